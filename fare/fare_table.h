@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fare/stop_record.h"
+
+#include <QVariant>
+
+#include <vector>
+
+// The stops of the loaded route at positions 1..301, one block for the whole run.
+class FareTable
+{
+public:
+    static constexpr int Size = 301;
+    static constexpr int NameColumn = 1;
+    static constexpr int TicketColumn = 2;
+    static constexpr int FirstFareColumn = 3;
+    static constexpr int LastColumn = FirstFareColumn + StopRecord::FareColumnCount - 1;
+
+    FareTable();
+
+    // Position 1..301.
+    const StopRecord &at(int position) const;
+
+    void ClearFareTable();
+    // Column 1 is the name, 2 the ticket number, 3..152 fare columns 1..150. False when the
+    // position or the column is out of range; nothing is changed then.
+    [[nodiscard]] bool SetStopField(int position, int column, const QVariant &value);
+
+private:
+    std::vector<StopRecord> m_entries;
+};

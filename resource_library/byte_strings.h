@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Byte-wise string functions over the code page 932 form of a text. No result when the text
+// holds a character that code page 932 lacks.
+std::optional<qsizetype> LenB_ASCII(const QString &strText);
+// Bytes nStart..nStart+nCount-1 (nStart is 1-based), read back as text.
+std::optional<QString> MidB_ASCII(const QString &strText, qsizetype nStart, qsizetype nCount);

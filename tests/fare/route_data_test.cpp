@@ -1,0 +1,195 @@
+#include "fare/route_data.h"
+#include "fare_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoadFareFileTest : public ::testing::Test
+{
+protected:
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    RouteData m_route;
+};
+
+struct LoadCase
+{
+    const char *name;
+    QByteArray file;  // empty: no file is written
+    qint16 section;
+    FareLoadOutcome outcome;
+    qint16 stopCount;
+    qint16 currentStop;
+};
+
+class LoadFareFileOutcomes : public LoadFareFileTest, public ::testing::WithParamInterface<LoadCase>
+{
+};
+
+TEST_P(LoadFareFileOutcomes, AssignsInTheOrderOfTheLoad)
+{
+    const LoadCase &row = GetParam();
+    const QString path = row.file.isNull() ? m_dir.filePath(QStringLiteral("9.hy3"))
+                                           : writeFile(QStringLiteral("9.hy3"), row.file);
+    m_route.SectionNumber = row.section;
+    m_route.CurrentStop = 77;
+    const FareLoadResult result = m_route.LoadFareFile(path);
+    EXPECT_EQ(result.outcome, row.outcome) << result.description.toStdString();
+    EXPECT_EQ(m_route.StopCount, row.stopCount);
+    EXPECT_EQ(m_route.CurrentStop, row.currentStop);
+}
+
+QByteArray countOnly(qint16 count)
+{
+    return QByteArray(reinterpret_cast<const char *>(&count), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LoadFareFileOutcomes,
+    ::testing::Values(
+        LoadCase{"Loaded", FareFile::write(numberedStops(5)), 1, FareLoadOutcome::Loaded, 5, 0},
+        LoadCase{"Missing", QByteArray(), 1, FareLoadOutcome::Missing, 0, 77},
+        LoadCase{"Empty", countOnly(0), 1, FareLoadOutcome::Empty, 0, 77},
+        LoadCase{"SectionBeforeTheLastStopLoads", FareFile::write(numberedStops(5)), 4,
+                 FareLoadOutcome::Loaded, 5, 3},
+        LoadCase{"SectionAtTheLastStopIsTooLarge", FareFile::write(numberedStops(5)), 5,
+                 FareLoadOutcome::SectionTooLarge, 5, 77},
+        LoadCase{"NegativeCountIsTooLarge", countOnly(-3), 1, FareLoadOutcome::SectionTooLarge,
+                 -3, 77},
+        LoadCase{"TruncatedRecordFails", FareFile::write(numberedStops(4)).chopped(10), 2,
+                 FareLoadOutcome::Failed, 4, 1},
+        LoadCase{"NoCountFails", QByteArray("\x05", 1), 1, FareLoadOutcome::Failed, 0, 77},
+        LoadCase{"MoreThanTheTableHoldsFails", FareFile::write(numberedStops(302)), 1,
+                 FareLoadOutcome::Failed, 301, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LoadFareFileTest, LoadedTableHoldsTheFileAndIsEmptyAfterIt)
+{
+    writeFile(QStringLiteral("12.hy3"), FareFile::write(numberedStops(30)));
+    m_route.SectionNumber = 1;
+    ASSERT_EQ(m_route.LoadFareFile(QStringLiteral("%1/12.hy3").arg(m_dir.path())).outcome,
+              FareLoadOutcome::Loaded);
+    writeFile(QStringLiteral("3.hy3"), FareFile::write(numberedStops(3)));
+    ASSERT_EQ(m_route.LoadFareFile(m_dir.filePath(QStringLiteral("3.hy3"))).outcome,
+              FareLoadOutcome::Loaded);
+    const FareTable &table = m_route.fareTable();
+    EXPECT_EQ(table.at(3).StopName, QStringLiteral("停留所3"));
+    EXPECT_EQ(table.at(3).TicketNumber, 3);
+    EXPECT_EQ(table.at(3).fare(1), 301);
+    EXPECT_EQ(table.at(3).fare(150), 450);
+    EXPECT_EQ(table.at(4).StopName, QString());
+    EXPECT_EQ(table.at(30).fare(7), 0);
+}
+
+TEST_F(LoadFareFileTest, TruncatedFileNamesTheStopAndLeavesTheTableAsItWas)
+{
+    m_route.SectionNumber = 1;
+    ASSERT_EQ(m_route.LoadFareFile(writeFile(QStringLiteral("1.hy3"),
+                                             FareFile::write(numberedStops(2))))
+                  .outcome,
+              FareLoadOutcome::Loaded);
+    const FareLoadResult result = m_route.LoadFareFile(
+        writeFile(QStringLiteral("2.hy3"), FareFile::write(numberedStops(6)).chopped(1)));
+    EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
+    EXPECT_TRUE(result.description.contains(u"6 番目の停留所")) << result.description.toStdString();
+    EXPECT_EQ(m_route.fareTable().at(1).StopName, QStringLiteral("停留所1"));
+    EXPECT_EQ(m_route.fareTable().at(3).StopName, QString());
+}
+
+TEST_F(LoadFareFileTest, TooManyRecordsFailAfterFillingTheWholeTable)
+{
+    m_route.SectionNumber = 1;
+    const FareLoadResult result = m_route.LoadFareFile(
+        writeFile(QStringLiteral("5.hy3"), FareFile::write(numberedStops(302))));
+    EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
+    EXPECT_EQ(result.description, QStringLiteral("インデックスが有効範囲にありません。"));
+    EXPECT_EQ(m_route.fareTable().at(301).StopName, QStringLiteral("停留所301"));
+    EXPECT_EQ(m_route.StopCount, FareTable::Size);
+}
+
+TEST_F(LoadFareFileTest, ZeroLengthNameIsAnEmptyStopName)
+{
+    auto stops = numberedStops(3);
+    stops[1].name.clear();
+    m_route.SectionNumber = 1;
+    ASSERT_EQ(m_route.LoadFareFile(writeFile(QStringLiteral("7.hy3"), FareFile::write(stops))).outcome,
+              FareLoadOutcome::Loaded);
+    EXPECT_EQ(m_route.fareTable().at(2).StopName, QString());
+    EXPECT_EQ(m_route.fareTable().at(2).TicketNumber, 2);
+    EXPECT_EQ(m_route.fareTable().at(3).StopName, QStringLiteral("停留所3"));
+}
+
+TEST_F(LoadFareFileTest, MissingFolderFailsWithThePathText)
+{
+    m_route.SectionNumber = 1;
+    const FareLoadResult result =
+        m_route.LoadFareFile(m_dir.filePath(QStringLiteral("nowhere/12.hy3")));
+    EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
+    EXPECT_EQ(result.description, QStringLiteral("パスが見つかりません。"));
+}
+
+TEST_F(LoadFareFileTest, FolderInPlaceOfTheFileFails)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("8.hy3")));
+    m_route.SectionNumber = 1;
+    EXPECT_EQ(m_route.LoadFareFile(m_dir.filePath(QStringLiteral("8.hy3"))).outcome,
+              FareLoadOutcome::Failed);
+}
+
+TEST(FareTable, SetStopFieldRefusesPositionsAndColumnsOutsideTheTable)
+{
+    FareTable table;
+    EXPECT_TRUE(table.SetStopField(301, 152, 5));
+    EXPECT_EQ(table.at(301).fare(150), 5);
+    EXPECT_FALSE(table.SetStopField(0, 1, QStringLiteral("x")));
+    EXPECT_FALSE(table.SetStopField(302, 1, QStringLiteral("x")));
+    EXPECT_FALSE(table.SetStopField(1, 0, 1));
+    EXPECT_FALSE(table.SetStopField(1, 153, 1));
+    table.ClearFareTable();
+    EXPECT_EQ(table.at(301).fare(150), 0);
+}
+
+struct FileNameCase
+{
+    const char *name;
+    QString routeNumber;
+    QString fileName;
+};
+
+class RouteFileName : public ::testing::TestWithParam<FileNameCase>
+{
+};
+
+TEST_P(RouteFileName, IsTheNumericValueOfTheRouteText)
+{
+    RouteData route;
+    route.RouteNumber = GetParam().routeNumber;
+    EXPECT_EQ(route.RouteFileName(), GetParam().fileName);
+    EXPECT_EQ(route.RouteNumber, GetParam().routeNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RouteFileName,
+    ::testing::Values(FileNameCase{"LeadingZeros", QStringLiteral("00012"), QStringLiteral("12")},
+                      FileNameCase{"Empty", QString(), QStringLiteral("0")},
+                      FileNameCase{"AllZeros", QStringLiteral("000"), QStringLiteral("0")},
+                      FileNameCase{"Plain", QStringLiteral("305"), QStringLiteral("305")},
+                      FileNameCase{"NotStartingWithADigit", QStringLiteral("A12"), QStringLiteral("0")},
+                      FileNameCase{"DigitsThenOther", QStringLiteral("012B"), QStringLiteral("12")},
+                      FileNameCase{"FullWidthDigitIsNotADigit", QStringLiteral("１２"),
+                                   QStringLiteral("0")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "text/cp932_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<unsigned char> list)
+{
+    QByteArray result;
+    for (unsigned char b : list)
+        result.append(static_cast<char>(b));
+    return result;
+}
+
+struct RoundTrip
+{
+    const char *name;
+    QString text;
+    QByteArray cp932;
+};
+
+class Cp932RoundTrip : public ::testing::TestWithParam<RoundTrip>
+{
+};
+
+TEST_P(Cp932RoundTrip, EncodesAndDecodesAsWindowsDoes)
+{
+    const Cp932Codec codec;
+    const RoundTrip &row = GetParam();
+    const auto encoded = codec.encode(row.text);
+    ASSERT_TRUE(encoded.ok());
+    EXPECT_EQ(encoded.bytes.toHex(' '), row.cp932.toHex(' '));
+    EXPECT_EQ(codec.decodeStrict(row.cp932), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, Cp932RoundTrip,
+    ::testing::Values(RoundTrip{"WaveDash", QString(QChar(0xFF5E)), bytes({0x81, 0x60})},
+                      RoundTrip{"FullwidthMinus", QString(QChar(0xFF0D)), bytes({0x81, 0x7C})},
+                      RoundTrip{"FullwidthBackslash", QString(QChar(0xFF3C)), bytes({0x81, 0x5F})},
+                      RoundTrip{"Backslash", QStringLiteral("\\"), bytes({0x5C})},
+                      RoundTrip{"CircledOne", QStringLiteral("①"), bytes({0x87, 0x40})},
+                      RoundTrip{"HalfwidthKatakana", QStringLiteral("ｱ"), bytes({0xB1})},
+                      RoundTrip{"Ekimae", QStringLiteral("駅前"), bytes({0x89, 0x77, 0x91, 0x4F})},
+                      RoundTrip{"Mixed", QStringLiteral("JR駅ｱ1"),
+                                bytes({0x4A, 0x52, 0x89, 0x77, 0xB1, 0x31})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Cp932Codec, TakaWritesTheIbmCodeAndReadsBothCodes)
+{
+    const Cp932Codec codec;
+    EXPECT_EQ(codec.encode(u"髙").bytes, bytes({0xFB, 0xFC}));
+    EXPECT_EQ(codec.decodeStrict(bytes({0xEE, 0xE0})), QStringLiteral("髙"));
+    EXPECT_EQ(codec.decodeStrict(bytes({0xFB, 0xFC})), QStringLiteral("髙"));
+}
+
+TEST(Cp932Codec, OtherSystemsDashesWriteAsTheWindowsOnes)
+{
+    const Cp932Codec codec;
+    EXPECT_EQ(codec.encode(u"\u301C").bytes, bytes({0x81, 0x60}));
+    EXPECT_EQ(codec.encode(u"\u2212").bytes, bytes({0x81, 0x7C}));
+}
+
+TEST(Cp932Codec, CharacterOutsideTheCodePageIsReportedNotReplaced)
+{
+    const Cp932Codec codec;
+    const auto encoded = codec.encode(QStringLiteral("駅😀前"));
+    EXPECT_FALSE(encoded.ok());
+    EXPECT_EQ(encoded.failedAt, 1);
+    EXPECT_EQ(encoded.failedChar, U'\U0001F600');
+    EXPECT_TRUE(encoded.bytes.isEmpty());
+    EXPECT_EQ(encoded.failedCharDescription(), QStringLiteral("'😀' (U+1F600)"));
+
+    const auto korean = codec.encode(u"한");
+    EXPECT_EQ(korean.failedCharDescription(), QStringLiteral("'한' (U+D55C)"));
+    EXPECT_FALSE(codec.byteLength(u"한").has_value());
+    EXPECT_FALSE(codec.midBytes(u"한", 1, 2).has_value());
+}
+
+TEST(Cp932Codec, InvalidBytesAreMarkedInLenientDecodeAndRefusedInStrict)
+{
+    const Cp932Codec codec;
+    // 0x81 0x20: a lead byte followed by a byte that cannot trail; 0xA0 is unassigned;
+    // a lead byte at the very end has lost its trail byte.
+    const QByteArray broken = bytes({0x41, 0x81, 0x20, 0xA0, 0x42, 0x89});
+    EXPECT_EQ(codec.decode(broken), QStringLiteral("A\uFFFD \uFFFDB\uFFFD"));
+    EXPECT_FALSE(codec.decodeStrict(broken).has_value());
+    EXPECT_EQ(codec.decode(QByteArray()), QString());
+}
+
+TEST(Cp932Codec, ByteLengthCountsDoubleByteCharactersTwice)
+{
+    const Cp932Codec codec;
+    EXPECT_EQ(codec.byteLength(u"駅前"), 4);
+    EXPECT_EQ(codec.byteLength(u"ｱｲ"), 2);
+    EXPECT_EQ(codec.byteLength(u"市役所前（北口）"), 16);
+    EXPECT_EQ(codec.byteLength(u""), 0);
+}
+
+struct MidCase
+{
+    const char *name;
+    QString text;
+    qsizetype start;
+    qsizetype count;
+    QString expected;
+};
+
+class Cp932Mid : public ::testing::TestWithParam<MidCase>
+{
+};
+
+TEST_P(Cp932Mid, TakesBytesOfTheCodePageForm)
+{
+    const Cp932Codec codec;
+    const MidCase &row = GetParam();
+    EXPECT_EQ(codec.midBytes(row.text, row.start, row.count), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, Cp932Mid,
+    ::testing::Values(
+        MidCase{"PairAtOddStartIsOneCharacter", QStringLiteral("駅前"), 3, 2, QStringLiteral("前")},
+        MidCase{"TwoSingleByteCharacters", QStringLiteral("AB駅"), 1, 2, QStringLiteral("AB")},
+        // "A駅" is 41 89 77: the first pair ends inside 駅, the second starts inside it.
+        MidCase{"PairEndingInsideACharacterDropsTheLeadByte", QStringLiteral("A駅"), 1, 2,
+                QStringLiteral("A")},
+        MidCase{"PairStartingInsideACharacterReadsTheTrailByte", QStringLiteral("A駅"), 3, 2,
+                QStringLiteral("w")},
+        MidCase{"OddLastByte", QStringLiteral("駅A"), 3, 2, QStringLiteral("A")},
+        MidCase{"PastTheEndIsEmpty", QStringLiteral("駅"), 3, 2, QString()},
+        MidCase{"ZeroCountIsEmpty", QStringLiteral("駅"), 1, 0, QString()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
