@@ -46,14 +46,12 @@ Records readRecords(QByteArrayView body, int count)
         }
         at += 2;
         Record &record = result.records.emplace_back();
-        record.name = QByteArray(at, nameLength);
+        record.name = QByteArray::fromRawData(at, nameLength);
         at += nameLength;
         record.ticketNumber = readInt16(at);
         at += 2;
-        for (qint16 &fare : record.fares) {
-            fare = readInt16(at);
-            at += 2;
-        }
+        qFromLittleEndian<qint16>(at, StopRecord::FareColumnCount, record.fares.data());
+        at += 2 * StopRecord::FareColumnCount;
     }
     result.bytesUsed = at - start;
     return result;

@@ -34,7 +34,8 @@ struct Records
 
 // No count when fewer than two bytes are given.
 std::optional<qint16> readCount(QByteArrayView bytes);
-// Reads up to count records from the bytes that follow the count.
+// Reads up to count records from the bytes that follow the count. The names share the bytes
+// of body, which must outlive the records.
 Records readRecords(QByteArrayView body, int count);
 // A complete file: the count, then the records. Names longer than 65535 bytes cannot be stored.
 QByteArray write(const std::vector<Record> &records);

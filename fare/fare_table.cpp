@@ -19,16 +19,30 @@ void FareTable::ClearFareTable()
     }
 }
 
-bool FareTable::SetStopField(int position, int column, const QVariant &value)
+bool FareTable::SetStopField(int position, int column, const QString &value)
 {
-    if (position < 1 || position > Size || column < NameColumn || column > LastColumn)
+    if (position < 1 || position > Size || column != NameColumn)
+        return false;
+    m_entries[static_cast<size_t>(position - 1)].StopName = value;
+    return true;
+}
+
+bool FareTable::SetStopField(int position, int column, qint16 value)
+{
+    if (position < 1 || position > Size || column < TicketColumn || column > LastColumn)
         return false;
     StopRecord &entry = m_entries[static_cast<size_t>(position - 1)];
-    if (column == NameColumn)
-        entry.StopName = value.toString();
-    else if (column == TicketColumn)
-        entry.TicketNumber = value.value<qint16>();
+    if (column == TicketColumn)
+        entry.TicketNumber = value;
     else
-        entry.Fares[static_cast<size_t>(column - FirstFareColumn)] = value.value<qint16>();
+        entry.Fares[static_cast<size_t>(column - FirstFareColumn)] = value;
+    return true;
+}
+
+bool FareTable::SetStopRecord(int position, StopRecord record)
+{
+    if (position < 1 || position > Size)
+        return false;
+    m_entries[static_cast<size_t>(position - 1)] = std::move(record);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "fare/stop_record.h"
 
-#include <QVariant>
+#include <QString>
 
 #include <vector>
 
@@ -23,8 +23,12 @@ public:
 
     void ClearFareTable();
     // Column 1 is the name, 2 the ticket number, 3..152 fare columns 1..150. False when the
-    // position or the column is out of range; nothing is changed then.
-    [[nodiscard]] bool SetStopField(int position, int column, const QVariant &value);
+    // position or the column is out of range, or the column holds the other kind of value;
+    // nothing is changed then.
+    [[nodiscard]] bool SetStopField(int position, int column, const QString &value);
+    [[nodiscard]] bool SetStopField(int position, int column, qint16 value);
+    // All fields of one stop at once, as SetStopField of columns 1..152 would set them.
+    [[nodiscard]] bool SetStopRecord(int position, StopRecord record);
 
 private:
     std::vector<StopRecord> m_entries;

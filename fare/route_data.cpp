@@ -86,12 +86,8 @@ FareLoadResult RouteData::LoadFareFile(const QString &path)
     m_fareTable.ClearFareTable();
     for (int position = 1; position <= n; ++position) {
         const FareFile::Record &record = read.records[static_cast<size_t>(position - 1)];
-        bool stored = m_fareTable.SetStopField(position, FareTable::NameColumn,
-                                               m_codec.decode(record.name))
-            && m_fareTable.SetStopField(position, FareTable::TicketColumn, record.ticketNumber);
-        for (int column = 0; stored && column < StopRecord::FareColumnCount; ++column)
-            stored = m_fareTable.SetStopField(position, FareTable::FirstFareColumn + column,
-                                              record.fares[static_cast<size_t>(column)]);
+        const bool stored = m_fareTable.SetStopRecord(
+            position, StopRecord{m_codec.decode(record.name), record.ticketNumber, record.fares});
         if (!stored)
             return failed(kIndexOutOfRange);
     }

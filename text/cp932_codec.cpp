@@ -55,7 +55,6 @@ Cp932Codec::Encoded Cp932Codec::encode(QStringView text) const
     size_t inLeft = static_cast<size_t>(text.size()) * 2;
     char *out = result.bytes.data();
     size_t outLeft = static_cast<size_t>(result.bytes.size());
-    iconv(m_toCp932, nullptr, nullptr, nullptr, nullptr);
     while (inLeft > 0) {
         if (iconv(m_toCp932, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
             break;
@@ -66,6 +65,7 @@ Cp932Codec::Encoded Cp932Codec::encode(QStringView text) const
         if (first.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
             result.failedChar = QChar::surrogateToUcs4(first, text.at(index + 1));
         result.bytes.clear();
+        iconv(m_toCp932, nullptr, nullptr, nullptr, nullptr);
         return result;
     }
     result.bytes.resize(out - result.bytes.data());
@@ -81,11 +81,11 @@ QString Cp932Codec::decodeImpl(QByteArrayView bytes, bool *valid) const
     char *out = reinterpret_cast<char *>(text.data());
     char *const outStart = out;
     size_t outLeft = static_cast<size_t>(text.size()) * 2;
-    iconv(m_fromCp932, nullptr, nullptr, nullptr, nullptr);
     while (inLeft > 0) {
         if (iconv(m_fromCp932, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
             break;
         *valid = false;
+        iconv(m_fromCp932, nullptr, nullptr, nullptr, nullptr);
         // Skip the bad sequence: a lead byte takes a trail byte with it when one follows.
         const auto lead = static_cast<unsigned char>(*in);
         const size_t skip = isLeadByte(lead) && inLeft >= 2

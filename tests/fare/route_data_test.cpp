@@ -151,12 +151,16 @@ TEST_F(LoadFareFileTest, FolderInPlaceOfTheFileFails)
 TEST(FareTable, SetStopFieldRefusesPositionsAndColumnsOutsideTheTable)
 {
     FareTable table;
-    EXPECT_TRUE(table.SetStopField(301, 152, 5));
+    EXPECT_TRUE(table.SetStopField(301, 152, qint16(5)));
     EXPECT_EQ(table.at(301).fare(150), 5);
+    EXPECT_TRUE(table.SetStopField(301, 1, QStringLiteral("終点")));
+    EXPECT_EQ(table.at(301).StopName, QStringLiteral("終点"));
     EXPECT_FALSE(table.SetStopField(0, 1, QStringLiteral("x")));
     EXPECT_FALSE(table.SetStopField(302, 1, QStringLiteral("x")));
-    EXPECT_FALSE(table.SetStopField(1, 0, 1));
-    EXPECT_FALSE(table.SetStopField(1, 153, 1));
+    EXPECT_FALSE(table.SetStopField(1, 0, qint16(1)));
+    EXPECT_FALSE(table.SetStopField(1, 153, qint16(1)));
+    EXPECT_FALSE(table.SetStopField(1, 2, QStringLiteral("x")));
+    EXPECT_FALSE(table.SetStopField(1, 1, qint16(1)));
     table.ClearFareTable();
     EXPECT_EQ(table.at(301).fare(150), 0);
 }
