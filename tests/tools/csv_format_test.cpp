@@ -1,0 +1,153 @@
+#include "tools/csv_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ParseCase
+{
+    const char *name;
+    QString text;
+    std::vector<QStringList> rows;
+    std::vector<int> lines;
+};
+
+void PrintTo(const ParseCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class CsvParse : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(CsvParse, SplitsRowsAndFields)
+{
+    const ParseCase &row = GetParam();
+    const Csv::Parsed parsed = Csv::parse(row.text);
+    ASSERT_EQ(parsed.error, QString());
+    ASSERT_EQ(parsed.rows.size(), row.rows.size());
+    for (size_t i = 0; i < row.rows.size(); ++i) {
+        EXPECT_EQ(parsed.rows[i].fields, row.rows[i]) << "row " << i;
+        EXPECT_EQ(parsed.rows[i].line, row.lines[i]) << "row " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CsvParse,
+    ::testing::Values(
+        ParseCase{"Empty", QString(), {}, {}},
+        ParseCase{"OnlyLineEnds", QStringLiteral("\n\r\n\n"), {}, {}},
+        ParseCase{"NoFinalLineEnd",
+                  QStringLiteral("a,b\nc,d"),
+                  {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}},
+                  {1, 2}},
+        ParseCase{
+            "CrLfLineEnds", QStringLiteral("a,b\r\nc\r\n"), {{u"a"_s, u"b"_s}, {u"c"_s}}, {1, 2}},
+        ParseCase{"EmptyLinesAreSkippedAndCounted",
+                  QStringLiteral("a\n\n\r\nb\n\n"),
+                  {{u"a"_s}, {u"b"_s}},
+                  {1, 4}},
+        ParseCase{
+            "EmptyFieldsAreKept", QStringLiteral(",a,\n"), {{QString(), u"a"_s, QString()}}, {1}},
+        ParseCase{"QuotedEmptyFieldIsARow", QStringLiteral("\"\"\n"), {{QString()}}, {1}},
+        ParseCase{"QuotedCommaAndDoubledQuote",
+                  QStringLiteral("\"a,\"\"b\"\"\",c"),
+                  {{u"a,\"b\""_s, u"c"_s}},
+                  {1}},
+        ParseCase{"QuotedLineEndsStayInTheFieldAndAdvanceTheLine",
+                  QStringLiteral("\"x\ny\",\"p\r\nq\"\nz"),
+                  {{u"x\ny"_s, u"p\r\nq"_s}, {u"z"_s}},
+                  {1, 4}},
+        ParseCase{
+            "BlanksAreKept", QStringLiteral(" a ,\t\u3000"), {{u" a "_s, u"\t\u3000"_s}}, {1}},
+        ParseCase{"QuotedFieldLast", QStringLiteral("a,\"b\""), {{u"a"_s, u"b"_s}}, {1}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ParseErrorCase
+{
+    const char *name;
+    QString text;
+    QString error;
+};
+
+void PrintTo(const ParseErrorCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class CsvParseError : public ::testing::TestWithParam<ParseErrorCase>
+{
+};
+
+TEST_P(CsvParseError, NamesTheLine)
+{
+    EXPECT_EQ(Csv::parse(GetParam().text).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, CsvParseError,
+    ::testing::Values(
+        ParseErrorCase{"UnclosedQuoteNamesTheLineItOpensOn", QStringLiteral("a\n\"b\nc\nd"),
+                       QStringLiteral("line 2: a quoted field has no closing double quote")},
+        ParseErrorCase{"TextAfterClosingQuote", QStringLiteral("a\n\"b\"c"),
+                       QStringLiteral("line 2: a character after the closing double quote")},
+        ParseErrorCase{"QuoteInsidePlainField", QStringLiteral("a\nb\"c\""),
+                       QStringLiteral("line 2: a double quote inside a field that is not quoted")},
+        ParseErrorCase{"BareCarriageReturn", QStringLiteral("a\rb"),
+                       QStringLiteral("line 1: a carriage return that does not end a line")},
+        ParseErrorCase{"BareCarriageReturnAfterQuotedField", QStringLiteral("x\n\"a\"\rb"),
+                       QStringLiteral("line 2: a carriage return that does not end a line")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct FormatCase
+{
+    const char *name;
+    QString field;
+    QString written;
+};
+
+void PrintTo(const FormatCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class CsvFormat : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(CsvFormat, QuotesOnlyWhatNeedsIt)
+{
+    const FormatCase &row = GetParam();
+    EXPECT_EQ(Csv::formatField(row.field), row.written);
+    const Csv::Parsed back = Csv::parse(Csv::formatRow({row.field, u"x"_s}));
+    ASSERT_EQ(back.rows.size(), 1u);
+    EXPECT_EQ(back.rows[0].fields, QStringList({row.field, u"x"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CsvFormat,
+    ::testing::Values(FormatCase{"Plain", QStringLiteral("市民病院（東口）"),
+                                 QStringLiteral("市民病院（東口）")},
+                      FormatCase{"InnerBlankIsPlain", QStringLiteral("a b"), QStringLiteral("a b")},
+                      FormatCase{"Comma", QStringLiteral("a,b"), QStringLiteral("\"a,b\"")},
+                      FormatCase{"Quote", QStringLiteral("a\"b"), QStringLiteral("\"a\"\"b\"")},
+                      FormatCase{"Lf", QStringLiteral("a\nb"), QStringLiteral("\"a\nb\"")},
+                      FormatCase{"Cr", QStringLiteral("a\rb"), QStringLiteral("\"a\rb\"")},
+                      FormatCase{"LeadingSpace", QStringLiteral(" a"), QStringLiteral("\" a\"")},
+                      FormatCase{"TrailingTab", QStringLiteral("a\t"), QStringLiteral("\"a\t\"")},
+                      FormatCase{"LeadingIdeographicSpace", QStringLiteral("\u3000駅"),
+                                 QStringLiteral("\"\u3000駅\"")},
+                      FormatCase{"TrailingIdeographicSpace", QStringLiteral("駅\u3000"),
+                                 QStringLiteral("\"駅\u3000\"")},
+                      FormatCase{"Empty", QString(), QString()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CsvFormat, RowEndsWithLf)
+{
+    EXPECT_EQ(Csv::formatRow({u"1"_s, u"a,b"_s, QString()}), QStringLiteral("1,\"a,b\",\n"));
+}
+
+} // namespace
