@@ -1,0 +1,189 @@
+#include "fare_records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+class ToolProcess : public ::testing::Test
+{
+protected:
+    ToolRun run(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(UNARIO_TOOL_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    static void expectOneErrorLine(const ToolRun &result)
+    {
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.standardError.startsWith("error: "))
+            << result.standardError.toStdString();
+        EXPECT_TRUE(result.standardError.endsWith('\n'));
+        EXPECT_EQ(result.standardError.count('\n'), 1) << result.standardError.toStdString();
+        EXPECT_TRUE(result.standardOutput.isEmpty());
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QByteArray header()
+{
+    QByteArray line = "stop,name,ticket";
+    for (int k = 1; k <= 150; ++k)
+        line += ",f" + QByteArray::number(k);
+    return line + '\n';
+}
+
+QByteArray zeros(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += ",0";
+    return text;
+}
+
+TEST_F(ToolProcess, ToCsvWritesUtf8WithLfAndNoBom)
+{
+    const QString path = writeFile(
+        u"12.hy3"_s,
+        FareFile::write({stop(u"港,緑町", 1, {170}), stop(u"\u3000本町", 2, {180, 170})}));
+    const ToolRun result = run({u"hy3"_s, u"to-csv"_s, path});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.standardError.isEmpty()) << result.standardError.toStdString();
+    EXPECT_EQ(result.standardOutput,
+              header() + "1,\"港,緑町\",1,170" + zeros(149) + "\n2,\"\u3000本町\",2,180,170"
+                  + zeros(148) + '\n');
+}
+
+TEST_F(ToolProcess, FromCsvWritesTheFileAndToCsvReadsItBack)
+{
+    const QByteArray csv = header() + "1,\"a\r\nb\",1,170" + zeros(149) + '\n';
+    const QString input = writeFile(u"route.csv"_s, csv);
+    const QString output = m_dir.filePath(u"305.hy3"_s);
+    const ToolRun written = run({u"hy3"_s, u"from-csv"_s, input, u"-o"_s, output});
+    EXPECT_EQ(written.exitCode, 0) << written.standardError.toStdString();
+    EXPECT_TRUE(written.standardOutput.isEmpty());
+    EXPECT_EQ(readFile(output), FareFile::write({stop(u"a\r\nb", 1, {170})}));
+    EXPECT_EQ(run({u"hy3"_s, u"to-csv"_s, output}).standardOutput, csv);
+}
+
+TEST_F(ToolProcess, FromCsvReadsCodePage932WhenAsked)
+{
+    const QString input = writeFile(u"route.csv"_s, "stop,name,ticket\n1,\x96\x7B\x92\xAC,1\n");
+    const QString output = m_dir.filePath(u"1.hy3"_s);
+    const ToolRun result
+        = run({u"hy3"_s, u"from-csv"_s, u"--encoding"_s, u"cp932"_s, input, u"-o"_s, output});
+    EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
+    EXPECT_EQ(readFile(output), FareFile::write({stop(u"本町", 1)}));
+}
+
+TEST_F(ToolProcess, RefusedFromCsvLeavesTheExistingFileAlone)
+{
+    const QString output = writeFile(u"12.hy3"_s, "the old file");
+    const QString input = writeFile(u"route.csv"_s, "stop,name,ticket\n1,a,1\n2,b,x\n");
+    const ToolRun result = run({u"hy3"_s, u"from-csv"_s, input, u"-o"_s, output});
+    expectOneErrorLine(result);
+    EXPECT_EQ(result.standardError,
+              "error: stop 2 (line 3), column ticket: \"x\" is not an integer in -32768..32767\n");
+    EXPECT_EQ(readFile(output), QByteArray("the old file"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
+              QStringList({u"12.hy3"_s, u"route.csv"_s}));
+}
+
+TEST_F(ToolProcess, BadInputIsOneErrorLine)
+{
+    const QString truncated = writeFile(u"1.hy3"_s, FareFile::write({stop(u"本町", 1)}).chopped(1));
+    const ToolRun result = run({u"hy3"_s, u"to-csv"_s, truncated});
+    expectOneErrorLine(result);
+    EXPECT_EQ(result.standardError, "error: the file ends inside stop 1 of 1\n");
+
+    expectOneErrorLine(run({u"hy3"_s, u"to-csv"_s, m_dir.filePath(u"missing.hy3"_s)}));
+    expectOneErrorLine(run({u"hy3"_s, u"from-csv"_s, m_dir.filePath(u"missing.csv"_s), u"-o"_s,
+                            m_dir.filePath(u"out.hy3"_s)}));
+}
+
+TEST_F(ToolProcess, WarningsGoToStandardErrorAndTheRunSucceeds)
+{
+    const QString path = writeFile(u"1.hy3"_s, FareFile::write({rawStop(hexBytes("ee e0"), 1)}));
+    const ToolRun result = run({u"hy3"_s, u"to-csv"_s, path});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.standardError.startsWith("warning: stop 1: "))
+        << result.standardError.toStdString();
+    EXPECT_TRUE(result.standardOutput.startsWith(QByteArray(header() + "1,髙,1,")));
+}
+
+struct UsageCase
+{
+    const char *name;
+    QStringList arguments;
+};
+
+void PrintTo(const UsageCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ToolUsage : public ToolProcess, public ::testing::WithParamInterface<UsageCase>
+{
+};
+
+TEST_P(ToolUsage, IsOneErrorLineWithTheUsage)
+{
+    const ToolRun result = run(GetParam().arguments);
+    expectOneErrorLine(result);
+    EXPECT_TRUE(result.standardError.contains("; usage: unario-tool hy3 "))
+        << result.standardError.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ToolUsage,
+    ::testing::Values(
+        UsageCase{"None", {}}, UsageCase{"UnknownSubcommand", {u"fare"_s}},
+        UsageCase{"Hy3Alone", {u"hy3"_s}}, UsageCase{"UnknownAction", {u"hy3"_s, u"to-xml"_s}},
+        UsageCase{"ToCsvWithoutFile", {u"hy3"_s, u"to-csv"_s}},
+        UsageCase{"ToCsvWithTwoFiles", {u"hy3"_s, u"to-csv"_s, u"a.hy3"_s, u"b.hy3"_s}},
+        UsageCase{"FromCsvWithoutOutput", {u"hy3"_s, u"from-csv"_s, u"a.csv"_s}},
+        UsageCase{"FromCsvWithoutInput", {u"hy3"_s, u"from-csv"_s, u"-o"_s, u"a.hy3"_s}},
+        UsageCase{"OutputWithoutValue", {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s}},
+        UsageCase{"UnknownEncoding",
+                  {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"--encoding"_s,
+                   u"euc-jp"_s}},
+        UsageCase{"UnknownOption",
+                  {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"-f"_s}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "tools/tool_dispatch.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    const ToolResult result = runTool(QCoreApplication::arguments().mid(1));
+
+    QFile standardOutput;
+    QFile standardError;
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly)
+        || !standardError.open(stderr, QIODevice::WriteOnly))
+        return 2;
+    if (!result.ok()) {
+        standardError.write(QString(u"error: " + result.error + u'\n').toUtf8());
+        return 2;
+    }
+    for (const QString &warning : result.warnings)
+        standardError.write(QString(u"warning: " + warning + u'\n').toUtf8());
+    if (standardOutput.write(result.output) != result.output.size() || !standardOutput.flush()) {
+        standardError.write(QString(u"error: cannot write the standard output: "
+                                    + standardOutput.errorString() + u'\n')
+                                .toUtf8());
+        return 2;
+    }
+    return 0;
+}

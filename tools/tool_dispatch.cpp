@@ -1,0 +1,37 @@
+#include "tools/tool_dispatch.h"
+
+#include "tools/hy3_command.h"
+
+namespace {
+
+struct Subcommand
+{
+    QStringView name;
+    QStringView usage;
+    ToolResult (*run)(const QStringList &arguments);
+};
+
+constexpr Subcommand Subcommands[] = {
+    {u"hy3", Hy3Command::Usage, Hy3Command::run},
+};
+
+ToolResult usageError(const QString &problem)
+{
+    QString usages;
+    for (const Subcommand &subcommand : Subcommands)
+        usages += (usages.isEmpty() ? u"" : u" | ") + subcommand.usage;
+    return ToolResult::failure(problem + u"; usage: " + usages);
+}
+
+} // namespace
+
+ToolResult runTool(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("no subcommand given"));
+    for (const Subcommand &subcommand : Subcommands) {
+        if (arguments.front() == subcommand.name)
+            return subcommand.run(arguments.mid(1));
+    }
+    return usageError(u"unknown subcommand \"" + arguments.front() + u'"');
+}
