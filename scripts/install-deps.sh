@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-ipafont
+    fonts-ipafont fonts-dseg xfonts-shinonome pcf2bdf
 )
 
 missing=()

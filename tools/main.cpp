@@ -1,13 +1,16 @@
 #include "tools/tool_dispatch.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    const QCoreApplication app(argc, argv);
+    // The drawing subcommands need fonts but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
     const ToolResult result = runTool(QCoreApplication::arguments().mid(1));
 
     QFile standardOutput;
