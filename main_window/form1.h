@@ -2,7 +2,12 @@
 
 #include "settings/form_info.h"
 
+#include <QPixmap>
 #include <QWidget>
+
+#include <array>
+
+class QLabel;
 
 // The borderless main window that shows the fare panel. Its load starts the whole panel.
 class Form1 : public QWidget
@@ -22,7 +27,19 @@ public:
     // The region set at start-up belongs to the window and goes with it: nothing to release.
     void DeleteRgn();
 
+    // The panel picture, drawn from the top-left corner at its own size.
+    const QPixmap &Picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+    // The built-in pictures of the three backlight states.
+    const QPixmap &imgRes(int index) const { return m_imgRes.at(static_cast<size_t>(index)); }
+
+    // Ticket-number labels 0..60; 0 is hidden and never used.
+    QLabel *lblSeiriNum(int index) const { return m_lblSeiriNum.at(static_cast<size_t>(index)); }
+    // Writes the ticket-number captions of a numbering style (the options' list index).
+    void SeirikenNumSet(int style, bool zeroFill);
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Hands the move to the window system, as dragging a caption bar would.
     virtual void beginWindowMove();
@@ -36,4 +53,9 @@ private:
     void moveOperationPanelToScreenBottomRight();
     void setRoundedRegion();
     void LoadIni();
+    void createTicketNumberLabels();
+
+    QPixmap m_picture;
+    std::array<QPixmap, 3> m_imgRes;
+    std::array<QLabel *, 61> m_lblSeiriNum{};
 };
