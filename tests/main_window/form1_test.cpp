@@ -65,3 +65,43 @@ TEST(Form1, OnlyTheLeftButtonOnTheBareSurfaceMovesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Form1, LabelsSitAboveTheirCellsAndTakeTheCaptionsOfTheStyle)
+{
+    Form1 form;
+    form.Form_Load();
+    EXPECT_FALSE(form.lblSeiriNum(0)->isVisible());
+    EXPECT_EQ(form.lblSeiriNum(1)->geometry(), QRect(95, 25, 52, 16));
+    EXPECT_EQ(form.lblSeiriNum(60)->geometry(), QRect(613, 211, 52, 16));
+    EXPECT_EQ(form.lblSeiriNum(15)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(form.lblSeiriNum(15)->font().bold());
+
+    form.SeirikenNumSet(3, false);
+    EXPECT_EQ(form.lblSeiriNum(1)->text(), QStringLiteral("な し"));
+    EXPECT_EQ(form.lblSeiriNum(1)->font().pointSize(), 10);
+    EXPECT_EQ(form.lblSeiriNum(2)->text(), QStringLiteral("２"));
+
+    form.SeirikenNumSet(0, false);
+    EXPECT_EQ(form.lblSeiriNum(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(form.lblSeiriNum(1)->font().pointSize(), 11);
+
+    form.SeirikenNumSet(-1, true);
+    EXPECT_EQ(form.lblSeiriNum(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(form.lblSeiriNum(60)->text(), QStringLiteral("６０"));
+}
+
+TEST(Form1, StartsWithTheBuiltInPictureForEveryBacklightState)
+{
+    Form1 form;
+    form.Form_Load();
+    EXPECT_EQ(form.Picture().deviceIndependentSize().toSize(), QSize(690, 307));
+    for (int state = 0; state < 3; ++state)
+        EXPECT_EQ(form.imgRes(state).cacheKey(), form.Picture().cacheKey());
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(1, 150), QColor(222, 222, 214));
+    EXPECT_EQ(shown.pixelColor(345, 20), QColor(Qt::black));
+}
+
+} // namespace
