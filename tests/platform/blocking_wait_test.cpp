@@ -1,0 +1,44 @@
+#include "platform/blocking_wait.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BlockingWait, KeepsTimersRunningButSwallowsClicks)
+{
+    QPushButton button;
+    button.show();
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    // A click that arrives during the pause.
+    QTimer::singleShot(30, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    BlockingWait::forMilliseconds(150);
+    EXPECT_GE(elapsed.elapsed(), 150);
+    EXPECT_GT(ticks, 3);
+    EXPECT_EQ(clicks.count(), 0);
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(BlockingWait, UntilReturnsWhenTheConditionHolds)
+{
+    bool ended = false;
+    QTimer::singleShot(40, [&] { ended = true; });
+    BlockingWait::until([&] { return ended; });
+    EXPECT_TRUE(ended);
+}
+
+} // namespace
