@@ -1,5 +1,6 @@
 #include "tools/tool_dispatch.h"
 
+#include "tools/digit_command.h"
 #include "tools/hy3_command.h"
 
 namespace {
@@ -13,6 +14,7 @@ struct Subcommand
 
 constexpr Subcommand Subcommands[] = {
     {u"hy3", Hy3Command::Usage, Hy3Command::run},
+    {u"digit", DigitCommand::Usage, DigitCommand::run},
 };
 
 ToolResult usageError(const QString &problem)
