@@ -1,5 +1,7 @@
 #include "main_window/form1.h"
 
+#include "controls/segment_digit.h"
+#include "controls/segment_digit_persistence.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_picture.h"
 #include "main_window/ticket_number_captions.h"
@@ -10,12 +12,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTime>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 
 const QString LabelFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr qreal LabelFontPointSize = 11.25;
+const std::array<QRect, 2> ClockCells{QRect(363, 2, 26, 20), QRect(390, 2, 26, 20)};
 
 } // namespace
 
@@ -29,7 +34,73 @@ Form1::Form1(QWidget *parent)
     QPalette surface = palette();
     surface.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(surface);
+    createDigitCells();
     createTicketNumberLabels();
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &Form1::onClockTick);
+}
+
+void Form1::createDigitCells()
+{
+    for (int index = 0; index <= PanelGrid::Positions; ++index) {
+        auto *cell = new M_Degit(this);
+        cell->setObjectName(QStringLiteral("Degit(%1)").arg(index));
+        cell->ReadProperties(SegmentDigitPersistence::fareCell());
+        cell->setSettingsDialog(&m_ownDigitSettings);
+        if (index == 0)
+            cell->hide();
+        else
+            cell->setGeometry(PanelGrid::cellRect(index));
+        connect(cell, &M_Degit::DblClick, this, [this, index] { onCellDoubleClicked(index); });
+        m_degit[static_cast<size_t>(index)] = cell;
+    }
+    for (size_t index = 0; index < m_timeDegit.size(); ++index) {
+        auto *cell = new M_Degit(this);
+        cell->setObjectName(QStringLiteral("TimeDegit(%1)").arg(index));
+        cell->ReadProperties(SegmentDigitPersistence::clockCell());
+        cell->setGeometry(ClockCells[index]);
+        cell->hide();
+        m_timeDegit[index] = cell;
+    }
+}
+
+void Form1::setDigitSettingsDialog(DigitSettingsDialog *dialog)
+{
+    for (M_Degit *cell : m_degit)
+        cell->setSettingsDialog(dialog);
+}
+
+void Form1::onCellDoubleClicked(int index)
+{
+    M_Degit *clicked = Degit(index);
+    if (!clicked->UserSet())
+        return;
+    if (m_operationPanel)
+        m_operationPanel->setEnabled(false);
+    if (clicked->ShowSetDlg() == 1) {
+        const qint16 zeroMode = clicked->ZeroMode();
+        const qint16 shift = clicked->Shift();
+        const qint16 fillZero = clicked->FillZero();
+        for (int position = 1; position <= PanelGrid::Positions; ++position) {
+            M_Degit *cell = Degit(position);
+            const QVariant shown = cell->Value();
+            cell->setShift(shift);
+            cell->setFillZero(fillZero);
+            cell->setZeroMode(zeroMode);
+            cell->setValue(shown);
+        }
+    }
+    if (m_operationPanel)
+        m_operationPanel->setEnabled(true);
+}
+
+void Form1::onClockTick()
+{
+    const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    TimeDegit(0)->setValue(now.left(2).toInt());
+    TimeDegit(1)->setValue(now.mid(3, 2).toInt());
 }
 
 void Form1::createTicketNumberLabels()
@@ -95,8 +166,13 @@ void Form1::Form_Load()
     show();
 }
 
-// The fare cells arrive with the digit cells.
-void Form1::InitDigitCells() {}
+void Form1::InitDigitCells()
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        Degit(position)->setDegitStyle(1);
+        Degit(position)->ResetDegit(false);
+    }
+}
 
 // The label options and SetProp arrive with the options dialog.
 void Form1::InitPanelDefaults()

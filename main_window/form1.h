@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resource_library/modal_digit_settings_dialog.h"
 #include "settings/form_info.h"
 
 #include <QPixmap>
@@ -7,7 +8,9 @@
 
 #include <array>
 
+class M_Degit;
 class QLabel;
+class QTimer;
 
 // The borderless main window that shows the fare panel. Its load starts the whole panel.
 class Form1 : public QWidget
@@ -33,6 +36,16 @@ public:
     // The built-in pictures of the three backlight states.
     const QPixmap &imgRes(int index) const { return m_imgRes.at(static_cast<size_t>(index)); }
 
+    // Fare cells 0..60; 0 is a hidden spare.
+    M_Degit *Degit(int index) const { return m_degit.at(static_cast<size_t>(index)); }
+    // The clock's hours (0) and minutes (1); hidden on this panel.
+    M_Degit *TimeDegit(int index) const { return m_timeDegit.at(static_cast<size_t>(index)); }
+    QTimer *Timer1() const { return m_timer1; }
+    // The digit-settings dialog the cells open; the default is the program's own.
+    void setDigitSettingsDialog(DigitSettingsDialog *dialog);
+    // The console, disabled while the digit settings of a cell are open.
+    void setOperationPanel(QWidget *panel) { m_operationPanel = panel; }
+
     // Ticket-number labels 0..60; 0 is hidden and never used.
     QLabel *lblSeiriNum(int index) const { return m_lblSeiriNum.at(static_cast<size_t>(index)); }
     // Writes the ticket-number captions of a numbering style (the options' list index).
@@ -54,8 +67,16 @@ private:
     void setRoundedRegion();
     void LoadIni();
     void createTicketNumberLabels();
+    void createDigitCells();
+    void onCellDoubleClicked(int index);
+    void onClockTick();
 
     QPixmap m_picture;
     std::array<QPixmap, 3> m_imgRes;
     std::array<QLabel *, 61> m_lblSeiriNum{};
+    std::array<M_Degit *, 61> m_degit{};
+    std::array<M_Degit *, 2> m_timeDegit{};
+    QTimer *m_timer1 = nullptr;
+    ModalDigitSettingsDialog m_ownDigitSettings;
+    QWidget *m_operationPanel = nullptr;
 };

@@ -105,3 +105,104 @@ TEST(Form1, StartsWithTheBuiltInPictureForEveryBacklightState)
 }
 
 } // namespace
+
+#include "controls/segment_digit.h"
+#include <QTimer>
+#include "resource_library/digit_settings_dialog.h"
+
+namespace {
+
+class AnsweringDialog : public DigitSettingsDialog
+{
+public:
+    qint32 Call_dlg100(QWidget *, qint16, qint16 &zeroMode, qint16 &shift, qint16 &fillZero) override
+    {
+        ++calls;
+        panelEnabledDuringDialog = panel && panel->isEnabled();
+        zeroMode = 2;
+        shift = 1;
+        fillZero = 3;
+        return result;
+    }
+
+    QWidget *panel = nullptr;
+    qint32 result = 1;
+    int calls = 0;
+    bool panelEnabledDuringDialog = true;
+};
+
+class CellDoubleClick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dialog.panel = &m_panel;
+        m_form.setDigitSettingsDialog(&m_dialog);
+        m_form.setOperationPanel(&m_panel);
+        m_form.Form_Load();
+        for (int cell = 1; cell <= 60; ++cell)
+            m_form.Degit(cell)->setValue(cell * 10);
+    }
+
+    Form1 m_form;
+    QWidget m_panel;
+    AnsweringDialog m_dialog;
+};
+
+TEST_F(CellDoubleClick, ConfirmedSettingsGoToEveryCellWhichKeepsItsNumber)
+{
+    QTest::mouseDClick(m_form.Degit(17), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 1);
+    EXPECT_FALSE(m_dialog.panelEnabledDuringDialog);
+    EXPECT_TRUE(m_panel.isEnabled());
+    for (int cell = 1; cell <= 60; ++cell) {
+        EXPECT_EQ(m_form.Degit(cell)->ZeroMode(), 2);
+        EXPECT_EQ(m_form.Degit(cell)->Shift(), 1);
+        EXPECT_EQ(m_form.Degit(cell)->FillZero(), 3);
+        EXPECT_EQ(m_form.Degit(cell)->Value(), QVariant(cell * 10));
+    }
+}
+
+TEST_F(CellDoubleClick, CancelledDialogLeavesTheOtherCells)
+{
+    m_dialog.result = 0;
+    QTest::mouseDClick(m_form.Degit(5), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 1);
+    EXPECT_EQ(m_form.Degit(6)->ZeroMode(), 0);
+    EXPECT_TRUE(m_panel.isEnabled());
+}
+
+TEST_F(CellDoubleClick, CellWithoutUserSetDoesNothing)
+{
+    m_form.Degit(5)->setUserSet(false);
+    m_panel.setEnabled(true);
+    QTest::mouseDClick(m_form.Degit(5), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 0);
+}
+
+TEST(Form1Cells, StartBlankedInTheSecondDigitStyleAtTheirPlaces)
+{
+    Form1 form;
+    form.Form_Load();
+    EXPECT_FALSE(form.Degit(0)->isVisible());
+    EXPECT_EQ(form.Degit(1)->geometry(), QRect(95, 40, 52, 20));
+    EXPECT_EQ(form.Degit(60)->geometry(), QRect(614, 225, 52, 20));
+    for (int cell = 1; cell <= 60; ++cell) {
+        EXPECT_EQ(form.Degit(cell)->DegitStyle(), 1);
+        EXPECT_EQ(form.Degit(cell)->Value(), QVariant(QString()));
+    }
+    EXPECT_FALSE(form.TimeDegit(0)->isVisible());
+    EXPECT_EQ(form.TimeDegit(1)->Keta(), 2);
+    EXPECT_FALSE(form.Timer1()->isActive());
+}
+
+TEST(Form1Cells, PressingACellDoesNotMoveTheWindow)
+{
+    RecordingForm1 form;
+    form.Form_Load();
+    QTest::mousePress(form.Degit(3), Qt::LeftButton);
+    QTest::mousePress(form.lblSeiriNum(3), Qt::LeftButton);
+    EXPECT_EQ(form.moves, 0);
+}
+
+} // namespace
