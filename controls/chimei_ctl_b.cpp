@@ -1,0 +1,42 @@
+#include "controls/chimei_ctl_b.h"
+
+#include "controls/dot_picture.h"
+#include "controls/frame_timer_clock.h"
+
+ChimeiCtl_B::ChimeiCtl_B(QWidget *parent, std::unique_ptr<ScrollClock> clock)
+    : QWidget(parent)
+    , m_strip(clock ? std::move(clock) : std::make_unique<FrameTimerClock>())
+    , m_picture2(new QWidget(this))
+    , m_picture1(new DotPicture(m_strip.picture1(), m_picture2))
+    , m_picture3(new DotPicture(m_strip.picture3(), this))
+{
+    setFixedSize(ControlSize);
+    m_picture2->setObjectName(QStringLiteral("Picture2"));
+    m_picture2->setAutoFillBackground(true);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture3->setObjectName(QStringLiteral("Picture3"));
+    // Scratch only: it sits outside the visible area.
+    m_picture3->move(ControlSize.width(), 0);
+    m_picture3->hide();
+    showPicture2();
+
+    connect(&m_strip, &ChimeiStrip::picture1Changed, m_picture1, &DotPicture::imageChanged);
+    connect(&m_strip, &ChimeiStrip::picture1Moved, m_picture1, [this](int top) {
+        m_picture1->move(0, top);
+    });
+    connect(&m_strip, &ChimeiStrip::picture2Changed, this, &ChimeiCtl_B::showPicture2);
+    connect(&m_strip, &ChimeiStrip::PropertyChanged, this, &ChimeiCtl_B::PropertyChanged);
+}
+
+void ChimeiCtl_B::Refresh()
+{
+    m_picture1->repaint();
+}
+
+void ChimeiCtl_B::showPicture2()
+{
+    QPalette background = m_picture2->palette();
+    background.setColor(QPalette::Window, QColor(m_strip.backRgb()));
+    m_picture2->setPalette(background);
+    m_picture2->setGeometry(QRect(QPoint(0, 0), m_strip.picture2Size()));
+}

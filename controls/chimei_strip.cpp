@@ -1,0 +1,215 @@
+#include "controls/chimei_strip.h"
+
+#include "controls/dot_copy.h"
+#include "controls/dot_fonts.h"
+#include "controls/strip_cell_rule.h"
+#include "controls/strip_font_choice.h"
+#include "controls/strip_layout.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QRgb rgbOf(quint32 bgr)
+{
+    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// The keys and defaults of the stored form.
+const QString BackColorKey = QStringLiteral("BackColor");
+const QString ForeColorKey = QStringLiteral("ForeColor");
+const QString SpeedKey = QStringLiteral("Speed");
+const QString ScrollStartWaitKey = QStringLiteral("ScrollStartWait");
+const QString ModeKey = QStringLiteral("Mode");
+const QString AppearanceKey = QStringLiteral("Appearance");
+const QString FontModeKey = QStringLiteral("FontMode");
+const QString FontBoldKey = QStringLiteral("FontBold");
+constexpr quint32 StoredBackColor = 8421504;
+constexpr quint32 StoredForeColor = 48895;
+constexpr qint16 StoredSpeed = 5;
+constexpr qint32 StoredScrollStartWait = 1500;
+constexpr qint16 StoredMode = 2;
+constexpr qint16 StoredAppearance = 1;
+constexpr qint16 StoredFontMode = 0;
+constexpr bool StoredFontBold = false;
+
+template<typename T>
+T readProperty(const QVariantMap &bag, const QString &key, T storedDefault)
+{
+    const auto value = bag.constFind(key);
+    return value == bag.constEnd() ? storedDefault : value->value<T>();
+}
+
+template<typename T>
+void writeProperty(QVariantMap &bag, const QString &key, T value, T storedDefault)
+{
+    if (value == storedDefault)
+        bag.remove(key);
+    else
+        bag.insert(key, QVariant::fromValue(value));
+}
+
+} // namespace
+
+ChimeiStrip::ChimeiStrip(std::unique_ptr<ScrollClock> clock, QObject *parent)
+    : QObject(parent)
+    , m_clock(std::move(clock))
+{
+    erasePicture1(StripHeight);
+}
+
+QRgb ChimeiStrip::backRgb() const
+{
+    return rgbOf(m_backColor);
+}
+
+QRgb ChimeiStrip::dotRgb() const
+{
+    return rgbOf(m_foreColor);
+}
+
+void ChimeiStrip::erasePicture1(int height)
+{
+    if (m_picture1.height() != height)
+        m_picture1 = QImage(Picture1Width, height, QImage::Format_RGB32);
+    m_picture1.fill(backRgb());
+    Q_EMIT picture1Changed();
+}
+
+void ChimeiStrip::movePicture1(int top)
+{
+    if (top == m_picture1Top)
+        return;
+    m_picture1Top = top;
+    Q_EMIT picture1Moved(top);
+}
+
+void ChimeiStrip::stopScroll()
+{
+    m_clock->stop();
+    m_scroll.reset();
+}
+
+void ChimeiStrip::setBackColor(quint32 New_BackColor)
+{
+    m_backColor = New_BackColor;
+    erasePicture1(m_picture1.height());
+    Q_EMIT picture2Changed();
+    Q_EMIT PropertyChanged(BackColorKey);
+}
+
+void ChimeiStrip::setForeColor(quint32 New_ForeColor)
+{
+    m_foreColor = New_ForeColor;
+    Q_EMIT PropertyChanged(ForeColorKey);
+}
+
+void ChimeiStrip::setSpeed(qint16 New_Speed)
+{
+    m_speed = New_Speed;
+    Q_EMIT PropertyChanged(SpeedKey);
+}
+
+void ChimeiStrip::setScrollStartWait(qint32 New_ScrollStartWait)
+{
+    m_scrollStartWait = New_ScrollStartWait;
+    Q_EMIT PropertyChanged(ScrollStartWaitKey);
+}
+
+void ChimeiStrip::setMode(qint16 New_Mode)
+{
+    m_mode = New_Mode;
+    Q_EMIT PropertyChanged(ModeKey);
+}
+
+void ChimeiStrip::setAppearance(qint16 New_Appearance)
+{
+    m_appearance = New_Appearance;
+    erasePicture1(m_picture1.height());
+    m_picture2Size = New_Appearance != 0 ? QSize(37, 195) : QSize(35, 185);
+    Q_EMIT picture2Changed();
+    Q_EMIT PropertyChanged(AppearanceKey);
+}
+
+void ChimeiStrip::setFontMode(qint16 New_FontMode)
+{
+    m_fontMode = New_FontMode;
+    Q_EMIT PropertyChanged(FontModeKey);
+}
+
+void ChimeiStrip::setFontBold(bool New_FontBold)
+{
+    m_fontBold = New_FontBold;
+    Q_EMIT PropertyChanged(FontBoldKey);
+}
+
+void ChimeiStrip::DrawDot16(qint32 X, qint32 Y, const QString &strText)
+{
+    m_picture3.erase();
+    if (strText.isEmpty())
+        return;
+    const StripCellRule rule = stripCellRule(strText, m_fontMode);
+    const StripFont face = stripFontFor(firstCharacterCode(m_codec, rule.text), m_fontMode);
+    m_picture3.draw(rule.text, dotFont(face, m_fontBold), rule.offset);
+    copyGlyphDots(m_picture3.glyph(), m_picture1, QPoint(X, Y), rule.transposed, dotRgb());
+    Q_EMIT picture1Changed();
+}
+
+void ChimeiStrip::SetChimei(const QString &strText)
+{
+    const quint64 name = ++m_names;
+    stopScroll();
+    QCoreApplication::processEvents();
+    // A name set while those events ran is newer and keeps the strip.
+    if (name != m_names)
+        return;
+    if (strText.isEmpty()) {
+        erasePicture1(m_picture1.height());
+        movePicture1(0);
+        return;
+    }
+    const StripLayout layout = layOutStripName(strText, m_mode);
+    erasePicture1(layout.picture1Height);
+    movePicture1(layout.scrolls ? frameHeight() : 0);
+    for (const StripPiece &piece : layout.pieces)
+        DrawDot16(2, piece.top, piece.text);
+    QCoreApplication::processEvents();
+    if (name != m_names || !layout.scrolls)
+        return;
+    m_scroll.emplace(*this);
+    m_clock->start([this](std::chrono::microseconds elapsed) { m_scroll->advance(elapsed); });
+}
+
+void ChimeiStrip::ReadProperties(const QVariantMap &PropBag)
+{
+    m_backColor = readProperty(PropBag, BackColorKey, StoredBackColor);
+    m_foreColor = readProperty(PropBag, ForeColorKey, StoredForeColor);
+    m_speed = readProperty(PropBag, SpeedKey, StoredSpeed);
+    m_scrollStartWait = readProperty(PropBag, ScrollStartWaitKey, StoredScrollStartWait);
+    m_mode = readProperty(PropBag, ModeKey, StoredMode);
+    m_appearance = readProperty(PropBag, AppearanceKey, StoredAppearance);
+    m_fontMode = readProperty(PropBag, FontModeKey, StoredFontMode);
+    m_fontBold = readProperty(PropBag, FontBoldKey, StoredFontBold);
+    // A new background colour clears a picture box; no name is drawn.
+    erasePicture1(m_picture1.height());
+    Q_EMIT picture2Changed();
+}
+
+void ChimeiStrip::WriteProperties(QVariantMap &PropBag) const
+{
+    writeProperty(PropBag, BackColorKey, m_backColor, StoredBackColor);
+    writeProperty(PropBag, ForeColorKey, m_foreColor, StoredForeColor);
+    writeProperty(PropBag, SpeedKey, m_speed, StoredSpeed);
+    writeProperty(PropBag, ScrollStartWaitKey, m_scrollStartWait, StoredScrollStartWait);
+    writeProperty(PropBag, ModeKey, m_mode, StoredMode);
+    writeProperty(PropBag, AppearanceKey, m_appearance, StoredAppearance);
+    writeProperty(PropBag, FontModeKey, m_fontMode, StoredFontMode);
+    writeProperty(PropBag, FontBoldKey, m_fontBold, StoredFontBold);
+}
+
+QVariantMap ChimeiStrip::mainWindowProperties()
+{
+    return {{ForeColorKey, QVariant::fromValue(quint32{8438015})},
+            {AppearanceKey, QVariant::fromValue(qint16{0})}};
+}

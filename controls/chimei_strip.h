@@ -1,0 +1,104 @@
+#pragma once
+
+#include "controls/glyph_rasterizer.h"
+#include "controls/scroll_clock.h"
+#include "controls/strip_scroll.h"
+#include "text/cp932_codec.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+// What ChimeiCtl_B holds and does, without a window: the retained bitmap of Picture1 and its
+// place in the frame Picture2, the scratch picture Picture3, the properties, SetChimei,
+// DrawDot16 and the scroll. Colours are 0x00BBGGRR.
+//
+// Unlike the loop it replaces, a scroll runs on the clock's ticks, so SetChimei returns at
+// once. Every SetChimei ends the scroll in progress, the empty text too: the host clears the
+// strip with it, and an empty strip should not keep moving.
+class ChimeiStrip : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Picture1Width = 37;
+    static constexpr int StripHeight = 192;
+    static constexpr QSize Picture2DesignSize{36, 192};
+
+    explicit ChimeiStrip(std::unique_ptr<ScrollClock> clock, QObject *parent = nullptr);
+
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 New_BackColor);
+    quint32 ForeColor() const { return m_foreColor; }
+    void setForeColor(quint32 New_ForeColor);
+    qint16 Speed() const { return m_speed; }
+    void setSpeed(qint16 New_Speed);
+    qint32 ScrollStartWait() const { return m_scrollStartWait; }
+    void setScrollStartWait(qint32 New_ScrollStartWait);
+    void DrawDot16(qint32 X, qint32 Y, const QString &strText);
+    void SetChimei(const QString &strText);
+    qint16 Mode() const { return m_mode; }
+    void setMode(qint16 New_Mode);
+    qint16 Appearance() const { return m_appearance; }
+    void setAppearance(qint16 New_Appearance);
+    qint16 FontMode() const { return m_fontMode; }
+    void setFontMode(qint16 New_FontMode);
+    bool FontBold() const { return m_fontBold; }
+    void setFontBold(bool New_FontBold);
+
+    // The property bag of the containing window: keys and defaults of the stored form. A value
+    // equal to its default is not written; loading takes the values as they are and draws
+    // nothing.
+    void ReadProperties(const QVariantMap &PropBag);
+    void WriteProperties(QVariantMap &PropBag) const;
+    // What the main window stores for its strip ChimeiCtl.
+    static QVariantMap mainWindowProperties();
+
+    const QImage &picture1() const { return m_picture1; }
+    // BackColor and ForeColor as the pixels of Picture1 hold them.
+    QRgb backRgb() const;
+    QRgb dotRgb() const;
+    int picture1Top() const { return m_picture1Top; }
+    QSize picture2Size() const { return m_picture2Size; }
+    int frameHeight() const { return m_picture2Size.height(); }
+    const QImage &picture3() const { return m_picture3.image(); }
+    bool isScrolling() const { return m_scroll.has_value(); }
+
+Q_SIGNALS:
+    // Picture1's drawing, size or colour changed.
+    void picture1Changed();
+    void picture1Moved(int top);
+    // Picture2's colour or size changed.
+    void picture2Changed();
+    // A setter ran, so the containing window has properties to save.
+    void PropertyChanged(const QString &propertyName);
+
+private:
+    friend class StripScroll;
+
+    void erasePicture1(int height);
+    void movePicture1(int top);
+    void stopScroll();
+
+    std::unique_ptr<ScrollClock> m_clock;
+    Cp932Codec m_codec;
+    quint32 m_backColor = 4210752;
+    quint32 m_foreColor = 8438015;
+    qint16 m_speed = 5;
+    qint32 m_scrollStartWait = 1500;
+    qint16 m_mode = 2;
+    qint16 m_appearance = 1;
+    qint16 m_fontMode = 0;
+    bool m_fontBold = false;
+    QImage m_picture1;
+    int m_picture1Top = 0;
+    QSize m_picture2Size = Picture2DesignSize;
+    GlyphRasterizer m_picture3;
+    std::optional<StripScroll> m_scroll;
+    quint64 m_names = 0;
+};

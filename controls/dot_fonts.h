@@ -1,0 +1,10 @@
+#pragma once
+
+#include "controls/strip_font_choice.h"
+
+#include <QFont>
+
+// The Shinonome 16-dot faces that stand in for "ＭＳ ゴシック" and "ＭＳ 明朝" on the strip (their
+// bold cuts for bold), with the IPA face behind each for characters they lack (①, 髙): 16 px,
+// without antialiasing. The embedded fonts are registered on the first call.
+QFont dotFont(StripFont face, bool bold);

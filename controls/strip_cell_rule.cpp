@@ -1,0 +1,32 @@
+#include "controls/strip_cell_rule.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Signs that lie across the line in horizontal writing and along it in vertical writing.
+constexpr std::array<QStringView, 26> TransposedSigns = {
+    u"（", u"）", u"『", u"』", u"〔", u"〕", u"「", u"」", u"［", u"］", u"＜", u"＞", u"｛",
+    u"｝", u"〈", u"〉", u"《", u"》", u"【", u"】", u"～", u"＝", u"→", u"←", u"⇒", u"⇔",
+};
+
+} // namespace
+
+StripCellRule stripCellRule(const QString &strText, qint16 fontMode)
+{
+    // The long-vowel mark runs down the column in vertical writing.
+    if (strText == u"ー")
+        return {QStringLiteral("丨"), {}, false};
+    // The gothic faces draw these one pixel left of the cell's middle.
+    if (strText == u"申" || strText == u"山")
+        return {strText, fontMode == 0 || fontMode == 2 ? QPoint(1, 0) : QPoint(), false};
+    if (std::find(TransposedSigns.begin(), TransposedSigns.end(), strText) != TransposedSigns.end())
+        return {strText, {}, true};
+    // Vertical writing puts the comma and the full stop in the upper right of their cell.
+    if (strText == u"。" || strText == u"、")
+        return {strText, {10, -10}, false};
+    return {strText, {}, false};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Where the cells of a name go on the strip: the first cell's top and the distance between
+// cell tops, by the number of full cells.
+struct StripCellPlacement
+{
+    int firstTop = 0;
+    int pitch = 0;
+};
+
+StripCellPlacement stripCellPlacement(qsizetype cellCount, qint16 mode);
+
+// One byte pair of the name and the top of the cell it is drawn in.
+struct StripPiece
+{
+    QString text;
+    int top = 0;
+
+    bool operator==(const StripPiece &) const = default;
+};
+
+struct StripLayout
+{
+    qsizetype cellCount = 0; // full byte pairs
+    int picture1Height = 0;
+    bool scrolls = false;
+    QList<StripPiece> pieces;
+};
+
+// Cuts a name into byte pairs of its code page 932 form, as the resource library's MidB_ASCII
+// cuts them, and places them. A character the code page lacks takes one blank full-width cell.
+StripLayout layOutStripName(const QString &strText, qint16 mode);

@@ -1,0 +1,55 @@
+#include "controls/strip_scroll.h"
+
+#include "controls/chimei_strip.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+StripScroll::StripScroll(ChimeiStrip &strip)
+    : m_strip(strip)
+{
+    startPause(Phase::FirstPause);
+}
+
+void StripScroll::startPause(Phase pause)
+{
+    m_phase = pause;
+    m_pauseLeft = std::chrono::milliseconds(std::max(0, m_strip.ScrollStartWait()));
+    m_pos = m_strip.frameHeight();
+}
+
+void StripScroll::advance(std::chrono::microseconds elapsed)
+{
+    m_unspent += elapsed;
+    for (;;) {
+        if (m_phase != Phase::Rising) {
+            if (m_unspent < m_pauseLeft) {
+                m_pauseLeft -= m_unspent;
+                m_unspent = {};
+                return;
+            }
+            m_unspent -= m_pauseLeft;
+            if (m_phase == Phase::FirstPause && m_strip.Speed() == 0)
+                m_strip.setSpeed(1);
+            m_phase = Phase::Rising;
+        }
+        if (m_unspent < StepPeriod)
+            return;
+        m_unspent -= StepPeriod;
+        step();
+    }
+}
+
+void StripScroll::step()
+{
+    m_pos -= m_strip.Speed() / 200.0;
+    // The window system places the strip at whole pixels.
+    const int top = qRound(m_pos);
+    m_strip.movePicture1(top);
+    const int frameHeight = m_strip.frameHeight();
+    if (top + m_strip.picture1().height() <= -frameHeight) {
+        m_strip.movePicture1(frameHeight);
+        startPause(Phase::Pause);
+    }
+}

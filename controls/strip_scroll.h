@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+
+class ChimeiStrip;
+
+// One scroll of a long name through the frame, run over the time a scroll clock reports:
+// a pause with the strip below the frame, then the rise of Speed/200 pixel a step at 2000
+// steps a second, and a new pause once the name has travelled one frame height above the
+// window. Speed is read at every step, ScrollStartWait at the start of every pause.
+class StripScroll
+{
+public:
+    static constexpr std::chrono::microseconds StepPeriod{500};
+
+    // Starts with the first pause; the strip is already below the frame.
+    explicit StripScroll(ChimeiStrip &strip);
+
+    void advance(std::chrono::microseconds elapsed);
+
+private:
+    enum class Phase { FirstPause, Pause, Rising };
+
+    void startPause(Phase pause);
+    void step();
+
+    ChimeiStrip &m_strip;
+    Phase m_phase = Phase::FirstPause;
+    std::chrono::microseconds m_pauseLeft{0};
+    std::chrono::microseconds m_unspent{0};
+    double m_pos = 0;
+};

@@ -1,0 +1,203 @@
+#include "fake_scroll_clock.h"
+
+#include "controls/chimei_strip.h"
+#include "controls/frame_timer_clock.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString SevenCells = u"東西南北中央駅"_s;    // 224 px high
+const QString EightCells = u"東西南北中央駅前"_s; // 256 px high
+
+class StripScrollTest : public ::testing::Test
+{
+protected:
+    StripScrollTest()
+    {
+        auto clock = std::make_unique<FakeScrollClock>();
+        m_clock = clock.get();
+        m_strip = std::make_unique<ChimeiStrip>(std::move(clock));
+    }
+
+    int top() const { return m_strip->picture1Top(); }
+
+    FakeScrollClock *m_clock;
+    std::unique_ptr<ChimeiStrip> m_strip;
+};
+
+TEST_F(StripScrollTest, ALongNameWaitsBelowTheFrameThenRisesFiftyPixelsASecond)
+{
+    m_strip->SetChimei(SevenCells);
+    ASSERT_TRUE(m_strip->isScrolling());
+    EXPECT_TRUE(m_clock->running());
+    EXPECT_EQ(m_strip->picture1().height(), 224);
+    EXPECT_EQ(top(), 192);
+
+    m_clock->advanceInFrames(1499ms);
+    EXPECT_EQ(top(), 192) << "still pausing";
+    m_clock->advanceInFrames(1ms + 1000ms);
+    EXPECT_EQ(top(), 142);
+    m_clock->advanceInFrames(2000ms);
+    EXPECT_EQ(top(), 42);
+}
+
+TEST_F(StripScrollTest, OneStepIsSpeedOver200PixelAndTwoThousandStepsTakeOneSecond)
+{
+    m_strip->setSpeed(200);
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(1500ms);
+    EXPECT_EQ(top(), 192);
+    m_clock->advance(499us);
+    EXPECT_EQ(top(), 192);
+    m_clock->advance(1us);
+    EXPECT_EQ(top(), 191);
+    m_clock->advance(5ms);
+    EXPECT_EQ(top(), 181);
+}
+
+TEST_F(StripScrollTest, TimeLeftAfterThePauseCountsForTheRise)
+{
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(2500ms);
+    EXPECT_EQ(top(), 142);
+}
+
+TEST_F(StripScrollTest, SpeedAndWaitAreReadWhileScrolling)
+{
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(1500ms);
+    m_strip->setSpeed(10);
+    m_clock->advance(1000ms);
+    EXPECT_EQ(top(), 92);
+    m_strip->setSpeed(0);
+    m_clock->advance(1000ms);
+    EXPECT_EQ(top(), 92);
+}
+
+TEST_F(StripScrollTest, TheNameRestartsBelowTheFrameOnceItIsOneFrameHeightAboveTheWindow)
+{
+    m_strip->setSpeed(200); // one pixel a step
+    m_strip->setScrollStartWait(1000);
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(1000ms);
+    // From 192 to -416, where top + 224 is -192: 608 steps.
+    m_clock->advance(607 * 500us);
+    EXPECT_EQ(top(), -415);
+    m_strip->setScrollStartWait(300);
+    m_clock->advance(500us);
+    EXPECT_EQ(top(), 192) << "back below the frame";
+
+    m_clock->advance(300ms);
+    EXPECT_EQ(top(), 192) << "the new pass pauses with the wait of its time";
+    m_clock->advance(500us);
+    EXPECT_EQ(top(), 191);
+    m_clock->advance(99500us);
+    EXPECT_EQ(top(), -8);
+}
+
+TEST_F(StripScrollTest, TheRestartFollowsAnAppearanceThatResizedTheFrame)
+{
+    m_strip->setAppearance(0); // frame 185 px high
+    m_strip->setSpeed(200);
+    m_strip->setScrollStartWait(0);
+    m_strip->SetChimei(SevenCells);
+    EXPECT_EQ(top(), 185);
+    // From 185 to -409, where top + 224 is -185: 594 steps.
+    m_clock->advance(593 * 500us);
+    EXPECT_EQ(top(), -408);
+    m_clock->advance(500us);
+    EXPECT_EQ(top(), 185);
+}
+
+TEST_F(StripScrollTest, SpeedZeroBecomesOneWhenTheScrollStarts)
+{
+    m_strip->setSpeed(0);
+    QSignalSpy changed(m_strip.get(), &ChimeiStrip::PropertyChanged);
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(1000ms);
+    EXPECT_EQ(m_strip->Speed(), 0) << "not during the pause";
+    m_clock->advance(500ms);
+    EXPECT_EQ(m_strip->Speed(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().front().toString(), u"Speed"_s);
+    m_clock->advance(1000ms);
+    EXPECT_EQ(top(), 182);
+}
+
+TEST_F(StripScrollTest, ANewLongNameTakesOverAndStartsFromBelowTheFrame)
+{
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(2500ms);
+    ASSERT_EQ(top(), 142);
+
+    m_strip->SetChimei(EightCells);
+    EXPECT_EQ(top(), 192);
+    EXPECT_EQ(m_strip->picture1().height(), 256);
+    m_clock->advance(1499ms);
+    EXPECT_EQ(top(), 192) << "the old scroll moves nothing";
+    m_clock->advance(1001ms);
+    EXPECT_EQ(top(), 142);
+}
+
+TEST_F(StripScrollTest, AShortNameEndsTheScrollAndStandsAtTheTop)
+{
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(2500ms);
+    m_strip->SetChimei(u"駅前"_s);
+    EXPECT_FALSE(m_strip->isScrolling());
+    EXPECT_FALSE(m_clock->running());
+    EXPECT_EQ(top(), 0);
+    EXPECT_EQ(m_strip->picture1().height(), 192);
+}
+
+TEST_F(StripScrollTest, TheEmptyNameEndsTheScrollOfTheClearedStrip)
+{
+    m_strip->SetChimei(SevenCells);
+    m_clock->advance(2500ms);
+    m_strip->SetChimei(QString());
+    EXPECT_FALSE(m_strip->isScrolling());
+    EXPECT_FALSE(m_clock->running());
+    EXPECT_EQ(top(), 0);
+}
+
+TEST_F(StripScrollTest, SixCellsFillTheStripWithoutScrolling)
+{
+    m_strip->SetChimei(u"東西南北中央"_s);
+    EXPECT_FALSE(m_strip->isScrolling());
+    EXPECT_FALSE(m_clock->running());
+    EXPECT_EQ(top(), 0);
+    m_strip->SetChimei(u"ABCDEFGHIJKLM"_s); // six cells and one byte
+    EXPECT_FALSE(m_strip->isScrolling());
+}
+
+TEST(FrameTimerClock, TicksWithTheTimeThatPassedUntilStopped)
+{
+    FrameTimerClock clock;
+    std::chrono::microseconds total{0};
+    int ticks = 0;
+    QElapsedTimer wall;
+    wall.start();
+    clock.start([&](std::chrono::microseconds elapsed) {
+        total += elapsed;
+        ++ticks;
+    });
+    QTest::qWait(200);
+    clock.stop();
+    const auto waited = std::chrono::microseconds(wall.nsecsElapsed() / 1000);
+    EXPECT_GE(ticks, 2);
+    EXPECT_GT(total, 0us);
+    EXPECT_LE(total, waited);
+    const int stoppedAt = ticks;
+    QTest::qWait(50);
+    EXPECT_EQ(ticks, stoppedAt);
+}
+
+} // namespace
