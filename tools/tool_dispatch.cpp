@@ -2,6 +2,7 @@
 
 #include "tools/digit_command.h"
 #include "tools/hy3_command.h"
+#include "tools/strip_command.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ struct Subcommand
 
 constexpr Subcommand Subcommands[] = {
     {u"hy3", Hy3Command::Usage, Hy3Command::run},
+    {u"strip", StripCommand::Usage, StripCommand::run},
     {u"digit", DigitCommand::Usage, DigitCommand::run},
 };
 

@@ -1,0 +1,169 @@
+#include "fake_scroll_clock.h"
+
+#include "controls/chimei_strip.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(UNARIO_TOOL_PATH), QStringList{u"strip"_s} + arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Picture1 of a fresh strip, as the tool is to print it.
+QByteArray expectedAscii(const QString &text, qint16 mode, qint16 fontMode, bool bold)
+{
+    ChimeiStrip strip(std::make_unique<FakeScrollClock>());
+    strip.setMode(mode);
+    strip.setFontMode(fontMode);
+    strip.setFontBold(bold);
+    strip.SetChimei(text);
+    QByteArray ascii;
+    for (int y = 0; y < strip.picture1().height(); ++y) {
+        for (int x = 0; x < 37; ++x)
+            ascii += strip.picture1().pixel(x, y) == strip.dotRgb() ? '#' : '.';
+        ascii += '\n';
+    }
+    return ascii;
+}
+
+void expectPictureLines(const QByteArray &output, int rows)
+{
+    ASSERT_TRUE(output.endsWith('\n'));
+    const QList<QByteArray> lines = output.chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), rows);
+    for (const QByteArray &line : lines) {
+        ASSERT_EQ(line.size(), 37);
+        for (const char c : line)
+            ASSERT_TRUE(c == '#' || c == '.') << line.toStdString();
+    }
+}
+
+struct AsciiCase
+{
+    const char *name;
+    QString text;
+    QStringList options;
+    qint16 mode;
+    qint16 fontMode;
+    bool bold;
+    int rows;
+};
+
+void PrintTo(const AsciiCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StripToolAscii : public ::testing::TestWithParam<AsciiCase>
+{
+};
+
+TEST_P(StripToolAscii, PrintsPicture1RowByRow)
+{
+    const AsciiCase &row = GetParam();
+    const ToolRun run = runTool(QStringList{row.text} + row.options + QStringList{u"--ascii"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    expectPictureLines(run.standardOutput, row.rows);
+    EXPECT_EQ(run.standardOutput, expectedAscii(row.text, row.mode, row.fontMode, row.bold));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StripToolAscii,
+    ::testing::Values(
+        AsciiCase{"TwoCellsClose", u"駅前"_s, {}, 2, 0, false, 192},
+        AsciiCase{"TwoCellsWide", u"駅前"_s, {u"--mode"_s, u"1"_s}, 1, 0, false, 192},
+        AsciiCase{"MinchoBold", u"駅１"_s, {u"--font-mode"_s, u"1"_s, u"--bold"_s}, 2, 1, true, 192},
+        AsciiCase{"SevenCellsAreTallerThanTheFrame", u"東西南北中央駅"_s, {}, 2, 0, false, 224},
+        AsciiCase{"SixteenCells", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"_s, {}, 2, 0, false, 512},
+        AsciiCase{"EmptyName", QString(), {}, 2, 0, false, 192}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StripTool, ALitDotIsAHashAtItsPixel)
+{
+    const ToolRun run = runTool({u"駅"_s, u"--ascii"_s});
+    const QList<QByteArray> lines = run.standardOutput.split('\n');
+    ASSERT_GE(lines.size(), 192);
+    for (int y = 0; y < 192; ++y) {
+        if (y < 80 || y >= 112) {
+            EXPECT_FALSE(lines.at(y).contains('#')) << y;
+        }
+    }
+    // The second glyph row of 駅, on a 2-pixel pitch from x = 2, and the gap below it.
+    EXPECT_EQ(lines.at(82), "......#.#.#.#.#.#.#...#.#.#.#.#......");
+    EXPECT_EQ(lines.at(83), ".....................................");
+}
+
+TEST(StripTool, WritesTheSamePixelsAsPng)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"strip.png"_s);
+    const ToolRun run = runTool({u"駅前"_s, u"-o"_s, path});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardOutput.isEmpty());
+    const QImage png(path);
+    ASSERT_EQ(png.size(), QSize(37, 192));
+    ChimeiStrip strip(std::make_unique<FakeScrollClock>());
+    strip.SetChimei(u"駅前"_s);
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), strip.picture1());
+}
+
+struct ErrorCase
+{
+    const char *name;
+    QStringList arguments;
+};
+
+void PrintTo(const ErrorCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StripToolErrors : public ::testing::TestWithParam<ErrorCase>
+{
+};
+
+TEST_P(StripToolErrors, PrintOneErrorLineAndExitWith2)
+{
+    const ToolRun run = runTool(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.standardError.startsWith("error: ")) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.endsWith('\n'));
+    EXPECT_EQ(run.standardError.count('\n'), 1) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardOutput.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, StripToolErrors,
+    ::testing::Values(
+        ErrorCase{"NoText", {u"--ascii"_s}},
+        ErrorCase{"NoOutput", {u"駅"_s}},
+        ErrorCase{"BothOutputs", {u"駅"_s, u"--ascii"_s, u"-o"_s, u"x.png"_s}},
+        ErrorCase{"TwoTexts", {u"駅"_s, u"前"_s, u"--ascii"_s}},
+        ErrorCase{"ModeNotANumber", {u"駅"_s, u"--mode"_s, u"two"_s, u"--ascii"_s}},
+        ErrorCase{"ModeOutOf16Bits", {u"駅"_s, u"--mode"_s, u"40000"_s, u"--ascii"_s}},
+        ErrorCase{"FontModeWithoutValue", {u"駅"_s, u"--ascii"_s, u"--font-mode"_s}},
+        ErrorCase{"OptionTwice", {u"駅"_s, u"--bold"_s, u"--bold"_s, u"--ascii"_s}},
+        ErrorCase{"UnknownOption", {u"駅"_s, u"--colour"_s, u"--ascii"_s}},
+        ErrorCase{"UnwritableFile", {u"駅"_s, u"-o"_s, u"/nonexistent/folder/x.png"_s}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
