@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 
+#include "controls/chimei_ctl_b.h"
 #include "controls/segment_digit.h"
 #include "controls/segment_digit_persistence.h"
 #include "main_window/panel_grid.h"
@@ -36,6 +37,10 @@ Form1::Form1(QWidget *parent)
     setPalette(surface);
     createDigitCells();
     createTicketNumberLabels();
+    m_chimeiCtl = new ChimeiCtl_B(this);
+    m_chimeiCtl->setObjectName(QStringLiteral("ChimeiCtl"));
+    m_chimeiCtl->ReadProperties(ChimeiStrip::mainWindowProperties());
+    m_chimeiCtl->move(32, 59);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);

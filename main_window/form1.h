@@ -8,6 +8,7 @@
 
 #include <array>
 
+class ChimeiCtl_B;
 class M_Degit;
 class QLabel;
 class QTimer;
@@ -41,6 +42,7 @@ public:
     // The clock's hours (0) and minutes (1); hidden on this panel.
     M_Degit *TimeDegit(int index) const { return m_timeDegit.at(static_cast<size_t>(index)); }
     QTimer *Timer1() const { return m_timer1; }
+    ChimeiCtl_B *ChimeiCtl() const { return m_chimeiCtl; }
     // The digit-settings dialog the cells open; the default is the program's own.
     void setDigitSettingsDialog(DigitSettingsDialog *dialog);
     // The console, disabled while the digit settings of a cell are open.
@@ -77,6 +79,7 @@ private:
     std::array<M_Degit *, 61> m_degit{};
     std::array<M_Degit *, 2> m_timeDegit{};
     QTimer *m_timer1 = nullptr;
+    ChimeiCtl_B *m_chimeiCtl = nullptr;
     ModalDigitSettingsDialog m_ownDigitSettings;
     QWidget *m_operationPanel = nullptr;
 };

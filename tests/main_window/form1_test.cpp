@@ -1,8 +1,13 @@
 #include "main_window/form1.h"
 
+#include "controls/chimei_ctl_b.h"
+#include "controls/segment_digit.h"
+#include "resource_library/digit_settings_dialog.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -106,10 +111,6 @@ TEST(Form1, StartsWithTheBuiltInPictureForEveryBacklightState)
 
 } // namespace
 
-#include "controls/segment_digit.h"
-#include <QTimer>
-#include "resource_library/digit_settings_dialog.h"
-
 namespace {
 
 class AnsweringDialog : public DigitSettingsDialog
@@ -194,6 +195,9 @@ TEST(Form1Cells, StartBlankedInTheSecondDigitStyleAtTheirPlaces)
     EXPECT_FALSE(form.TimeDegit(0)->isVisible());
     EXPECT_EQ(form.TimeDegit(1)->Keta(), 2);
     EXPECT_FALSE(form.Timer1()->isActive());
+    EXPECT_EQ(form.ChimeiCtl()->geometry(), QRect(32, 59, 35, 192));
+    EXPECT_EQ(form.ChimeiCtl()->ForeColor(), 8438015u);
+    EXPECT_EQ(form.ChimeiCtl()->Appearance(), 0);
 }
 
 TEST(Form1Cells, PressingACellDoesNotMoveTheWindow)
@@ -202,6 +206,7 @@ TEST(Form1Cells, PressingACellDoesNotMoveTheWindow)
     form.Form_Load();
     QTest::mousePress(form.Degit(3), Qt::LeftButton);
     QTest::mousePress(form.lblSeiriNum(3), Qt::LeftButton);
+    QTest::mousePress(form.ChimeiCtl(), Qt::LeftButton, {}, QPoint(10, 100));
     EXPECT_EQ(form.moves, 0);
 }
 
