@@ -1,0 +1,15 @@
+#pragma once
+
+#include "resource_library/pickers.h"
+
+// The pickers on Qt's own dialogs, the same on every desktop. A path the settings file could
+// not keep is refused with a message, and the picker then gives an empty result.
+class QtPickers final : public Pickers
+{
+public:
+    QString Kb5FolderDlg(QWidget *owner, const QString &title) override;
+    QString Kb5FileDlg(QWidget *owner, int nFlags, const QString &filter,
+                       const QString &initialName, const QString &title) override;
+    qint32 Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &block) override;
+    qint32 Call_dlg111(QWidget *owner, SystemTime &date) override;
+};
