@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPushButton>
+
+// A graphical button whose back colour is the setting it stands for. The colour is 0x00BBGGRR.
+class ColorButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit ColorButton(QWidget *parent = nullptr);
+
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 New_BackColor);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // Whoever changed it, so what shows the colour follows code and user alike.
+    void BackColorChanged(quint32 backColor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    quint32 m_backColor = 0;
+};

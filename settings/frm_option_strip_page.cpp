@@ -1,0 +1,53 @@
+#include "settings/frm_option.h"
+
+#include "settings/color_button.h"
+#include "settings/option_list_texts.h"
+#include "settings/option_page_parts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+using namespace OptionPageParts;
+
+void frmOption::buildStripPage(QGroupBox *page)
+{
+    QVBoxLayout *layout = pageLayout(page, 6);
+
+    auto *colors = new QGridLayout;
+    colors->setHorizontalSpacing(6);
+    colors->setVerticalSpacing(4);
+    const std::array<QString, 2> captions{QStringLiteral("背景色："), QStringLiteral("文字色：")};
+    const std::array<quint32, 2> initial{0x00808080, 0x0000FFFF};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = named(new ColorButton(page), indexed(u"Command9", i));
+        button->setBackColor(initial.at(at(i)));
+        connect(button, &QPushButton::clicked, this, [this, button] { GetBtnColor(button); });
+        m_Command9[at(i)] = button;
+        QLabel *caption = label(captions.at(at(i)), page);
+        caption->setBuddy(button);
+        colors->addWidget(caption, i, 0, Qt::AlignRight);
+        colors->addWidget(button, i, 1);
+    }
+    colors->setColumnStretch(2, 1);
+    layout->addLayout(colors);
+    layout->addSpacing(8);
+
+    QLabel *fontCaption = label(QStringLiteral("フォントオプション："), page);
+    m_Combo3 = named(new QComboBox(page), QStringLiteral("Combo3"));
+    m_Combo3->addItems(fontModeEntries());
+    m_Combo3->setCurrentIndex(-1);
+    fontCaption->setBuddy(m_Combo3);
+    layout->addWidget(fontCaption);
+    QHBoxLayout *font = row();
+    font->addWidget(m_Combo3);
+    font->addStretch();
+    layout->addLayout(font);
+
+    m_Check4 = named(new QCheckBox(QStringLiteral("太字（表示の不具合はサポート対象外）"), page),
+                     QStringLiteral("Check4"));
+    layout->addWidget(m_Check4);
+    layout->addStretch();
+}

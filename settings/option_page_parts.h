@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QPushButton>
+#include <QString>
+#include <QStringView>
+
+#include <initializer_list>
+
+// Small builders that the options dialog's pages share.
+namespace OptionPageParts {
+
+// The object name of a member of an indexed control group: "Text2(0)".
+inline QString indexed(QStringView name, int index)
+{
+    return name.toString() + u'(' + QString::number(index) + u')';
+}
+
+template <typename Widget>
+Widget *named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The "..." button beside a text box that opens a picker for it.
+inline QPushButton *browseButton(const QString &name, QWidget *parent)
+{
+    auto *button = named(new QPushButton(QStringLiteral("..."), parent), name);
+    button->setAutoDefault(false);
+    button->setFixedWidth(26);
+    return button;
+}
+
+inline QLabel *label(const QString &text, QWidget *parent, const QString &name = {})
+{
+    auto *caption = new QLabel(text, parent);
+    if (!name.isEmpty())
+        caption->setObjectName(name);
+    return caption;
+}
+
+// A note of several lines.
+inline QLabel *note(const QString &text, QWidget *parent, const QString &name = {})
+{
+    QLabel *caption = label(text, parent, name);
+    caption->setWordWrap(true);
+    return caption;
+}
+
+// The layout of a page's frame: every page keeps the same margins.
+inline QVBoxLayout *pageLayout(QWidget *page, int spacing)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+inline QHBoxLayout *row(int spacing = 4)
+{
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+// One group of option buttons. Qt's automatic exclusivity would reach into the frames nested
+// inside the buttons' frame, so every group is named.
+inline QButtonGroup *optionGroup(QObject *owner, std::initializer_list<QAbstractButton *> buttons)
+{
+    auto *group = new QButtonGroup(owner);
+    for (QAbstractButton *button : buttons)
+        group->addButton(button);
+    return group;
+}
+
+// A file picker's filter: each description and pattern ended by a NUL, the list by one more.
+inline QString pickerFilter(std::initializer_list<QStringView> texts)
+{
+    QString filter;
+    for (const QStringView text : texts)
+        filter += text + QChar(u'\0');
+    return filter + QChar(u'\0');
+}
+
+} // namespace OptionPageParts

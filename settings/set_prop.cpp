@@ -1,0 +1,5 @@
+#include "settings/frm_option.h"
+
+void frmOption::SetProp()
+{
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "resource_library/pickers.h"
+
+#include <QList>
+
+#include <functional>
+
+// Answers the pickers as a test tells it and remembers how it was asked.
+class FakePickers final : public Pickers
+{
+public:
+    struct FileCall
+    {
+        QWidget *owner;
+        int nFlags;
+        QString filter;
+        QString initialName;
+        QString title;
+    };
+
+    QString Kb5FolderDlg(QWidget *owner, const QString &title) override
+    {
+        folderTitles << title;
+        folderOwners << owner;
+        return folderAnswer;
+    }
+
+    QString Kb5FileDlg(QWidget *owner, int nFlags, const QString &filter,
+                       const QString &initialName, const QString &title) override
+    {
+        fileCalls << FileCall{owner, nFlags, filter, initialName, title};
+        return fileAnswer;
+    }
+
+    qint32 Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &block) override
+    {
+        colorOwners << owner;
+        colorsAsked << colour;
+        colour = colorAnswer;
+        if (onChooseColor)
+            onChooseColor(block);
+        return colorResult;
+    }
+
+    qint32 Call_dlg111(QWidget *owner, SystemTime &date) override
+    {
+        dateOwners << owner;
+        datesAsked << date;
+        if (dateResult != 0)
+            date = dateAnswer;
+        return dateResult;
+    }
+
+    QString folderAnswer;
+    QStringList folderTitles;
+    QList<QWidget *> folderOwners;
+
+    QString fileAnswer;
+    QList<FileCall> fileCalls;
+
+    quint32 colorAnswer = 0;
+    qint32 colorResult = 0;
+    std::function<void(CustomColors &)> onChooseColor;
+    QList<QWidget *> colorOwners;
+    QList<quint32> colorsAsked;
+
+    SystemTime dateAnswer;
+    qint32 dateResult = 0;
+    QList<QWidget *> dateOwners;
+    QList<SystemTime> datesAsked;
+};

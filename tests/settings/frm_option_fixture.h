@@ -1,0 +1,47 @@
+#pragma once
+
+#include "settings/frm_option.h"
+#include "tests/settings/fake_pickers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The dialog shown on the offscreen screen, its pickers answered by the test.
+class FrmOptionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    template <typename Widget = QWidget>
+    Widget *control(const QString &name) const
+    {
+        auto *widget = dialog.findChild<Widget *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    // A click near the left edge, where the box of a check box or option button is; it does
+    // nothing on a disabled control.
+    static void click(QAbstractButton *button)
+    {
+        const QPoint at(qMin(8, button->width() / 2), button->height() / 2);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    FakePickers pickers;
+    frmOption dialog{pickers};
+};
