@@ -1,4 +1,5 @@
 #include "main_window/form1.h"
+#include "resource_library/system_faces.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
+    installSystemFaceSubstitutions();
 
     Form1 panel;
     panel.Form_Load();

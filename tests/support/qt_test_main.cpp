@@ -1,3 +1,5 @@
+#include "resource_library/system_faces.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,6 +12,7 @@ int main(int argc, char **argv)
     QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication app(argc, argv);
+    installSystemFaceSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
