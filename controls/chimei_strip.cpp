@@ -5,6 +5,7 @@
 #include "controls/strip_cell_rule.h"
 #include "controls/strip_font_choice.h"
 #include "controls/strip_layout.h"
+#include "controls/windows_color.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,7 @@ namespace {
 
 QRgb rgbOf(quint32 bgr)
 {
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
+    return fromWindowsColor(bgr).rgb();
 }
 
 // The keys and defaults of the stored form.

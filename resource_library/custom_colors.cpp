@@ -1,6 +1,6 @@
 #include "resource_library/custom_colors.h"
 
-#include "resource_library/bgr_color.h"
+#include "controls/windows_color.h"
 
 #include <algorithm>
 
@@ -38,14 +38,14 @@ std::array<QColor, CustomColors::ColorCount> CustomColors::qColors() const
 {
     std::array<QColor, ColorCount> colors;
     for (int i = 0; i < ColorCount; ++i)
-        colors[static_cast<size_t>(i)] = bgrToQColor(color(i));
+        colors[static_cast<size_t>(i)] = fromWindowsColor(color(i));
     return colors;
 }
 
 void CustomColors::setQColors(const std::array<QColor, ColorCount> &colors)
 {
     for (int i = 0; i < ColorCount; ++i) {
-        const quint32 bgr = qColorToBgr(colors[static_cast<size_t>(i)]);
+        const quint32 bgr = toWindowsColor(colors[static_cast<size_t>(i)]);
         if (bgr != (color(i) & 0x00FFFFFFu))
             setColor(i, bgr);
     }

@@ -1,6 +1,6 @@
 #include "resource_library/qt_pickers.h"
 
-#include "resource_library/bgr_color.h"
+#include "controls/windows_color.h"
 #include "resource_library/name_filters.h"
 #include "resource_library/storable_path.h"
 
@@ -61,7 +61,7 @@ qint32 QtPickers::Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &
     for (int i = 0; i < CustomColors::ColorCount; ++i)
         QColorDialog::setCustomColor(i, before[static_cast<size_t>(i)]);
 
-    QColorDialog dialog(bgrToQColor(colour), owner);
+    QColorDialog dialog(fromWindowsColor(colour), owner);
     dialog.setWindowTitle(QStringLiteral("色の設定"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
@@ -72,7 +72,7 @@ qint32 QtPickers::Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &
     block.setQColors(after);
     if (!chosen)
         return 0;
-    colour = qColorToBgr(dialog.selectedColor());
+    colour = toWindowsColor(dialog.selectedColor());
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include "settings/color_button.h"
 
-#include "resource_library/bgr_color.h"
+#include "controls/windows_color.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -33,7 +33,7 @@ void ColorButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const QRect swatch = rect().adjusted(4, 4, -4, -4);
-    painter.fillRect(swatch, bgrToQColor(m_backColor));
+    painter.fillRect(swatch, fromWindowsColor(m_backColor));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::ButtonText));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
