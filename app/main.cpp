@@ -1,7 +1,10 @@
-#include "main_window/form1.h"
+#include "app/simulator.h"
 #include "resource_library/system_faces.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -9,8 +12,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
+    // Qt's own dialogs (colours, files) speak Japanese like the rest of the panel.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
 
-    Form1 panel;
-    panel.Form_Load();
+    Simulator simulator;
+    simulator.start();
     return app.exec();
 }

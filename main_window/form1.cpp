@@ -5,6 +5,7 @@
 #include "controls/segment_digit_persistence.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_picture.h"
+#include "main_window/start_up_host.h"
 #include "main_window/ticket_number_captions.h"
 #include "main_window/twips.h"
 #include "main_window/window_region.h"
@@ -157,17 +158,21 @@ void Form1::paintEvent(QPaintEvent *event)
     painter.drawPixmap(0, 0, m_picture);
 }
 
-void Form1::Form_Load()
+void Form1::Form_Load(StartUpHost *host)
 {
     InitDigitCells();
-    InitPanelDefaults();
-    loadOptionsDialog();
-    showOperationPanel();
+    if (host) {
+        // Its first use of the options dialog loads that dialog, which then stays loaded.
+        host->InitPanelDefaults();
+        host->showOperationPanel();
+    }
     moveToScreenTopLeft();
-    moveOperationPanelToScreenBottomRight();
+    if (host)
+        host->moveOperationPanelToScreenBottomRight();
     setRoundedRegion();
     update();
-    LoadIni();
+    if (host)
+        host->LoadIni();
     show();
 }
 
@@ -179,19 +184,12 @@ void Form1::InitDigitCells()
     }
 }
 
-// The label options and SetProp arrive with the options dialog.
-void Form1::InitPanelDefaults()
+void Form1::useBuiltInPanelPictures()
 {
     const QPixmap builtIn = QPixmap::fromImage(builtInPanelPicture(devicePixelRatioF()));
     m_imgRes.fill(builtIn);
     setPicture(m_imgRes[0]);
 }
-
-// The options dialog is loaded by its first use in InitPanelDefaults and stays loaded.
-void Form1::loadOptionsDialog() {}
-
-// The operation panel arrives with the console.
-void Form1::showOperationPanel() {}
 
 void Form1::moveToScreenTopLeft()
 {
@@ -199,16 +197,10 @@ void Form1::moveToScreenTopLeft()
     move(where ? where->geometry().topLeft() : QPoint(0, 0));
 }
 
-// The operation panel arrives with the console.
-void Form1::moveOperationPanelToScreenBottomRight() {}
-
 void Form1::setRoundedRegion()
 {
     setMask(roundedWindowRegion(size()));
 }
-
-// The settings file arrives with its own reader.
-void Form1::LoadIni() {}
 
 void Form1::GetFormInfo(FormInfo &info) const
 {

@@ -9,6 +9,7 @@
 #include <array>
 
 class ChimeiCtl_B;
+class StartUpHost;
 class M_Degit;
 class QLabel;
 class QTimer;
@@ -23,8 +24,11 @@ public:
 
     explicit Form1(QWidget *parent = nullptr);
 
-    // Runs the start-up in its order; the window is shown when it ends.
-    void Form_Load();
+    // Runs the start-up in its order; the window is shown when it ends. Without a host the
+    // steps of the other windows are left out.
+    void Form_Load(StartUpHost *host = nullptr);
+    // The built-in picture for all three backlight states, shown at once.
+    void useBuiltInPanelPictures();
 
     void GetFormInfo(FormInfo &info) const;
     void SetFormInfo(const FormInfo &info);
@@ -61,13 +65,8 @@ protected:
 
 private:
     void InitDigitCells();
-    void InitPanelDefaults();
-    void loadOptionsDialog();
-    void showOperationPanel();
     void moveToScreenTopLeft();
-    void moveOperationPanelToScreenBottomRight();
     void setRoundedRegion();
-    void LoadIni();
     void createTicketNumberLabels();
     void createDigitCells();
     void onCellDoubleClicked(int index);

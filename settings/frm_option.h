@@ -5,8 +5,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class ColorButton;
+class Form1;
 class M_Degit;
 class Pickers;
 class QCheckBox;
@@ -34,6 +36,11 @@ public:
     // The pickers must outlive the dialog.
     explicit frmOption(Pickers &pickers, QWidget *parent = nullptr);
 
+    // The panel SetProp applies the options to; it must outlive the dialog.
+    void setPanel(Form1 *panel) { m_panel = panel; }
+    // The console's backlight: which state is chosen (-1 for none) and how a state is applied.
+    // Until it is given, the panel is taken to be in state 0 and no picture is changed.
+    void setBacklight(std::function<int()> selectedState, std::function<void(int)> apply);
     // Applies the display options to the panel.
     void SetProp();
     // Fills the numbering-style list.
@@ -122,6 +129,9 @@ private:
 
     Pickers &m_pickers;
     CustomColors m_customColors;
+    Form1 *m_panel = nullptr;
+    std::function<int()> m_backlightState;
+    std::function<void(int)> m_applyBacklight;
 
     QStackedWidget *m_pages = nullptr;
     std::array<QPushButton *, PageCount> m_Option1{};

@@ -97,10 +97,11 @@ TEST(Form1, LabelsSitAboveTheirCellsAndTakeTheCaptionsOfTheStyle)
     EXPECT_EQ(form.lblSeiriNum(60)->text(), QStringLiteral("６０"));
 }
 
-TEST(Form1, StartsWithTheBuiltInPictureForEveryBacklightState)
+TEST(Form1, BuiltInPictureServesEveryBacklightState)
 {
     Form1 form;
     form.Form_Load();
+    form.useBuiltInPanelPictures();
     EXPECT_EQ(form.Picture().deviceIndependentSize().toSize(), QSize(690, 307));
     for (int state = 0; state < 3; ++state)
         EXPECT_EQ(form.imgRes(state).cacheKey(), form.Picture().cacheKey());
