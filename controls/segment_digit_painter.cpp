@@ -19,6 +19,9 @@ QImage paintSegmentDigit(const SegmentDigitValues &values, QSize size, qreal dev
                          DigitDrawingVariant variant)
 {
     QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    // A cell laid out to nothing has nothing to draw.
+    if (image.isNull())
+        return image;
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(fromWindowsColor(values.BackColor));
 

@@ -174,6 +174,17 @@ INSTANTIATE_TEST_SUITE_P(StylesAndSizes, Alignment,
                                  + std::to_string(std::get<1>(info.param));
                          });
 
+TEST(SegmentDigitCell, CellLaidOutToNothingDrawsNothing)
+{
+    M_Degit cell;
+    cell.setFixedSize(0, 0);
+    cell.setValue(120);
+    EXPECT_TRUE(cell.picture().isNull());
+    cell.setFixedSize(52, 20);
+    cell.setValue(120);
+    EXPECT_FALSE(cell.picture().isNull());
+}
+
 TEST(SegmentDigitCell, ColoursRedraw)
 {
     M_Degit cell;
