@@ -3,6 +3,7 @@
 #include "controls/chimei_ctl_b.h"
 #include "controls/segment_digit.h"
 #include "controls/segment_digit_persistence.h"
+#include "main_window/panel_error_text.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_picture.h"
 #include "main_window/start_up_host.h"
@@ -11,6 +12,7 @@
 #include "main_window/window_region.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -138,6 +140,25 @@ void Form1::setPicture(const QPixmap &picture)
 }
 
 void Form1::SeirikenNumSet(int style, bool zeroFill)
+{
+    // Whatever fails stops the numbering where it is; the captions written so far stay.
+    try {
+        writeTicketNumberCaptions(style, zeroFill);
+    } catch (const std::bad_alloc &) {
+        showPanelModuleError(7, QStringLiteral("メモリが不足しています。"));
+    } catch (const std::exception &) {
+        showPanelModuleError(5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。"));
+    }
+}
+
+void Form1::showPanelModuleError(int code, const QString &description)
+{
+    QMessageBox::critical(this, QStringLiteral("エラー！"),
+                          panelModuleErrorText(code, description,
+                                               QStringLiteral("IniIO-SeirikenNumSet( )")));
+}
+
+void Form1::writeTicketNumberCaptions(int style, bool zeroFill)
 {
     const TicketNumberCaptions captions = ticketNumberCaptions(style, zeroFill);
     QLabel *first = lblSeiriNum(1);

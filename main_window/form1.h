@@ -68,6 +68,8 @@ private:
     void moveToScreenTopLeft();
     void setRoundedRegion();
     void createTicketNumberLabels();
+    void writeTicketNumberCaptions(int style, bool zeroFill);
+    void showPanelModuleError(int code, const QString &description);
     void createDigitCells();
     void onCellDoubleClicked(int index);
     void onClockTick();

@@ -2,6 +2,7 @@
 
 #include "controls/chimei_ctl_b.h"
 #include "controls/segment_digit.h"
+#include "settings/color_button.h"
 #include "settings/frm_option.h"
 
 #include <QCheckBox>
@@ -44,6 +45,31 @@ TEST(Simulator, OkWithTheLabelsOffHidesThemAll)
     EXPECT_FALSE(simulator.options().isVisible());
     for (int position = 1; position <= 60; ++position)
         EXPECT_FALSE(simulator.mainWindow().lblSeiriNum(position)->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Simulator, OkAppliesTheCellAndStripColoursOnlyThen)
+{
+    Simulator simulator;
+    simulator.start();
+    frmOption &options = simulator.options();
+    options.Command8(0)->setBackColor(0x00000000);
+    options.Command8(2)->setBackColor(0x000000FF);
+    options.Command9(1)->setBackColor(0x00FFFFFF);
+    EXPECT_EQ(simulator.mainWindow().Degit(1)->BackColor(), 0x00808080u);
+    EXPECT_EQ(options.M_Degit1()->BackColor(), 0x00000000u);
+
+    options.Command4()->click();
+    Form1 &panel = simulator.mainWindow();
+    for (int cell : {1, 60}) {
+        EXPECT_EQ(panel.Degit(cell)->BackColor(), 0x00000000u);
+        EXPECT_EQ(panel.Degit(cell)->DegitForeColor(), 0x000000FFu);
+    }
+    EXPECT_EQ(panel.TimeDegit(1)->BackColor(), 0x00000000u);
+    EXPECT_EQ(panel.ChimeiCtl()->ForeColor(), 0x00FFFFFFu);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "main_window/panel_error_text.h"
 #include "main_window/ticket_number_captions.h"
 
 #include <gtest/gtest.h>
@@ -65,5 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"NoSelectionWritesNothing", -1, false, Keeps, 11, None, None, None, None},
         StyleCase{"BeyondTheListBlanksPositionOne", 12, false, u""_qs, 10, None, None, None, None}),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+TEST(PanelModuleError, NamesCodeDescriptionAndModule)
+{
+    EXPECT_EQ(panelModuleErrorText(7, QStringLiteral("メモリが不足しています。"),
+                                   QStringLiteral("IniIO-SeirikenNumSet( )")),
+              QStringLiteral("エラーです！\r\n\r\nコード：7\r\n\r\n内容：メモリが不足しています。\r\n\r\n"
+                             "モジュール：IniIO-SeirikenNumSet( )"));
+}
 
 } // namespace
