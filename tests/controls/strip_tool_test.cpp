@@ -3,8 +3,9 @@
 #include "controls/chimei_strip.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ToolRun
-{
-    int exitCode = -1;
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
 ToolRun runTool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(UNARIO_TOOL_PATH), QStringList{u"strip"_s} + arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runUnarioTool(QStringList{u"strip"_s} + arguments);
 }
 
 // Picture1 of a fresh strip, as the tool is to print it.

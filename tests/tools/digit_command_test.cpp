@@ -1,8 +1,9 @@
 #include "controls/segment_digit.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ToolRun
-{
-    int exitCode = -1;
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
 ToolRun runDigit(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(UNARIO_TOOL_PATH), QStringList{u"digit"_s} + arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runUnarioTool(QStringList{u"digit"_s} + arguments);
 }
 
 struct OutputCase

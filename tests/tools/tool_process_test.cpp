@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ToolRun
-{
-    int exitCode = -1;
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
 class ToolProcess : public ::testing::Test
 {
 protected:
-    ToolRun run(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral(UNARIO_TOOL_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
-    }
+    static ToolRun run(const QStringList &arguments) { return runUnarioTool(arguments); }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
