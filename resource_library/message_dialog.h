@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// The library's message dialog (Call_dlg110), behind a seam so tests can answer it.
+class MessageDialog
+{
+public:
+    virtual ~MessageDialog() = default;
+
+    // Shows strText modally over owner until the user closes it. Callers pass 1 for nMode and
+    // do not use the result.
+    virtual qint32 Call_dlg110(QWidget *owner, qint16 nMode, const QString &strText) = 0;
+
+protected:
+    MessageDialog() = default;
+    MessageDialog(const MessageDialog &) = default;
+    MessageDialog &operator=(const MessageDialog &) = default;
+};
