@@ -1,0 +1,11 @@
+#include "console/file_exists.h"
+
+#include <QFileInfo>
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty() || path.contains(u'*') || path.contains(u'?'))
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
