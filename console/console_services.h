@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Clipboard;
+class MessageBox;
+class MessageDialog;
+
+// What the console asks of the program around it. Whatever is left empty the console does
+// its own way; the steps of parts still to come do nothing until they are given.
+struct ConsoleServices
+{
+    MessageBox *messageBox = nullptr;        // QMessageBox
+    Clipboard *clipboard = nullptr;          // the application's clipboard
+    MessageDialog *messageDialog = nullptr;  // the library's Call_dlg110
+    // The lamp test's hold, with nothing responding: BlockingWait.
+    std::function<void(int milliseconds)> lampTestWait;
+    std::function<void(const QString &folder, const QString &routeFileName)> LoadAnnouncements;
+    std::function<bool()> SpeechAvailable;   // false
+    std::function<void()> ReleaseSpeech;
+    std::function<void()> SaveIni;
+    // The end of the program once the quit's steps have run: QCoreApplication::exit.
+    std::function<void()> endProgram;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QListWidget>
+
+// A digit list of the digit-list frame: the items "0" to "9", one item high, with a narrow
+// scroll control of its own, nothing selected until the user picks a digit.
+class DigitListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ListWidth = 23;
+
+    explicit DigitListBox(QWidget *parent = nullptr);
+
+    // The chosen digit 0..9, -1 when nothing is selected.
+    int ListIndex() const;
+};

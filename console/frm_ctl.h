@@ -1,0 +1,143 @@
+#pragma once
+
+#include "console/console_services.h"
+#include "console/ctrl_data_info.h"
+#include "console/keypad_entry.h"
+#include "console/qt_message_box.h"
+#include "console/system_clipboard.h"
+#include "fare/route_set.h"
+#include "resource_library/modal_message_dialog.h"
+
+#include <QRegion>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class DigitListBox;
+class EntryFrame;
+class Form1;
+class frmOption;
+class PictureBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class SoundPlayer;
+
+// The operation panel "集中操作盤": route entry, the commands that drive the display once a
+// route is set, the backlight, and the only way out of the program.
+class frmCtl : public QWidget, private RouteSetPanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize{353, 173};
+    // The outer width of 9000 twips the preview widens the window to, less its border.
+    static constexpr int PreviewClientWidth = 594;
+
+    // Everything given must outlive the panel. The panel start runs here: the main window's
+    // caption and the keys' regions.
+    frmCtl(Form1 &form, frmOption &options, RouteData &route, SoundPlayer &sound,
+           ConsoleServices services = {}, QWidget *parent = nullptr);
+
+    // Shows stop position n (1..301) on the whole display; false when n lies outside.
+    bool DispData(int n) override;
+    // One stop back (0) or forward (1) with its sound, then the stop shown; nothing at the ends.
+    void stepStop(int index);
+    // The panel picture and the ticket-number colour of backlight state 0..2.
+    void ApplyBacklight(int state);
+    // The chosen backlight button, -1 when none is.
+    int backlightState() const;
+
+    void GetCtrlDataInfo(CtrlDataInfo &info) const;
+    // Applies the record in its order. 0 when all of it applied; else the error number of the
+    // value that could not be (6 too large, 380 outside its control's range, 340 no such
+    // frame), the values before it staying applied.
+    int SetCtrlDataInfo(const CtrlDataInfo &info);
+
+    qint16 EntryMode() const { return m_entryMode; }
+    qint16 KeypadTarget() const { return m_keypad.KeypadTarget(); }
+    // The date the ticket preview keeps from the last route set.
+    const QString &PreviewDate() const { return m_previewDate; }
+    // The twelve keys' regions, from the panel start until the quit deletes them.
+    const std::vector<QRegion> &KeypadRegions() const { return m_keypadRegions; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildEntryFrames();
+    void buildKeypadFrame();
+    void buildDigitListFrame();
+    void buildCommands();
+    void buildTapeGroup();
+    void buildBacklightFrame();
+    void buildScrollFrame();
+    void buildPreviewArea();
+    void Form_Load();
+
+    void playOnS1(int soundSlot);
+    void CommandButton1_Click(int index);
+    void Frame1_DblClick(int index);
+    void Command1_Click(int index);
+    void Check1_Click();
+    void HScroll1_Change(int index);
+    void Check4_Click();
+    void picSeirikenPrev_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
+    void MnuHideCopy_Click();
+    void Command4_Click();
+    void Command8_Click();
+
+    void playRouteSetSound() override;
+    void loadAnnouncements(const QString &folder, const QString &routeFileName) override;
+    void showOnStrip(const QString &text) override;
+    void lightAllCells() override;
+    void pauseForLampTest(int milliseconds) override;
+    void zeroAllCells() override;
+    void enableStepping() override;
+    void setPreviewDate(const QString &date) override;
+    void showMessage(const QString &text) override;
+
+    Form1 &m_form;
+    frmOption &m_options;
+    RouteData &m_route;
+    SoundPlayer &m_sound;
+    ConsoleServices m_services;
+    QtMessageBox m_ownMessageBox;
+    SystemClipboard m_ownClipboard;
+    ModalMessageDialog m_ownMessageDialog;
+
+    KeypadEntry m_keypad;
+    qint16 m_entryMode = 0;
+    QString m_previewDate;
+    std::vector<QRegion> m_keypadRegions;
+
+    std::array<EntryFrame *, 2> m_Frame1{};
+    std::array<QPushButton *, 12> m_CommandButton1{};
+    std::array<QLabel *, 3> m_Label2{};
+    std::array<DigitListBox *, 5> m_List2{};
+    std::array<DigitListBox *, 3> m_List3{};
+    std::array<QPushButton *, 2> m_Command1{};
+    QPushButton *m_Check1 = nullptr;
+    std::array<QPushButton *, 2> m_Command2{};
+    QGroupBox *m_grpM_Tape = nullptr;
+    QGroupBox *m_Frame2 = nullptr;
+    std::array<QPushButton *, 3> m_Option4{};
+    QGroupBox *m_Frame6 = nullptr;
+    std::array<QScrollBar *, 2> m_HScroll1{};
+    std::array<QLabel *, 2> m_Label1{};
+    QCheckBox *m_Check2 = nullptr;
+    QPushButton *m_Command4 = nullptr;
+    QPushButton *m_Command8 = nullptr;
+    QPushButton *m_Check4 = nullptr;
+    QLabel *m_Label4 = nullptr;
+    PictureBox *m_picSeirikenPrev = nullptr;
+    QComboBox *m_Combo1 = nullptr;
+    QMenu *m_MnuHide = nullptr;
+    QAction *m_MnuHideCopy = nullptr;
+};

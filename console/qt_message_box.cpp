@@ -1,0 +1,13 @@
+#include "console/qt_message_box.h"
+
+QMessageBox::StandardButton QtMessageBox::MsgBox(QWidget *owner, const QString &prompt,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::Icon icon, const QString &title)
+{
+    // The prompts end their lines the Windows way; a lone CR would show as a box.
+    QString lines = prompt;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon, title, lines, buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}

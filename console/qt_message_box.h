@@ -1,0 +1,12 @@
+#pragma once
+
+#include "console/message_box.h"
+
+// The message box as the program shows it: a QMessageBox, modal over its owner.
+class QtMessageBox final : public MessageBox
+{
+public:
+    QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &prompt,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::Icon icon, const QString &title) override;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "console/clipboard.h"
+#include "console/message_box.h"
+#include "resource_library/message_dialog.h"
+#include "sound/command_interface.h"
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Writes every command string into a log the test may share with other fakes.
+class RecordingCommands final : public CommandInterface
+{
+public:
+    explicit RecordingCommands(QStringList &log) : m_log(log) {}
+
+    int sendCommand(const QString &command) override
+    {
+        m_log << command;
+        return 0;
+    }
+
+private:
+    QStringList &m_log;
+};
+
+class FakeMessageBox final : public MessageBox
+{
+public:
+    struct Call
+    {
+        QWidget *owner;
+        QString prompt;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+        QString title;
+    };
+
+    QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &prompt,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::Icon icon, const QString &title) override
+    {
+        calls << Call{owner, prompt, buttons, icon, title};
+        return answer;
+    }
+
+    QStringList prompts() const
+    {
+        QStringList texts;
+        for (const Call &call : calls)
+            texts << call.prompt;
+        return texts;
+    }
+
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QList<Call> calls;
+};
+
+class FakeClipboard final : public Clipboard
+{
+public:
+    void Clear() override
+    {
+        steps << QStringLiteral("clear");
+        picture = QImage();
+    }
+
+    void SetData(const QImage &data) override
+    {
+        steps << QStringLiteral("set");
+        picture = data;
+    }
+
+    QStringList steps;
+    QImage picture;
+};
+
+class FakeMessageDialog final : public MessageDialog
+{
+public:
+    qint32 Call_dlg110(QWidget *owner, qint16 nMode, const QString &strText) override
+    {
+        owners << owner;
+        modes << nMode;
+        texts << strText;
+        if (whileShown)
+            whileShown();
+        return 1;
+    }
+
+    QList<QWidget *> owners;
+    QList<qint16> modes;
+    QStringList texts;
+    std::function<void()> whileShown;
+};

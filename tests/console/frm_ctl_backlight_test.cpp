@@ -1,0 +1,152 @@
+#include "tests/console/frm_ctl_fixture.h"
+
+#include "settings/color_button.h"
+
+#include <QRadioButton>
+
+namespace {
+
+enum class UserFile { None, Missing, Picture, Text, Hidden, Wildcard };
+enum class Shown { BuiltIn, Before, File };
+
+struct BacklightCase
+{
+    const char *name;
+    bool individual;  // "個別に設定する"
+    bool userPanel;   // the state's "ユーザーパネル"
+    UserFile file;
+    Shown shown;
+    int errorCode;    // 0: no error box
+};
+
+class Backlight : public FrmCtlTest, public ::testing::WithParamInterface<BacklightCase>
+{
+protected:
+    // Option3's "内蔵" and "ユーザーパネル" buttons of each state.
+    static constexpr std::array<int, 3> BuiltInOption{7, 3, 4};
+    static constexpr std::array<int, 3> UserOption{6, 2, 5};
+
+    QString userFile(UserFile kind, int state)
+    {
+        const QString name = u"panel" + QString::number(state);
+        switch (kind) {
+        case UserFile::None:
+            return QString();
+        case UserFile::Missing:
+            return m_dir.filePath(name + u".bmp");
+        case UserFile::Picture: {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(QColor(10, 20, 30 + state));
+            const QString path = m_dir.filePath(name + u".bmp");
+            EXPECT_TRUE(picture.save(path));
+            return path;
+        }
+        case UserFile::Text:
+            return touch(name + u".bmp", "not a picture\r\n");
+        case UserFile::Hidden: {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            const QString path = m_dir.filePath(u'.' + name + u".bmp");
+            EXPECT_TRUE(picture.save(path, "BMP"));
+            return path;
+        }
+        case UserFile::Wildcard:
+            userFile(UserFile::Picture, state);
+            return m_dir.filePath(u"panel" + QString::number(state) + u".bm?");
+        }
+        return QString();
+    }
+};
+
+TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
+{
+    const BacklightCase &row = GetParam();
+    const std::array<quint32, 3> colours{0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
+    for (int state = 0; state < 3; ++state) {
+        options.Command5(state)->setBackColor(colours.at(static_cast<size_t>(state)));
+        options.txtSelectPanel(state)->setText(userFile(row.file, state));
+        options.Option3(row.userPanel ? UserOption.at(static_cast<size_t>(state))
+                                      : BuiltInOption.at(static_cast<size_t>(state)))
+            ->setChecked(true);
+    }
+    options.Option3(row.individual ? 1 : 0)->setChecked(true);
+
+    for (int state : {1, 2, 0}) {
+        const QPixmap before(8, 8);
+        form.setPicture(before);
+        messages.calls.clear();
+        ctl.ApplyBacklight(state);
+
+        switch (row.shown) {
+        case Shown::BuiltIn:
+            EXPECT_EQ(form.Picture().cacheKey(), form.imgRes(state).cacheKey()) << state;
+            break;
+        case Shown::Before:
+            EXPECT_EQ(form.Picture().cacheKey(), before.cacheKey()) << state;
+            break;
+        case Shown::File:
+            EXPECT_EQ(form.Picture().size(), QSize(40, 30)) << state;
+            EXPECT_EQ(form.Picture().toImage().pixelColor(5, 5), QColor(10, 20, 30 + state));
+            break;
+        }
+        if (row.errorCode == 0) {
+            EXPECT_TRUE(messages.calls.isEmpty()) << messages.prompts().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(messages.calls.size(), 1);
+            EXPECT_TRUE(messages.calls.first().prompt.contains(
+                u"エラーコード：" + QString::number(row.errorCode) + u'　'));
+            EXPECT_EQ(messages.calls.first().icon, QMessageBox::Critical);
+            EXPECT_EQ(messages.calls.first().title, QStringLiteral("エラー"));
+        }
+        for (int position : {1, 60})
+            EXPECT_EQ(form.lblSeiriNum(position)->palette().color(QPalette::WindowText),
+                      QColor::fromRgb(qRgb(colours.at(static_cast<size_t>(state)) & 0xFF,
+                                           (colours.at(static_cast<size_t>(state)) >> 8) & 0xFF,
+                                           colours.at(static_cast<size_t>(state)) >> 16)))
+                << state << " " << position;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, Backlight,
+    ::testing::Values(
+        BacklightCase{"AutomaticIgnoresUserPictures", false, true, UserFile::Picture, Shown::BuiltIn, 0},
+        BacklightCase{"IndividualButBuiltIn", true, false, UserFile::Picture, Shown::BuiltIn, 0},
+        BacklightCase{"UserPictureIsShown", true, true, UserFile::Picture, Shown::File, 0},
+        BacklightCase{"EmptyPathKeepsThePicture", true, true, UserFile::None, Shown::Before, 0},
+        BacklightCase{"MissingFileKeepsThePicture", true, true, UserFile::Missing, Shown::Before, 0},
+        BacklightCase{"HiddenFileDoesNotCount", true, true, UserFile::Hidden, Shown::Before, 0},
+        BacklightCase{"WildcardsDoNotCount", true, true, UserFile::Wildcard, Shown::Before, 0},
+        BacklightCase{"TextFileIsReported", true, true, UserFile::Text, Shown::Before, 481}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FrmCtlTest, TextFileAsPanelGivesTheFullMessage)
+{
+    options.Option3(1)->setChecked(true);
+    options.Option3(2)->setChecked(true);
+    options.txtSelectPanel(1)->setText(touch(QStringLiteral("panel.jpg"), "text"));
+    ctl.ApplyBacklight(1);
+    EXPECT_EQ(messages.prompts(),
+              QStringList{QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
+                                         "　指定した画像の内容が不正です。この部分では扱えません。")});
+}
+
+TEST_F(FrmCtlTest, BacklightButtonsSelectTheirState)
+{
+    options.Command5(1)->setBackColor(0x000000FF);
+    options.Command5(2)->setBackColor(0x00FF0000);
+    EXPECT_EQ(ctl.backlightState(), 0);
+    auto *on1 = control<QPushButton>(QStringLiteral("Option4(1)"));
+    auto *on2 = control<QPushButton>(QStringLiteral("Option4(2)"));
+    EXPECT_EQ(on1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(on2->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    on1->click();
+    EXPECT_EQ(ctl.backlightState(), 1);
+    EXPECT_EQ(form.lblSeiriNum(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    on2->click();
+    EXPECT_FALSE(on1->isChecked());
+    EXPECT_EQ(ctl.backlightState(), 2);
+    EXPECT_EQ(form.lblSeiriNum(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+} // namespace

@@ -1,0 +1,372 @@
+#include "tests/console/frm_ctl_fixture.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST_F(FrmCtlTest, SteppingAtEitherEndDoesNothing)
+{
+    setRoute({1, 2}, {1});
+    const qsizetype sent = log.size();
+    form.Degit(7)->setValue(1);
+    ctl.stepStop(0);
+    EXPECT_EQ(route.CurrentStop, 0);
+    EXPECT_EQ(log.size(), sent);
+    EXPECT_EQ(cell(7).toInt(), 1);
+
+    for (int step = 1; step < RouteStops; ++step)
+        control<QPushButton>(QStringLiteral("Command2(1)"))->click();
+    EXPECT_EQ(route.CurrentStop, RouteStops - 1);
+    EXPECT_EQ(cell(7).toInt(), 507);
+    const qsizetype atLast = log.size();
+    form.Degit(7)->setValue(1);
+    ctl.stepStop(1);
+    EXPECT_EQ(route.CurrentStop, RouteStops - 1);
+    EXPECT_EQ(log.size(), atLast);
+    EXPECT_EQ(cell(7).toInt(), 1);
+
+    control<QPushButton>(QStringLiteral("Command2(0)"))->click();
+    EXPECT_EQ(route.CurrentStop, RouteStops - 2);
+    EXPECT_EQ(cell(7).toInt(), 407);
+}
+
+struct SoundCase
+{
+    const char *name;
+    bool always;
+    qint16 columnValue;
+    int slot;  // -1: no sound
+};
+
+class SteppingSound : public FrmCtlTest, public ::testing::WithParamInterface<SoundCase>
+{
+};
+
+// Column 5 of the second stop decides.
+TEST_P(SteppingSound, ComesFromTheOptionsOrTheChosenColumn)
+{
+    const SoundCase &row = GetParam();
+    std::vector<FareFile::Record> stops = numberedStops(2);
+    stops[1].fares[4] = row.columnValue;
+    writeRoute(QStringLiteral("7"), stops);
+    (row.always ? options.Option2(0) : options.Option2(1))->setChecked(true);
+    options.Combo1()->setCurrentIndex(4);
+    setRoute({7}, {1});
+
+    ctl.stepStop(1);
+    EXPECT_EQ(route.CurrentStop, 1);
+    EXPECT_EQ(cell(6).toInt(), 206);
+    const QStringList played = playedOn(QStringLiteral("S2"));
+    if (row.slot < 0)
+        EXPECT_TRUE(played.isEmpty());
+    else
+        EXPECT_EQ(played, QStringList{soundFile(row.slot)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SteppingSound,
+    ::testing::Values(SoundCase{"AlwaysTheFixedSound", true, 2, 7},
+                      SoundCase{"ValueOneGivesSlotEight", false, 1, 8},
+                      SoundCase{"ValueTwoGivesSlotNine", false, 2, 9},
+                      SoundCase{"ValueThreeGivesSlotTen", false, 3, 10},
+                      SoundCase{"ValueFourIsSilent", false, 4, -1},
+                      SoundCase{"ValueZeroIsSilent", false, 0, -1},
+                      SoundCase{"MinusOneIsSilent", false, -1, -1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FrmCtlTest, SynchronousSteppingWaitsForTheSound)
+{
+    setRoute({1, 2}, {1});
+    ctl.stepStop(1);
+    EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(), QStringLiteral("play unarioS2 from 0"));
+    options.Option6(0)->setChecked(true);
+    ctl.stepStop(1);
+    EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(),
+              QStringLiteral("play unarioS2 from 0 wait"));
+}
+
+TEST_F(FrmCtlTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
+{
+    setRoute({1, 2}, {3});
+    const QImage named = form.ChimeiCtl()->strip().picture1();
+    form.TimeDegit(0)->setValue(12);
+    form.Timer1()->start();
+
+    control<QPushButton>(QStringLiteral("Check1"))->click();
+    for (int position : {1, 3, 60})
+        EXPECT_EQ(cell(position), QVariant(QString())) << position;
+    EXPECT_NE(form.ChimeiCtl()->strip().picture1(), named);
+    EXPECT_FALSE(form.Timer1()->isActive());
+    EXPECT_EQ(form.TimeDegit(0)->Value(), QVariant(QString()));
+    for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
+                                QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
+                                QStringLiteral("grpM_Tape"), QStringLiteral("Frame6")})
+        EXPECT_FALSE(control(name)->isEnabled()) << name.toStdString();
+    for (const QString &name : {QStringLiteral("Check1"), QStringLiteral("Frame2"),
+                                QStringLiteral("Command4"), QStringLiteral("Command8"),
+                                QStringLiteral("Check4")})
+        EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
+
+    control<QPushButton>(QStringLiteral("Check1"))->click();
+    EXPECT_EQ(form.ChimeiCtl()->strip().picture1(), named);
+    for (int position : {1, 2})
+        EXPECT_EQ(cell(position), QVariant(QString())) << position;
+    EXPECT_EQ(cell(3).toInt(), 303);
+    EXPECT_EQ(cell(60).toInt(), 360);
+    // The clock cells are hidden on this panel, so the clock stays stopped.
+    EXPECT_FALSE(form.Timer1()->isActive());
+    for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
+                                QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
+                                QStringLiteral("Frame6")})
+        EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(control(QStringLiteral("grpM_Tape"))->isEnabled());
+}
+
+TEST_F(FrmCtlTest, EndOfBlankingRestartsTheClockOnlyWhenItShows)
+{
+    setRoute({1, 2}, {1});
+    form.TimeDegit(0)->show();
+    auto *blanking = control<QPushButton>(QStringLiteral("Check1"));
+    blanking->setChecked(true);
+    blanking->setChecked(false);
+    EXPECT_TRUE(form.Timer1()->isActive());
+}
+
+TEST_F(FrmCtlTest, LateNightFaresShowAtTheNextStopDisplay)
+{
+    setRoute({1, 2}, {1});
+    control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+    EXPECT_EQ(cell(5).toInt(), 105);
+    ctl.stepStop(1);
+    EXPECT_EQ(cell(5).toInt(), 410);
+}
+
+TEST_F(FrmCtlTest, ScrollBarsSetTheStripOnEveryChange)
+{
+    auto *speed = control<QScrollBar>(QStringLiteral("HScroll1(0)"));
+    auto *wait = control<QScrollBar>(QStringLiteral("HScroll1(1)"));
+    ChimeiCtl_B *strip = form.ChimeiCtl();
+    const qint16 ownSpeed = strip->Speed();
+    const qint32 ownWait = strip->ScrollStartWait();
+    EXPECT_EQ(speed->value(), 1);
+    EXPECT_EQ(wait->value(), 0);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(1)"))->text(), QStringLiteral("0"));
+
+    speed->setValue(1);
+    EXPECT_EQ(strip->Speed(), ownSpeed);
+    EXPECT_EQ(strip->ScrollStartWait(), ownWait);
+
+    speed->setValue(300);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("300"));
+    EXPECT_EQ(strip->Speed(), 300);
+    EXPECT_EQ(strip->ScrollStartWait(), 0);
+    wait->setValue(2500);
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(1)"))->text(), QStringLiteral("2500"));
+    EXPECT_EQ(strip->Speed(), 300);
+    EXPECT_EQ(strip->ScrollStartWait(), 2500);
+
+    // The larger values lie at the left end.
+    speed->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(speed->value(), 1);
+    EXPECT_TRUE(speed->invertedAppearance());
+    EXPECT_EQ(speed->maximum(), 2000);
+    EXPECT_EQ(wait->maximum(), 3000);
+}
+
+TEST_F(FrmCtlTest, PreviewButtonWidensAndNarrowsTheWindow)
+{
+    auto *preview = control<QPushButton>(QStringLiteral("Check4"));
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    EXPECT_GE(control(QStringLiteral("picSeirikenPrev"))->x(), 353);
+    preview->click();
+    EXPECT_EQ(ctl.size(), QSize(594, 173));
+    EXPECT_EQ(preview->text(), QStringLiteral("<<"));
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    EXPECT_LE(control(QStringLiteral("Combo1"))->geometry().right(), 593);
+    preview->click();
+    EXPECT_EQ(ctl.size(), QSize(353, 173));
+    EXPECT_EQ(preview->text(), QStringLiteral(">>"));
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
+}
+
+TEST_F(FrmCtlTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture)
+{
+    ctl.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+    control<QPushButton>(QStringLiteral("Check4"))->click();
+    auto *picture = control(QStringLiteral("picSeirikenPrev"));
+    auto *menu = ctl.findChild<QMenu *>(QStringLiteral("MnuHide"));
+    ASSERT_NE(menu, nullptr);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(menu->isVisible());
+    QTest::mousePress(picture, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(menu->isVisible());
+    QAction *copy = ctl.findChild<QAction *>(QStringLiteral("MnuHideCopy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)"));
+    copy->trigger();
+    menu->hide();
+
+    EXPECT_EQ(clipboard.steps, (QStringList{QStringLiteral("clear"), QStringLiteral("set")}));
+    ASSERT_EQ(clipboard.picture.size(), picture->size());
+    QImage white(picture->size(), clipboard.picture.format());
+    white.fill(Qt::white);
+    EXPECT_EQ(clipboard.picture, white);
+}
+
+TEST_F(FrmCtlTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSentAgain)
+{
+    setRoute({1, 2}, {2});
+    ctl.show();
+    form.show();
+    form.ChimeiCtl()->SetChimei(QString());
+    const QImage blank = form.ChimeiCtl()->strip().picture1();
+    bool checked = false;
+    QTimer::singleShot(0, &options, [&] {
+        EXPECT_TRUE(options.isVisible());
+        EXPECT_TRUE(options.isModal());
+        EXPECT_FALSE(form.isEnabled());
+        EXPECT_FALSE(ctl.isEnabled());
+        checked = true;
+        options.Command4()->click();
+    });
+    control<QPushButton>(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(ctl.isEnabled());
+    const QImage shown = form.ChimeiCtl()->strip().picture1();
+    form.ChimeiCtl()->SetChimei(QStringLiteral("停留所2"));
+    EXPECT_NE(shown, blank);
+    EXPECT_EQ(shown, form.ChimeiCtl()->strip().picture1());
+}
+
+TEST_F(FrmCtlTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWindow)
+{
+    bool mainWindowEnabled = true;
+    messageDialog.whileShown = [&] { mainWindowEnabled = form.isEnabled(); };
+    control<QPushButton>(QStringLiteral("Command8"))->click();
+    ASSERT_EQ(messageDialog.texts.size(), 1);
+    EXPECT_EQ(messageDialog.owners.first(), &ctl);
+    EXPECT_EQ(messageDialog.modes.first(), 1);
+    EXPECT_FALSE(mainWindowEnabled);
+    EXPECT_TRUE(form.isEnabled());
+    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QStringList lines = messageDialog.texts.first().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], u"型番：" + model);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^バージョン：\\d+\\.\\d+\\.\\d+$")).match(lines[1]).hasMatch())
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_EQ(lines[5], QString());
+}
+
+TEST_F(FrmCtlTest, QuitAnsweredNoChangesNothing)
+{
+    messages.answer = QMessageBox::No;
+    ctl.show();
+    EXPECT_FALSE(ctl.close());
+    ASSERT_EQ(messages.calls.size(), 1);
+    const FakeMessageBox::Call &asked = messages.calls.first();
+    EXPECT_EQ(asked.prompt, QStringLiteral("ユナリオを終了しますか？"));
+    EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(asked.icon, QMessageBox::Question);
+    EXPECT_EQ(asked.title, QStringLiteral("ユナリオの終了確認"));
+    EXPECT_TRUE(ctl.isVisible());
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(ctl.KeypadRegions().size(), 12u);
+}
+
+TEST_F(FrmCtlTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
+{
+    setRoute({1, 2}, {1});
+    messages.answer = QMessageBox::Yes;
+    QObject::connect(&form.ChimeiCtl()->strip(), &ChimeiStrip::picture1Changed, &ctl, [this] {
+        log << u"strip, regions " + QString::number(ctl.KeypadRegions().size());
+    });
+    ctl.show();
+    log.clear();
+    EXPECT_TRUE(ctl.close());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("strip, regions 12"), QStringLiteral("close unarioS1"),
+                                QStringLiteral("close unarioS2"), QStringLiteral("close unarioS3"),
+                                QStringLiteral("close unarioS4"), QStringLiteral("ReleaseSpeech"),
+                                QStringLiteral("SaveIni"), QStringLiteral("end")}));
+    EXPECT_TRUE(ctl.KeypadRegions().empty());
+}
+
+TEST_F(FrmCtlTest, PanelRecordCarriesTheStateBothWays)
+{
+    const CtrlDataInfo stored{1, 250, 1200, 1, 1, 1500, 3000};
+    EXPECT_EQ(ctl.SetCtrlDataInfo(stored), 0);
+    EXPECT_EQ(ctl.EntryMode(), 1);
+    EXPECT_FALSE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&ctl));
+    EXPECT_TRUE(control(QStringLiteral("Frame1(0)"))->isVisibleTo(&ctl));
+    EXPECT_EQ(ctl.width(), 594);
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    EXPECT_EQ(form.ChimeiCtl()->Speed(), 250);
+    EXPECT_EQ(form.ChimeiCtl()->ScrollStartWait(), 1200);
+    EXPECT_EQ(ctl.pos(), QPoint(100, 200));
+
+    CtrlDataInfo saved;
+    ctl.GetCtrlDataInfo(saved);
+    EXPECT_EQ(saved, stored);
+
+    EXPECT_EQ(ctl.SetCtrlDataInfo(CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
+    ctl.GetCtrlDataInfo(saved);
+    EXPECT_EQ(saved, (CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}));
+    EXPECT_EQ(ctl.width(), 353);
+    EXPECT_TRUE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&ctl));
+}
+
+TEST_F(FrmCtlTest, PanelRecordAtTheInitialValuesLeavesTheStripItsOwn)
+{
+    ChimeiCtl_B *strip = form.ChimeiCtl();
+    const qint16 ownSpeed = strip->Speed();
+    const qint32 ownWait = strip->ScrollStartWait();
+    EXPECT_EQ(ctl.SetCtrlDataInfo(CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(strip->Speed(), ownSpeed);
+    EXPECT_EQ(strip->ScrollStartWait(), ownWait);
+}
+
+struct RecordFault
+{
+    const char *name;
+    CtrlDataInfo info;
+    int error;
+    int speedAfter;  // what HScroll1(0) holds once the record stopped
+};
+
+class PanelRecordFault : public FrmCtlTest, public ::testing::WithParamInterface<RecordFault>
+{
+};
+
+TEST_P(PanelRecordFault, StopsAtTheValueKeepingWhatCameBefore)
+{
+    const RecordFault &row = GetParam();
+    EXPECT_EQ(ctl.SetCtrlDataInfo(row.info), row.error);
+    EXPECT_EQ(ctl.pos(), QPoint(10, 20));
+    EXPECT_EQ(control<QScrollBar>(QStringLiteral("HScroll1(0)"))->value(), row.speedAfter);
+    EXPECT_EQ(ctl.width(), 353);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PanelRecordFault,
+    ::testing::Values(RecordFault{"SpeedOutsideTheBar", {1, 2001, 5, 1, 1, 150, 300}, 380, 1},
+                      RecordFault{"SpeedBeyondSixteenBits", {1, 40000, 5, 1, 1, 150, 300}, 6, 1},
+                      RecordFault{"WaitOutsideTheBar", {1, 70, -1, 1, 1, 150, 300}, 380, 70},
+                      RecordFault{"PreviewNeitherOnNorOff", {1, 70, 5, 0, 2, 150, 300}, 380, 70}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

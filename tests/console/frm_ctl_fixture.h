@@ -1,0 +1,130 @@
+#pragma once
+
+#include "console/frm_ctl.h"
+#include "controls/chimei_ctl_b.h"
+#include "controls/segment_digit.h"
+#include "fare/fare_file_format.h"
+#include "main_window/form1.h"
+#include "settings/frm_option.h"
+#include "sound/sound_player.h"
+#include "tests/console/console_fakes.h"
+#include "tests/fare/fare_fixture.h"
+#include "tests/settings/fake_pickers.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The console with the main window and the options dialog it drives, every service of the
+// system answered by a fake. Stop i of route 12 is "停留所i" with fare column k = 100 i + k.
+class FrmCtlTest : public ::testing::Test
+{
+protected:
+    static constexpr int RouteStops = 5;
+
+    FrmCtlTest()
+    {
+        options.setPanel(&form);
+        form.useBuiltInPanelPictures();
+        options.Text2(0)->setText(m_dir.path());
+        writeRoute(QStringLiteral("12"), numberedStops(RouteStops));
+        for (int slot : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})
+            options.txtSelectSound(slot)->setText(touch(u"sound" + QString::number(slot) + u".wav"));
+    }
+
+    void writeRoute(const QString &route, const std::vector<FareFile::Record> &stops)
+    {
+        QFile file(m_dir.filePath(route + u".hy3"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FareFile::write(stops));
+    }
+
+    QString touch(const QString &name, const QByteArray &content = {})
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    template <typename Widget = QWidget>
+    Widget *control(const QString &name) const
+    {
+        auto *widget = ctl.findChild<Widget *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    QPushButton *key(int k) const
+    {
+        return control<QPushButton>(u"CommandButton1(" + QString::number(k) + u')');
+    }
+
+    void press(std::initializer_list<int> keys) const
+    {
+        for (int k : keys)
+            key(k)->click();
+    }
+
+    // Route and section typed on the keypad, then its "リセット".
+    void setRoute(std::initializer_list<int> routeDigits, std::initializer_list<int> sectionDigits)
+    {
+        press({KeypadEntry::RouteKey});
+        press(routeDigits);
+        press({KeypadEntry::SectionKey});
+        press(sectionDigits);
+        control<QPushButton>(QStringLiteral("Command1(1)"))->click();
+    }
+
+    // The files played on a channel, in order.
+    QStringList playedOn(const QString &suffix) const
+    {
+        QStringList files;
+        for (const QString &command : log) {
+            if (command.startsWith(u"open \"") && command.endsWith(u"unario" + suffix + u" wait"))
+                files << command.section(u'"', 1, 1);
+        }
+        return files;
+    }
+
+    QString soundFile(int slot) const { return options.txtSelectSound(slot)->text(); }
+
+    QVariant cell(int position) const { return form.Degit(position)->Value(); }
+
+    ConsoleServices services()
+    {
+        ConsoleServices given;
+        given.messageBox = &messages;
+        given.clipboard = &clipboard;
+        given.messageDialog = &messageDialog;
+        given.lampTestWait = [this](int milliseconds) {
+            pauses << milliseconds;
+            if (duringPause)
+                duringPause();
+        };
+        given.ReleaseSpeech = [this] { log << QStringLiteral("ReleaseSpeech"); };
+        given.SaveIni = [this] { log << QStringLiteral("SaveIni"); };
+        given.endProgram = [this] { log << QStringLiteral("end"); };
+        return given;
+    }
+
+    QTemporaryDir m_dir;
+    QStringList log;
+    RecordingCommands commands{log};
+    SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
+    FakePickers pickers;
+    Form1 form;
+    frmOption options{pickers};
+    RouteData route;
+    FakeMessageBox messages;
+    FakeClipboard clipboard;
+    FakeMessageDialog messageDialog;
+    QList<int> pauses;
+    std::function<void()> duringPause;
+    frmCtl ctl{form, options, route, sound, services()};
+};

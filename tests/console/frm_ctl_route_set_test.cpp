@@ -1,0 +1,91 @@
+#include "tests/console/frm_ctl_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QRadioButton>
+
+namespace {
+
+TEST_F(FrmCtlTest, SteppingAndBlankingWaitForTheFirstRouteSet)
+{
+    for (const QString &name : {QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
+                                QStringLiteral("Check1")})
+        EXPECT_FALSE(control(name)->isEnabled()) << name.toStdString();
+    setRoute({1, 2}, {2});
+    for (const QString &name : {QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
+                                QStringLiteral("Check1")})
+        EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(FrmCtlTest, RouteSetRunsTheLampTestThenShowsTheFirstStop)
+{
+    QStringList lit;
+    duringPause = [&] { lit << cell(1).toString() << cell(60).toString(); };
+    setRoute({0, 0, 0, 1, 2}, {4});
+    EXPECT_EQ(pauses, QList<int>{3000});
+    const QString allSegments(form.Degit(1)->Keta(), u'8');
+    EXPECT_EQ(lit, (QStringList{allSegments, allSegments}));
+    EXPECT_EQ(playedOn(QStringLiteral("S1")).last(), soundFile(0));
+
+    EXPECT_EQ(route.RouteNumber, QStringLiteral("00012"));
+    EXPECT_EQ(route.CurrentStop, 3);
+    for (int position : {1, 3})
+        EXPECT_EQ(cell(position), QVariant(0)) << position;
+    EXPECT_EQ(cell(4).toInt(), 404);
+    EXPECT_EQ(cell(60).toInt(), 460);
+    EXPECT_TRUE(messages.calls.isEmpty());
+}
+
+TEST_F(FrmCtlTest, RefusedRouteSetShowsItsMessageAndLeavesTheButtons)
+{
+    setRoute({9}, {1});
+    ASSERT_EQ(messages.calls.size(), 1);
+    const FakeMessageBox::Call &shown = messages.calls.first();
+    EXPECT_EQ(shown.prompt, QStringLiteral("指定した系統のデータがありません..."));
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown.title, QStringLiteral("ユナリオ"));
+    EXPECT_TRUE(pauses.isEmpty());
+    EXPECT_FALSE(control(QStringLiteral("Command2(1)"))->isEnabled());
+
+    setRoute({1, 2}, {5});
+    EXPECT_EQ(messages.prompts().last(),
+              QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
+}
+
+TEST_F(FrmCtlTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
+{
+    options.Option4(1)->setChecked(true);
+    setRoute({1, 2}, {1});
+    EXPECT_EQ(ctl.PreviewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+
+    options.Option4(2)->setChecked(true);
+    options.Label10()->setText(QStringLiteral("2026/01/02"));
+    setRoute({1, 2}, {1});
+    EXPECT_EQ(ctl.PreviewDate(), QStringLiteral("2026/01/02"));
+}
+
+TEST_F(FrmCtlTest, StopDisplayWritesInformationDigitsOverTheFares)
+{
+    options.Check3(0)->setChecked(true);
+    options.Combo4(0)->setCurrentIndex(9);
+    options.Check3(2)->setChecked(true);
+    options.Combo4(2)->setCurrentIndex(19);
+    setRoute({0, 0, 0, 1, 2}, {2});
+    EXPECT_EQ(cell(10).toInt(), 2);
+    EXPECT_EQ(cell(20), QVariant(QStringLiteral("00012")));
+    EXPECT_EQ(cell(21).toInt(), 221);
+}
+
+TEST_F(FrmCtlTest, StopDisplayRefusesPositionsOutsideTheTable)
+{
+    setRoute({1, 2}, {1});
+    form.Degit(5)->setValue(7);
+    EXPECT_FALSE(ctl.DispData(0));
+    EXPECT_FALSE(ctl.DispData(302));
+    EXPECT_EQ(cell(5).toInt(), 7);
+    EXPECT_TRUE(ctl.DispData(301));
+}
+
+} // namespace
