@@ -1,0 +1,122 @@
+// The console's route set without its 3000 ms pause, and one stop display, for a 301-stop
+// route. Targets: under 5 ms and under 1 ms.
+#include "console/frm_ctl.h"
+#include "fare/fare_file_format.h"
+#include "main_window/form1.h"
+#include "resource_library/qt_pickers.h"
+#include "resource_library/system_faces.h"
+#include "settings/frm_option.h"
+#include "sound/sound_player.h"
+#include "text/cp932_codec.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class SilentCommands final : public CommandInterface
+{
+public:
+    int sendCommand(const QString &) override { return 0; }
+};
+
+QByteArray fullRoute()
+{
+    const Cp932Codec codec;
+    std::vector<FareFile::Record> records(FareTable::Size);
+    for (int i = 0; i < FareTable::Size; ++i) {
+        FareFile::Record &record = records[static_cast<size_t>(i)];
+        record.name = codec.encode(QStringLiteral("市民病院前（東口）%1").arg(i + 1)).bytes;
+        record.ticketNumber = static_cast<qint16>(i + 1);
+        for (int k = 0; k < StopRecord::FareColumnCount; ++k)
+            record.fares[static_cast<size_t>(k)] = static_cast<qint16>(k <= i ? 170 + 10 * (i - k) : 0);
+    }
+    return FareFile::write(records);
+}
+
+// The panel with route 301 on the keypad and in the fare folder, the lamp test's hold left out.
+struct Panel
+{
+    Panel()
+    {
+        QFile file(folder.filePath(QStringLiteral("301.hy3")));
+        ready = file.open(QIODevice::WriteOnly) && file.write(fullRoute()) > 0;
+        file.close();
+        options.setPanel(&form);
+        options.Text2(0)->setText(folder.path());
+        ConsoleServices services;
+        services.lampTestWait = [](int) {};
+        ctl = std::make_unique<frmCtl>(form, options, route, sound, std::move(services));
+        for (const char *name : {"CommandButton1(10)", "CommandButton1(3)", "CommandButton1(0)",
+                                 "CommandButton1(1)"})
+            button(name)->click();
+    }
+
+    QPushButton *button(const char *name) const
+    {
+        return ctl->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir folder;
+    bool ready = false;
+    SilentCommands commands;
+    SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
+    QtPickers pickers;
+    Form1 form;
+    frmOption options{pickers};
+    RouteData route;
+    std::unique_ptr<frmCtl> ctl;
+};
+
+void RouteSetWithoutPause(benchmark::State &state)
+{
+    Panel panel;
+    if (!panel.ready) {
+        state.SkipWithError("cannot write the fare file");
+        return;
+    }
+    QPushButton *reset = panel.button("Command1(1)");
+    for (auto _ : state) {
+        reset->click();
+        benchmark::DoNotOptimize(panel.route.StopCount);
+    }
+    if (panel.route.StopCount != FareTable::Size)
+        state.SkipWithError("the route was not set");
+}
+BENCHMARK(RouteSetWithoutPause)->Unit(benchmark::kMillisecond);
+
+void DispDataOf301StopRoute(benchmark::State &state)
+{
+    Panel panel;
+    if (!panel.ready) {
+        state.SkipWithError("cannot write the fare file");
+        return;
+    }
+    panel.button("Command1(1)")->click();
+    int n = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(panel.ctl->DispData(n));
+        n = n == FareTable::Size ? 1 : n + 1;
+    }
+}
+BENCHMARK(DispDataOf301StopRoute)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    installSystemFaceSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
