@@ -1,16 +1,60 @@
 #include "app/simulator.h"
 
+#include "console/frm_ctl.h"
+#include "platform/blocking_wait.h"
 #include "settings/color_button.h"
 #include "settings/frm_option.h"
+#include "sound/command_interpreter.h"
+#include "sound/sdl_mixer_backend.h"
+#include "sound/sound_player.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScreen>
 
 namespace {
 
 // The ticket-number colours of the panel model for the backlight states OFF, ON1 and ON2.
 constexpr std::array<quint32, 3> LabelColours{0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
 
+QString executableBaseName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
 } // namespace
+
+// The audio device and the command interpreter exist only when nobody gave other commands.
+struct Simulator::Sound
+{
+    explicit Sound(CommandInterface *given)
+    {
+        if (!given) {
+            backend = std::make_unique<SdlMixerBackend>();
+            interpreter = std::make_unique<CommandInterpreter>(*backend, &BlockingWait::until);
+            given = interpreter.get();
+        }
+        player = std::make_unique<SoundPlayer>(*given, executableBaseName(),
+                                               &BlockingWait::forMilliseconds);
+    }
+
+    std::unique_ptr<SdlMixerBackend> backend;
+    std::unique_ptr<CommandInterpreter> interpreter;
+    std::unique_ptr<SoundPlayer> player;
+};
+
+Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
+    : m_services(std::move(services))
+    , m_sound(std::make_unique<Sound>(soundCommands))
+{
+    if (!m_services.lampTestWait)
+        m_services.lampTestWait = &BlockingWait::forMilliseconds;
+    if (!m_services.endProgram)
+        m_services.endProgram = [] { QCoreApplication::exit(0); };
+}
+
+Simulator::~Simulator() = default;
 
 void Simulator::start()
 {
@@ -20,10 +64,23 @@ void Simulator::start()
 frmOption &Simulator::options()
 {
     if (!m_options) {
-        m_options = new frmOption(m_pickers, &m_form1);
+        m_options = std::make_unique<frmOption>(m_pickers);
         m_options->setPanel(&m_form1);
+        // The console is made at the first use of the backlight, inside the first SetProp.
+        m_options->setBacklight([this] { return operationPanel().backlightState(); },
+                                [this](int state) { operationPanel().ApplyBacklight(state); });
     }
     return *m_options;
+}
+
+frmCtl &Simulator::operationPanel()
+{
+    if (!m_operationPanel) {
+        m_operationPanel = std::make_unique<frmCtl>(m_form1, options(), m_route,
+                                                    *m_sound->player, m_services);
+        m_form1.setOperationPanel(m_operationPanel.get());
+    }
+    return *m_operationPanel;
 }
 
 void Simulator::InitPanelDefaults()
@@ -35,10 +92,21 @@ void Simulator::InitPanelDefaults()
     options().SetProp();
 }
 
-// The console arrives with its own window.
-void Simulator::showOperationPanel() {}
+void Simulator::showOperationPanel()
+{
+    operationPanel().show();
+    operationPanel().raise();
+}
 
-void Simulator::moveOperationPanelToScreenBottomRight() {}
+void Simulator::moveOperationPanelToScreenBottomRight()
+{
+    const QScreen *screen = m_form1.screen();
+    if (!screen)
+        return;
+    const QRect whole = screen->geometry();
+    const QRect frame = operationPanel().frameGeometry();
+    operationPanel().move(whole.right() + 1 - frame.width(), whole.bottom() + 1 - frame.height());
+}
 
 // The settings file arrives with its own reader.
 void Simulator::LoadIni() {}

@@ -1,23 +1,33 @@
 #pragma once
 
+#include "console/console_services.h"
 #include "fare/route_data.h"
 #include "main_window/form1.h"
 #include "main_window/start_up_host.h"
 #include "resource_library/qt_pickers.h"
+#include "sound/command_interface.h"
 
+#include <memory>
+
+class frmCtl;
 class frmOption;
+class SoundPlayer;
 
 // The whole program: the route, the windows and the services they share. The options dialog
-// is made at its first use during the main window's start-up and lives as long as this.
+// and the console are made at their first use during the main window's start-up and live as
+// long as this.
 class Simulator : public StartUpHost
 {
 public:
-    Simulator() = default;
+    // Without sound commands the program plays on SDL through its own command interpreter.
+    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr);
+    ~Simulator() override;
 
     void start();
 
     Form1 &mainWindow() { return m_form1; }
     frmOption &options();
+    frmCtl &operationPanel();
     RouteData &route() { return m_route; }
 
     void InitPanelDefaults() override;
@@ -26,8 +36,15 @@ public:
     void LoadIni() override;
 
 private:
+    struct Sound;
+
     RouteData m_route;
     QtPickers m_pickers;
+    ConsoleServices m_services;
+    std::unique_ptr<Sound> m_sound;
     Form1 m_form1;
-    frmOption *m_options = nullptr; // owned by the main window
+    // Windows of their own, not children of the main window: disabling the main window
+    // (the options button does) must leave them usable.
+    std::unique_ptr<frmOption> m_options;
+    std::unique_ptr<frmCtl> m_operationPanel;
 };
