@@ -1,10 +1,24 @@
+#include "resource_library/system_faces.h"
+#include "tools/render_scale.h"
 #include "tools/tool_dispatch.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace {
+
+// Standard error carries our own lines only; Qt's notes about the offscreen platform (no
+// window masks, no raise) are not for the tool's users.
+void dropQtNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fputs(qPrintable(message + u'\n'), stderr);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +29,10 @@ int main(int argc, char *argv[])
     const QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-    const QGuiApplication app(argc, argv);
+    qInstallMessageHandler(dropQtNotes);
+    applyRenderScale(argc, argv);
+    const QApplication app(argc, argv);
+    installSystemFaceSubstitutions();
     const ToolResult result = runTool(QCoreApplication::arguments().mid(1));
 
     QFile standardOutput;
@@ -23,6 +40,12 @@ int main(int argc, char *argv[])
     if (!standardOutput.open(stdout, QIODevice::WriteOnly)
         || !standardError.open(stderr, QIODevice::WriteOnly))
         return 2;
+    if (!result.refusal.isEmpty()) {
+        QString message = result.refusal;
+        message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        standardError.write(QString(message + u'\n').toUtf8());
+        return 1;
+    }
     if (!result.ok()) {
         standardError.write(QString(u"error: " + result.error + u'\n').toUtf8());
         return 2;

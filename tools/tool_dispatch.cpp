@@ -1,7 +1,9 @@
 #include "tools/tool_dispatch.h"
 
+#include "tools/cells_command.h"
 #include "tools/digit_command.h"
 #include "tools/hy3_command.h"
+#include "tools/render_command.h"
 #include "tools/strip_command.h"
 
 namespace {
@@ -17,6 +19,8 @@ constexpr Subcommand Subcommands[] = {
     {u"hy3", Hy3Command::Usage, Hy3Command::run},
     {u"strip", StripCommand::Usage, StripCommand::run},
     {u"digit", DigitCommand::Usage, DigitCommand::run},
+    {u"cells", CellsCommand::Usage, CellsCommand::run},
+    {u"render", RenderCommand::Usage, RenderCommand::run},
 };
 
 ToolResult usageError(const QString &problem)

@@ -11,13 +11,23 @@ struct ToolResult
     QByteArray output; // standard output of a subcommand, the converted bytes of a conversion
     QStringList warnings;
     QString error;
+    // What the simulator itself refused (a route set's message), shown as it stands; the
+    // tool then exits with 1.
+    QString refusal;
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return error.isEmpty() && refusal.isEmpty(); }
 
     static ToolResult failure(const QString &error)
     {
         ToolResult result;
         result.error = error;
+        return result;
+    }
+
+    static ToolResult refused(const QString &message)
+    {
+        ToolResult result;
+        result.refusal = message;
         return result;
     }
 };

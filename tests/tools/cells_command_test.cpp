@@ -1,0 +1,127 @@
+#include "fare_records.h"
+#include "support/tool_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CellsCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Route 12: four stops; the third has a zero fare (-1) and a large one in column 4.
+        const QByteArray route = FareFile::write({stop(u"始発", 1, {170}),
+                                                  stop(u"本町", 2, {190, 170}),
+                                                  stop(u"中町", 3, {-1, 180, 170, 20000}),
+                                                  stop(u"終点", 4, {230, 210, 180, 170})});
+        QFile file(m_dir.filePath(u"12.hy3"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(route);
+    }
+
+    ToolRun cells(const QStringList &more)
+    {
+        return runUnarioTool(QStringList{u"cells"_s, u"--fare-folder"_s, m_dir.path()} + more);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QByteArray blankLines(int count)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += "    |    |    |    |    |    |    |    |    |    \n";
+    return lines;
+}
+
+TEST_F(CellsCommand, PrintsTheFirstStopOfTheRoute)
+{
+    const ToolRun run = cells({u"--route"_s, u"00012"_s, u"--section"_s, u"1"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput,
+              " 170|    |    |    |    |    |    |    |    |    \n" + blankLines(5));
+    EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+}
+
+TEST_F(CellsCommand, StepsToTheStopAndDoublesLateAtNight)
+{
+    const ToolRun run = cells({u"--route"_s, u"12"_s, u"--section"_s, u"2"_s, u"--stop"_s, u"3"_s,
+                               u"--late-night"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    // Cell 1 lies below the section; -1 is not doubled; 20000 doubles to 40000 and shows its
+    // last four digits.
+    EXPECT_EQ(run.standardOutput,
+              "    | 360| 340|0000|    |    |    |    |    |    \n" + blankLines(5));
+}
+
+TEST_F(CellsCommand, LabelsPrintTheCaptions)
+{
+    const ToolRun run = cells({u"--route"_s, u"12"_s, u"--section"_s, u"1"_s, u"--labels"_s});
+    EXPECT_EQ(run.exitCode, 0);
+    const QList<QByteArray> lines = run.standardOutput.split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(QString::fromUtf8(lines[0]), u"１|２|３|４|５|６|７|８|９|１０"_s);
+    EXPECT_EQ(QString::fromUtf8(lines[5]), u"５１|５２|５３|５４|５５|５６|５７|５８|５９|６０"_s);
+}
+
+struct RefusedCase
+{
+    const char *name;
+    const char *route;
+    const char *section;
+    const char *message;
+};
+
+class RefusedCells : public CellsCommand, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(RefusedCells, PrintTheRouteSetsMessageAndExit1)
+{
+    const RefusedCase &row = GetParam();
+    const ToolRun run = cells({u"--route"_s, QString::fromUtf8(row.route), u"--section"_s,
+                               QString::fromUtf8(row.section)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardOutput.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(run.standardError), QString::fromUtf8(row.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RefusedCells,
+    ::testing::Values(RefusedCase{"Missing", "7", "1", "指定した系統のデータがありません...\n"},
+                      RefusedCase{"SectionAtTheLastStop", "12", "4",
+                                  "指定した区間はデータの数よりも多いです...\n  解決法：正しい区間を入力して下さい.\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CellsCommand, BadArgumentsAreErrors)
+{
+    for (const QStringList &arguments :
+         {QStringList{u"--route"_s, u"12"_s}, QStringList{u"--route"_s, u"12"_s, u"--section"_s, u"1"_s, u"--stop"_s, u"9"_s},
+          QStringList{u"--route"_s, u"12"_s, u"--section"_s, u"1"_s, u"--stop"_s, u"x"_s}}) {
+        const ToolRun run = cells(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.standardError.startsWith("error: ")) << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.count('\n'), 1);
+    }
+}
+
+TEST_F(CellsCommand, RenderWritesTheWindowAtItsScale)
+{
+    const QString picture = m_dir.filePath(u"panel.png"_s);
+    const ToolRun run = runUnarioTool({u"render"_s, u"--fare-folder"_s, m_dir.path(), u"--route"_s,
+                                       u"12"_s, u"--section"_s, u"1"_s, u"-o"_s, picture,
+                                       u"--scale"_s, u"2"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QImage(picture).size(), QSize(1380, 614));
+}
+
+} // namespace

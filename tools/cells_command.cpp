@@ -1,0 +1,45 @@
+#include "tools/cells_command.h"
+
+#include "app/simulator.h"
+#include "controls/segment_digit.h"
+#include "controls/segment_digit_text.h"
+#include "main_window/panel_grid.h"
+#include "tools/panel_run.h"
+
+#include <QLabel>
+
+namespace CellsCommand {
+namespace {
+
+QString litText(const M_Degit &cell)
+{
+    return SegmentDigitText::litView(SegmentDigitText::format(cell.Value(), cell.ZeroMode(),
+                                                              cell.FillZero(), cell.Shift(),
+                                                              cell.Keta()),
+                                     cell.Keta());
+}
+
+} // namespace
+
+ToolResult run(const QStringList &arguments)
+{
+    PanelRun::Options options;
+    const QString problem = PanelRun::parse(arguments, false, options);
+    if (!problem.isEmpty())
+        return ToolResult::failure(problem + u"; usage: " + Usage);
+    PanelRun run;
+    ToolResult result = run.setUp(options);
+    if (!result.ok())
+        return result;
+
+    Form1 &panel = run.simulator().mainWindow();
+    QString text;
+    for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        text += options.labels ? panel.lblSeiriNum(position)->text() : litText(*panel.Degit(position));
+        text += position % PanelGrid::Columns == 0 ? u'\n' : u'|';
+    }
+    result.output = text.toUtf8();
+    return result;
+}
+
+} // namespace CellsCommand

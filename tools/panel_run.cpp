@@ -1,0 +1,127 @@
+#include "tools/panel_run.h"
+
+#include "app/simulator.h"
+#include "console/frm_ctl.h"
+#include "console/message_box.h"
+#include "settings/frm_option.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class PanelRun::Silence : public CommandInterface
+{
+public:
+    int sendCommand(const QString &) override { return 0; }
+};
+
+// The route set's message, kept for the tool to print instead of shown.
+class PanelRun::MessageCatcher : public MessageBox
+{
+public:
+    QMessageBox::StandardButton MsgBox(QWidget *, const QString &prompt, QMessageBox::StandardButtons,
+                                       QMessageBox::Icon, const QString &) override
+    {
+        message = prompt;
+        return QMessageBox::Ok;
+    }
+
+    QString message;
+};
+
+PanelRun::PanelRun()
+    : m_silence(std::make_unique<Silence>())
+    , m_messages(std::make_unique<MessageCatcher>())
+{
+    ConsoleServices services;
+    services.messageBox = m_messages.get();
+    services.lampTestWait = [](int) {};
+    m_simulator = std::make_unique<Simulator>(std::move(services), m_silence.get());
+}
+
+PanelRun::~PanelRun() = default;
+
+QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &options)
+{
+    bool haveFolder = false;
+    bool haveRoute = false;
+    bool haveSection = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--late-night") {
+            options.lateNight = true;
+            continue;
+        }
+        if (!withOutput && argument == u"--labels") {
+            options.labels = true;
+            continue;
+        }
+        const bool takesValue = argument == u"--fare-folder" || argument == u"--route"
+            || argument == u"--section" || argument == u"--stop"
+            || (withOutput && (argument == u"-o" || argument == u"--scale"));
+        if (!takesValue)
+            return u"unknown argument \"" + argument + u'"';
+        if (i + 1 == arguments.size())
+            return argument + u" needs a value";
+        const QString &value = arguments.at(++i);
+        if (argument == u"--fare-folder") {
+            options.fareFolder = value;
+            haveFolder = true;
+        } else if (argument == u"--route") {
+            options.route = value;
+            haveRoute = true;
+        } else if (argument == u"--section") {
+            options.section = value;
+            haveSection = true;
+        } else if (argument == u"--stop") {
+            bool ok = false;
+            options.stop = value.toInt(&ok);
+            if (!ok || *options.stop < 1)
+                return u"--stop needs a stop position from 1, not \"" + value + u'"';
+        } else if (argument == u"-o") {
+            options.output = value;
+        } else {
+            bool ok = false;
+            options.scale = value.toDouble(&ok);
+            if (!ok || options.scale < 1 || options.scale > 4)
+                return u"--scale needs a number from 1 to 4, not \"" + value + u'"';
+        }
+    }
+    if (!haveFolder)
+        return QStringLiteral("--fare-folder is missing");
+    if (!haveRoute)
+        return QStringLiteral("--route is missing");
+    if (!haveSection)
+        return QStringLiteral("--section is missing");
+    if (withOutput && options.output.isEmpty())
+        return QStringLiteral("-o FILE.png is missing");
+    return {};
+}
+
+ToolResult PanelRun::setUp(const Options &options)
+{
+    Simulator &simulator = *m_simulator;
+    simulator.start();
+    simulator.options().Text2(0)->setText(options.fareFolder);
+    frmCtl &console = simulator.operationPanel();
+    console.findChild<QCheckBox *>(QStringLiteral("Check2"))->setChecked(options.lateNight);
+    console.findChild<QLabel *>(QStringLiteral("Label2(0)"))->setText(options.route);
+    console.findChild<QLabel *>(QStringLiteral("Label2(2)"))->setText(options.section);
+    console.findChild<QPushButton *>(QStringLiteral("Command1(1)"))->click();
+    if (!m_messages->message.isEmpty())
+        return ToolResult::refused(m_messages->message);
+
+    const RouteData &route = simulator.route();
+    if (options.stop) {
+        if (*options.stop > route.StopCount)
+            return ToolResult::failure(QStringLiteral("--stop %1 is beyond the route's %2 stops")
+                                           .arg(*options.stop)
+                                           .arg(route.StopCount));
+        while (route.CurrentStop + 1 < *options.stop)
+            console.stepStop(1);
+        while (route.CurrentStop + 1 > *options.stop)
+            console.stepStop(0);
+    }
+    return {};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/tool_result.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class Simulator;
+
+// The simulator offscreen, silent and without the lamp test's pause, with a route set as
+// "リセット" of the keypad frame sets it. Shared by "cells" and "render".
+class PanelRun
+{
+public:
+    struct Options
+    {
+        QString fareFolder;
+        QString route;
+        QString section;
+        std::optional<int> stop;  // 1-based
+        bool lateNight = false;
+        bool labels = false;
+        QString output;
+        double scale = 1;
+    };
+
+    static constexpr QStringView CommonUsage =
+        u"--fare-folder DIR --route TEXT --section TEXT [--stop P] [--late-night]";
+
+    PanelRun();
+    ~PanelRun();
+
+    // Empty when the arguments are fine, else what is wrong. withOutput takes "-o FILE.png"
+    // and "--scale N", otherwise "--labels".
+    static QString parse(const QStringList &arguments, bool withOutput, Options &options);
+
+    // Sets the route and steps to the stop; a failed result holds the refusal or the error.
+    ToolResult setUp(const Options &options);
+    Simulator &simulator() { return *m_simulator; }
+
+private:
+    class Silence;
+    class MessageCatcher;
+
+    std::unique_ptr<Silence> m_silence;
+    std::unique_ptr<MessageCatcher> m_messages;
+    std::unique_ptr<Simulator> m_simulator;
+};
