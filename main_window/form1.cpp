@@ -11,6 +11,7 @@
 #include "main_window/twips.h"
 #include "main_window/window_region.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -170,6 +171,11 @@ void Form1::writeTicketNumberCaptions(int style, bool zeroFill)
     first->setFont(firstFont);
     for (const auto &[position, caption] : captions.numbers)
         lblSeiriNum(position)->setText(caption);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void Form1::paintEvent(QPaintEvent *event)

@@ -59,6 +59,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The program ends only through the console; the panel itself cannot be closed.
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Hands the move to the window system, as dragging a caption bar would.
     virtual void beginWindowMove();

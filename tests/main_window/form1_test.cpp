@@ -42,6 +42,14 @@ TEST(Form1, StartsBorderlessAtTheTopLeftWithItsRoundedRegion)
     EXPECT_FALSE(region.contains(QPoint(690, 150)));
 }
 
+TEST(Form1, CannotBeClosedOnItsOwn)
+{
+    Form1 form;
+    form.Form_Load();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST(Form1, FormInfoIsThePlaceInTwips)
 {
     Form1 form;
