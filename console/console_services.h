@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/ticket_drawing.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,8 @@ struct ConsoleServices
     std::function<bool()> SpeechAvailable;   // false
     std::function<void()> ReleaseSpeech;
     std::function<void()> SaveIni;
+    // The ticket plug-in's drawing into the preview picture (KB7_DrawSeiriken).
+    std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;
     // The end of the program once the quit's steps have run: QCoreApplication::exit.
     std::function<void()> endProgram;
 };

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTime>
 #include <QTimer>
 
 #include <initializer_list>
@@ -227,8 +228,25 @@ bool frmCtl::DispData(int n)
                                                     m_Check2->isChecked(), digits,
                                                     m_route.RouteNumber))
         m_form.Degit(write.cell)->setValue(write.value);
-    // With chkUseSeiriPrev on, the ticket plug-in will draw here, dated by previewDateText.
+    const PreviewDateChoice choice = m_options.Option4(0)->isChecked() ? PreviewDateChoice::Today
+        : m_options.Option4(1)->isChecked()                            ? PreviewDateChoice::KeptAtRouteSet
+                                                                       : PreviewDateChoice::Fixed;
+    const QString dateText = previewDateText(choice, QDate::currentDate(), m_previewDate,
+                                             m_options.Label10()->text());
     m_picSeirikenPrev->Cls();
+    if (m_options.chkUseSeiriPrev()->isChecked() && m_services.drawTicket) {
+        TicketDrawing ticket;
+        ticket.pluginPath = m_options.txtSeiriPlgDir()->text();
+        ticket.stopName = stop.StopName;
+        ticket.dateText = dateText;
+        ticket.timeText = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        ticket.routeNumber = m_route.RouteFileName().left(9).toInt();
+        ticket.ticketNumber = stop.TicketNumber;
+        ticket.stopPosition = static_cast<qint16>(n);
+        ticket.companyIndex = static_cast<qint16>(m_Combo1->currentIndex());
+        m_services.drawTicket(ticket, m_picSeirikenPrev->image());
+        m_picSeirikenPrev->update();
+    }
     QCoreApplication::processEvents();
     m_form.ChimeiCtl()->SetChimei(stop.StopName);
     return true;

@@ -13,6 +13,8 @@ public:
 
     // The drawing as shown, white where nothing is drawn.
     const QImage &Image() const { return m_image; }
+    // For drawing into; call update() afterwards.
+    QImage &image() { return m_image; }
     void Cls();
 
 Q_SIGNALS:

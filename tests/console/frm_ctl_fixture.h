@@ -110,6 +110,7 @@ protected:
         given.ReleaseSpeech = [this] { log << QStringLiteral("ReleaseSpeech"); };
         given.SaveIni = [this] { log << QStringLiteral("SaveIni"); };
         given.endProgram = [this] { log << QStringLiteral("end"); };
+        given.drawTicket = [this](const TicketDrawing &ticket, QImage &) { tickets << ticket; };
         return given;
     }
 
@@ -125,6 +126,7 @@ protected:
     FakeClipboard clipboard;
     FakeMessageDialog messageDialog;
     QList<int> pauses;
+    QList<TicketDrawing> tickets;
     std::function<void()> duringPause;
     frmCtl ctl{form, options, route, sound, services()};
 };

@@ -66,6 +66,32 @@ TEST_F(FrmCtlTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
     EXPECT_EQ(ctl.PreviewDate(), QStringLiteral("2026/01/02"));
 }
 
+TEST_F(FrmCtlTest, TicketIsDrawnOnlyWithThePreviewInUse)
+{
+    setRoute({0, 0, 0, 1, 2}, {3});
+    EXPECT_TRUE(tickets.isEmpty());
+
+    options.chkUseSeiriPrev()->setChecked(true);
+    options.txtSeiriPlgDir()->setText(QStringLiteral("/plugins/bus.4SP"));
+    options.Option4(2)->setChecked(true);
+    options.Label10()->setText(QStringLiteral("2026/12/24"));
+    ctl.stepStop(1);
+    ASSERT_EQ(tickets.size(), 1);
+    const TicketDrawing &ticket = tickets.front();
+    EXPECT_EQ(ticket.pluginPath, QStringLiteral("/plugins/bus.4SP"));
+    EXPECT_EQ(ticket.stopName, QStringLiteral("停留所4"));
+    EXPECT_EQ(ticket.dateText, QStringLiteral("2026/12/24"));
+    EXPECT_EQ(ticket.timeText.size(), 8);
+    EXPECT_EQ(ticket.routeNumber, 12);
+    EXPECT_EQ(ticket.ticketNumber, 4);
+    EXPECT_EQ(ticket.stopPosition, 4);
+    EXPECT_EQ(ticket.companyIndex, -1);
+
+    options.Option4(0)->setChecked(true);
+    ctl.stepStop(0);
+    EXPECT_EQ(tickets.back().dateText, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+}
+
 TEST_F(FrmCtlTest, StopDisplayWritesInformationDigitsOverTheFares)
 {
     options.Check3(0)->setChecked(true);
