@@ -1,13 +1,12 @@
 // The console's route set without its 3000 ms pause, and one stop display, for a 301-stop
 // route. Targets: under 5 ms and under 1 ms.
 #include "console/frm_ctl.h"
-#include "fare/fare_file_format.h"
+#include "full_route.h"
 #include "main_window/form1.h"
 #include "resource_library/qt_pickers.h"
 #include "resource_library/system_faces.h"
 #include "settings/frm_option.h"
 #include "sound/sound_player.h"
-#include "text/cp932_codec.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,20 +25,6 @@ class SilentCommands final : public CommandInterface
 public:
     int sendCommand(const QString &) override { return 0; }
 };
-
-QByteArray fullRoute()
-{
-    const Cp932Codec codec;
-    std::vector<FareFile::Record> records(FareTable::Size);
-    for (int i = 0; i < FareTable::Size; ++i) {
-        FareFile::Record &record = records[static_cast<size_t>(i)];
-        record.name = codec.encode(QStringLiteral("市民病院前（東口）%1").arg(i + 1)).bytes;
-        record.ticketNumber = static_cast<qint16>(i + 1);
-        for (int k = 0; k < StopRecord::FareColumnCount; ++k)
-            record.fares[static_cast<size_t>(k)] = static_cast<qint16>(k <= i ? 170 + 10 * (i - k) : 0);
-    }
-    return FareFile::write(records);
-}
 
 // The panel with route 301 on the keypad and in the fare folder, the lamp test's hold left out.
 struct Panel

@@ -1,7 +1,6 @@
 // Reading a full 301-stop fare file, as a route set does. Target: well under 100 µs.
-#include "fare/fare_file_format.h"
 #include "fare/route_data.h"
-#include "text/cp932_codec.h"
+#include "full_route.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,20 +8,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QByteArray fullRoute()
-{
-    const Cp932Codec codec;
-    std::vector<FareFile::Record> records(FareTable::Size);
-    for (int i = 0; i < FareTable::Size; ++i) {
-        FareFile::Record &record = records[static_cast<size_t>(i)];
-        record.name = codec.encode(QStringLiteral("市民病院前（東口）%1").arg(i + 1)).bytes;
-        record.ticketNumber = static_cast<qint16>(i + 1);
-        for (int k = 0; k < StopRecord::FareColumnCount; ++k)
-            record.fares[static_cast<size_t>(k)] = static_cast<qint16>(k <= i ? 170 + 10 * (i - k) : 0);
-    }
-    return FareFile::write(records);
-}
 
 void LoadFull301StopFile(benchmark::State &state)
 {

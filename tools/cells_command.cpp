@@ -23,14 +23,11 @@ QString litText(const M_Degit &cell)
 
 ToolResult run(const QStringList &arguments)
 {
-    PanelRun::Options options;
-    const QString problem = PanelRun::parse(arguments, false, options);
-    if (!problem.isEmpty())
-        return ToolResult::failure(problem + u"; usage: " + Usage);
     PanelRun run;
-    ToolResult result = run.setUp(options);
+    ToolResult result = run.setUp(arguments, false, Usage);
     if (!result.ok())
         return result;
+    const PanelRun::Options &options = run.options();
 
     Form1 &panel = run.simulator().mainWindow();
     QString text;

@@ -99,8 +99,12 @@ QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &
     return {};
 }
 
-ToolResult PanelRun::setUp(const Options &options)
+ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStringView usage)
 {
+    const QString problem = parse(arguments, withOutput, m_options);
+    if (!problem.isEmpty())
+        return ToolResult::failure(problem + u"; usage: " + usage);
+    const Options &options = m_options;
     Simulator &simulator = *m_simulator;
     simulator.start();
     simulator.options().Text2(0)->setText(options.fareFolder);

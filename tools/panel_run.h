@@ -32,19 +32,22 @@ public:
     PanelRun();
     ~PanelRun();
 
-    // Empty when the arguments are fine, else what is wrong. withOutput takes "-o FILE.png"
-    // and "--scale N", otherwise "--labels".
-    static QString parse(const QStringList &arguments, bool withOutput, Options &options);
-
-    // Sets the route and steps to the stop; a failed result holds the refusal or the error.
-    ToolResult setUp(const Options &options);
+    // Reads the arguments, sets the route and steps to the stop; a failed result holds the
+    // refusal or the error, with usage after an argument's error. withOutput takes
+    // "-o FILE.png" and "--scale N", otherwise "--labels".
+    ToolResult setUp(const QStringList &arguments, bool withOutput, QStringView usage);
+    const Options &options() const { return m_options; }
     Simulator &simulator() { return *m_simulator; }
 
 private:
+    // Empty when the arguments are fine, else what is wrong.
+    static QString parse(const QStringList &arguments, bool withOutput, Options &options);
+
     class Silence;
     class MessageCatcher;
 
     std::unique_ptr<Silence> m_silence;
     std::unique_ptr<MessageCatcher> m_messages;
     std::unique_ptr<Simulator> m_simulator;
+    Options m_options;
 };

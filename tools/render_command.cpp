@@ -10,14 +10,11 @@ namespace RenderCommand {
 
 ToolResult run(const QStringList &arguments)
 {
-    PanelRun::Options options;
-    const QString problem = PanelRun::parse(arguments, true, options);
-    if (!problem.isEmpty())
-        return ToolResult::failure(problem + u"; usage: " + Usage);
     PanelRun run;
-    ToolResult result = run.setUp(options);
+    ToolResult result = run.setUp(arguments, true, Usage);
     if (!result.ok())
         return result;
+    const PanelRun::Options &options = run.options();
 
     QImageWriter writer(options.output, "png");
     if (!writer.write(run.simulator().mainWindow().grab().toImage()))
