@@ -1,9 +1,9 @@
 #include "app/simulator.h"
 
-#include "console/frm_ctl.h"
+#include "console/operation_panel.h"
 #include "platform/blocking_wait.h"
 #include "settings/color_button.h"
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
@@ -58,38 +58,38 @@ Simulator::~Simulator() = default;
 
 void Simulator::start()
 {
-    m_form1.Form_Load(this);
+    m_panelWindow.start(this);
 }
 
-frmOption &Simulator::options()
+OptionsDialog &Simulator::options()
 {
     if (!m_options) {
-        m_options = std::make_unique<frmOption>(m_pickers);
-        m_options->setPanel(&m_form1);
-        // The console is made at the first use of the backlight, inside the first SetProp.
+        m_options = std::make_unique<OptionsDialog>(m_pickers);
+        m_options->setPanel(&m_panelWindow);
+        // The console is made at the first use of the backlight, inside the first application of the options.
         m_options->setBacklight([this] { return operationPanel().backlightState(); },
-                                [this](int state) { operationPanel().ApplyBacklight(state); });
+                                [this](int state) { operationPanel().applyBacklight(state); });
     }
     return *m_options;
 }
 
-frmCtl &Simulator::operationPanel()
+OperationPanel &Simulator::operationPanel()
 {
     if (!m_operationPanel) {
-        m_operationPanel = std::make_unique<frmCtl>(m_form1, options(), m_route,
+        m_operationPanel = std::make_unique<OperationPanel>(m_panelWindow, options(), m_route,
                                                     *m_sound->player, m_services);
-        m_form1.setOperationPanel(m_operationPanel.get());
+        m_panelWindow.setOperationPanel(m_operationPanel.get());
     }
     return *m_operationPanel;
 }
 
-void Simulator::InitPanelDefaults()
+void Simulator::initPanelDefaults()
 {
     options().Check1()->setChecked(true);
     for (size_t state = 0; state < LabelColours.size(); ++state)
         options().Command5(static_cast<int>(state))->setBackColor(LabelColours[state]);
-    m_form1.useBuiltInPanelPictures();
-    options().SetProp();
+    m_panelWindow.useBuiltInPanelPictures();
+    options().applyToPanel();
 }
 
 void Simulator::showOperationPanel()
@@ -100,7 +100,7 @@ void Simulator::showOperationPanel()
 
 void Simulator::moveOperationPanelToScreenBottomRight()
 {
-    const QScreen *screen = m_form1.screen();
+    const QScreen *screen = m_panelWindow.screen();
     if (!screen)
         return;
     const QRect whole = screen->geometry();
@@ -109,4 +109,4 @@ void Simulator::moveOperationPanelToScreenBottomRight()
 }
 
 // The settings file arrives with its own reader.
-void Simulator::LoadIni() {}
+void Simulator::loadSettings() {}

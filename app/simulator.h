@@ -2,15 +2,15 @@
 
 #include "console/console_services.h"
 #include "fare/route_data.h"
-#include "main_window/form1.h"
+#include "main_window/panel_window.h"
 #include "main_window/start_up_host.h"
 #include "resource_library/qt_pickers.h"
 #include "sound/command_interface.h"
 
 #include <memory>
 
-class frmCtl;
-class frmOption;
+class OperationPanel;
+class OptionsDialog;
 class SoundPlayer;
 
 // The whole program: the route, the windows and the services they share. The options dialog
@@ -25,15 +25,15 @@ public:
 
     void start();
 
-    Form1 &mainWindow() { return m_form1; }
-    frmOption &options();
-    frmCtl &operationPanel();
+    PanelWindow &mainWindow() { return m_panelWindow; }
+    OptionsDialog &options();
+    OperationPanel &operationPanel();
     RouteData &route() { return m_route; }
 
-    void InitPanelDefaults() override;
+    void initPanelDefaults() override;
     void showOperationPanel() override;
     void moveOperationPanelToScreenBottomRight() override;
-    void LoadIni() override;
+    void loadSettings() override;
 
 private:
     struct Sound;
@@ -42,9 +42,9 @@ private:
     QtPickers m_pickers;
     ConsoleServices m_services;
     std::unique_ptr<Sound> m_sound;
-    Form1 m_form1;
+    PanelWindow m_panelWindow;
     // Windows of their own, not children of the main window: disabling the main window
     // (the options button does) must leave them usable.
-    std::unique_ptr<frmOption> m_options;
-    std::unique_ptr<frmCtl> m_operationPanel;
+    std::unique_ptr<OptionsDialog> m_options;
+    std::unique_ptr<OperationPanel> m_operationPanel;
 };

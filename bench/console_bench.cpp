@@ -1,11 +1,11 @@
 // The console's route set without its 3000 ms pause, and one stop display, for a 301-stop
 // route. Targets: under 5 ms and under 1 ms.
-#include "console/frm_ctl.h"
+#include "console/operation_panel.h"
 #include "full_route.h"
-#include "main_window/form1.h"
+#include "main_window/panel_window.h"
 #include "resource_library/qt_pickers.h"
 #include "resource_library/system_faces.h"
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 #include "sound/sound_player.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ struct Panel
         options.Text2(0)->setText(folder.path());
         ConsoleServices services;
         services.lampTestWait = [](int) {};
-        ctl = std::make_unique<frmCtl>(form, options, route, sound, std::move(services));
+        ctl = std::make_unique<OperationPanel>(form, options, route, sound, std::move(services));
         for (const char *name : {"CommandButton1(10)", "CommandButton1(3)", "CommandButton1(0)",
                                  "CommandButton1(1)"})
             button(name)->click();
@@ -54,10 +54,10 @@ struct Panel
     SilentCommands commands;
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     QtPickers pickers;
-    Form1 form;
-    frmOption options{pickers};
+    PanelWindow form;
+    OptionsDialog options{pickers};
     RouteData route;
-    std::unique_ptr<frmCtl> ctl;
+    std::unique_ptr<OperationPanel> ctl;
 };
 
 void RouteSetWithoutPause(benchmark::State &state)
@@ -87,7 +87,7 @@ void DispDataOf301StopRoute(benchmark::State &state)
     panel.button("Command1(1)")->click();
     int n = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(panel.ctl->DispData(n));
+        benchmark::DoNotOptimize(panel.ctl->showStop(n));
         n = n == FareTable::Size ? 1 : n + 1;
     }
 }

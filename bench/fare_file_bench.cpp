@@ -23,7 +23,7 @@ void LoadFull301StopFile(benchmark::State &state)
     RouteData route;
     route.SectionNumber = 1;
     for (auto _ : state) {
-        const FareLoadResult result = route.LoadFareFile(path);
+        const FareLoadResult result = route.loadFareFile(path);
         benchmark::DoNotOptimize(result);
         if (result.outcome != FareLoadOutcome::Loaded)
             state.SkipWithError("the fixture did not load");

@@ -1,4 +1,4 @@
-// One redraw of a fare cell: setting Value on a four-position cell, as DispData does sixty
+// One redraw of a fare cell: setting Value on a four-position cell, as showStop does sixty
 // times a stop.
 #include "controls/segment_digit.h"
 
@@ -10,8 +10,8 @@ namespace {
 
 void SetValueOnFourPositions(benchmark::State &state)
 {
-    M_Degit cell;
-    cell.setDegitStyle(1);
+    SegmentDigit cell;
+    cell.setFaceStyle(1);
     int fare = 170;
     for (auto _ : state) {
         cell.setValue(fare);

@@ -1,6 +1,6 @@
-// SetChimei of a name that stands and of one that scrolls, on the strip without a window.
+// showName of a name that stands and of one that scrolls, on the strip without a window.
 // Each cell is one glyph drawn and 256 pixels read; a route set shows a name within a frame.
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 #include "controls/frame_timer_clock.h"
 
 #include <QGuiApplication>
@@ -9,23 +9,23 @@
 
 namespace {
 
-void SetChimei(benchmark::State &state, const QString &name)
+void showName(benchmark::State &state, const QString &name)
 {
-    ChimeiStrip strip(std::make_unique<FrameTimerClock>());
+    StripEngine strip(std::make_unique<FrameTimerClock>());
     for (auto _ : state) {
-        strip.SetChimei(name);
+        strip.showName(name);
         benchmark::DoNotOptimize(strip.picture1().constBits());
     }
 }
 
 void SetChimeiSixCells(benchmark::State &state)
 {
-    SetChimei(state, QStringLiteral("市民病院前駅"));
+    showName(state, QStringLiteral("市民病院前駅"));
 }
 
 void SetChimeiSixteenCells(benchmark::State &state)
 {
-    SetChimei(state, QStringLiteral("市民病院前（東口）ﾊﾞｽﾀｰﾐﾅﾙ【降車専用】"));
+    showName(state, QStringLiteral("市民病院前（東口）ﾊﾞｽﾀｰﾐﾅﾙ【降車専用】"));
 }
 
 BENCHMARK(SetChimeiSixCells)->Unit(benchmark::kMicrosecond);

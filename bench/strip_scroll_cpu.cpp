@@ -1,6 +1,6 @@
 // The processor time a scrolling name costs: the real control, shown, scrolls a 16-cell name
 // at the default speed for ten seconds on its frame timer. Target: under 3 % of one core.
-#include "controls/chimei_ctl_b.h"
+#include "controls/stop_name_strip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,14 +31,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
 
-    ChimeiCtl_B strip;
+    StopNameStrip strip;
     strip.show();
     strip.setScrollStartWait(0);
-    strip.SetChimei(QStringLiteral("市民病院前（東口）ﾊﾞｽﾀｰﾐﾅﾙ【降車専用】"));
+    strip.showName(QStringLiteral("市民病院前（東口）ﾊﾞｽﾀｰﾐﾅﾙ【降車専用】"));
     QCoreApplication::processEvents();
 
     int moves = 0;
-    QObject::connect(&strip.strip(), &ChimeiStrip::picture1Moved, [&moves] { ++moves; });
+    QObject::connect(&strip.strip(), &StripEngine::picture1Moved, [&moves] { ++moves; });
     const double processorAtStart = processorSeconds();
     QElapsedTimer wall;
     wall.start();

@@ -8,8 +8,8 @@ class Clipboard
 public:
     virtual ~Clipboard() = default;
 
-    virtual void Clear() = 0;
-    virtual void SetData(const QImage &picture) = 0;
+    virtual void clear() = 0;
+    virtual void setImage(const QImage &picture) = 0;
 
 protected:
     Clipboard() = default;

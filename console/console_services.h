@@ -16,13 +16,13 @@ struct ConsoleServices
 {
     MessageBox *messageBox = nullptr;        // QMessageBox
     Clipboard *clipboard = nullptr;          // the application's clipboard
-    MessageDialog *messageDialog = nullptr;  // the library's Call_dlg110
+    MessageDialog *messageDialog = nullptr;  // the library's message dialog
     // The lamp test's hold, with nothing responding: BlockingWait.
     std::function<void(int milliseconds)> lampTestWait;
-    std::function<void(const QString &folder, const QString &routeFileName)> LoadAnnouncements;
-    std::function<bool()> SpeechAvailable;   // false
-    std::function<void()> ReleaseSpeech;
-    std::function<void()> SaveIni;
+    std::function<void(const QString &folder, const QString &routeFileName)> loadAnnouncements;
+    std::function<bool()> speechAvailable;   // false
+    std::function<void()> releaseSpeech;
+    std::function<void()> saveSettings;
     // The ticket plug-in's drawing into the preview picture (KB7_DrawSeiriken).
     std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;
     // The end of the program once the quit's steps have run: QCoreApplication::exit.

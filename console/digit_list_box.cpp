@@ -49,7 +49,7 @@ DigitListBox::DigitListBox(QWidget *parent)
     setFixedSize(ListWidth, ItemHeight + 2 * frameWidth());
 }
 
-int DigitListBox::ListIndex() const
+int DigitListBox::chosenDigit() const
 {
     const QList<QListWidgetItem *> chosen = selectedItems();
     return chosen.isEmpty() ? -1 : row(chosen.first());

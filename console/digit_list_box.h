@@ -14,5 +14,5 @@ public:
     explicit DigitListBox(QWidget *parent = nullptr);
 
     // The chosen digit 0..9, -1 when nothing is selected.
-    int ListIndex() const;
+    int chosenDigit() const;
 };

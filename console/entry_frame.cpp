@@ -15,5 +15,5 @@ void EntryFrame::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     event->accept();
-    Q_EMIT DblClick();
+    Q_EMIT doubleClicked();
 }

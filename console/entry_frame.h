@@ -12,7 +12,7 @@ public:
     explicit EntryFrame(const QString &title, QWidget *parent = nullptr);
 
 Q_SIGNALS:
-    void DblClick();
+    void doubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

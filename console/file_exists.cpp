@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-bool FileExists(const QString &path)
+bool fileExists(const QString &path)
 {
     if (path.isEmpty() || path.contains(u'*') || path.contains(u'?'))
         return false;

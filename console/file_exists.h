@@ -4,4 +4,4 @@
 
 // True when path names an ordinary file that is there: not empty, no wildcards, not a folder,
 // not hidden.
-bool FileExists(const QString &path);
+bool fileExists(const QString &path);

@@ -16,7 +16,7 @@ public:
     // Key k: 0..9 a digit, 10 "系統", 11 "区間".
     void press(int k);
 
-    qint16 KeypadTarget() const { return m_keypadTarget; }
+    qint16 keypadTarget() const { return m_keypadTarget; }
     const QString &routeText() const { return m_route; }
     const QString &sectionText() const { return m_section; }
 

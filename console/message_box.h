@@ -12,7 +12,7 @@ public:
     virtual ~MessageBox() = default;
 
     // Shows prompt under title with those buttons and that icon; the button chosen.
-    virtual QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &prompt,
+    virtual QMessageBox::StandardButton ask(QWidget *owner, const QString &prompt,
                                                QMessageBox::StandardButtons buttons,
                                                QMessageBox::Icon icon, const QString &title) = 0;
 

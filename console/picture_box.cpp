@@ -8,7 +8,7 @@ PictureBox::PictureBox(QWidget *parent)
 {
 }
 
-void PictureBox::Cls()
+void PictureBox::clear()
 {
     m_image.fill(Qt::white);
     update();
@@ -32,6 +32,6 @@ void PictureBox::resizeEvent(QResizeEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    Q_EMIT MouseDown(event->button(), event->globalPosition().toPoint());
+    Q_EMIT pressed(event->button(), event->globalPosition().toPoint());
     event->accept();
 }

@@ -12,13 +12,13 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     // The drawing as shown, white where nothing is drawn.
-    const QImage &Image() const { return m_image; }
+    const QImage &image() const { return m_image; }
     // For drawing into; call update() afterwards.
     QImage &image() { return m_image; }
-    void Cls();
+    void clear();
 
 Q_SIGNALS:
-    void MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
+    void pressed(Qt::MouseButton button, const QPoint &globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 #include "console/qt_message_box.h"
 
-QMessageBox::StandardButton QtMessageBox::MsgBox(QWidget *owner, const QString &prompt,
+QMessageBox::StandardButton QtMessageBox::ask(QWidget *owner, const QString &prompt,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::Icon icon, const QString &title)
 {

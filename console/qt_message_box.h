@@ -6,7 +6,7 @@
 class QtMessageBox final : public MessageBox
 {
 public:
-    QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &prompt,
+    QMessageBox::StandardButton ask(QWidget *owner, const QString &prompt,
                                        QMessageBox::StandardButtons buttons,
                                        QMessageBox::Icon icon, const QString &title) override;
 };

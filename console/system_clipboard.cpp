@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QImage>
 
-void SystemClipboard::Clear()
+void SystemClipboard::clear()
 {
     QGuiApplication::clipboard()->clear();
 }
 
-void SystemClipboard::SetData(const QImage &picture)
+void SystemClipboard::setImage(const QImage &picture)
 {
     QGuiApplication::clipboard()->setImage(picture);
 }

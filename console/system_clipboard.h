@@ -6,6 +6,6 @@
 class SystemClipboard final : public Clipboard
 {
 public:
-    void Clear() override;
-    void SetData(const QImage &picture) override;
+    void clear() override;
+    void setImage(const QImage &picture) override;
 };

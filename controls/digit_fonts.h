@@ -11,7 +11,7 @@ namespace DigitFonts {
 // Makes the three family names known to Qt; needs a QGuiApplication. Later calls do nothing.
 void registerFonts();
 
-// "M_DegitB" for DegitStyle 1, "M_DegitC" for 2, "M_DegitA" for anything else.
+// "M_DegitB" for faceStyle 1, "M_DegitC" for 2, "M_DegitA" for anything else.
 QString familyOf(qint16 degitStyle);
 
 // A digit font fitted to a size class: "8", every digit, "-" and "!" advance exactly one

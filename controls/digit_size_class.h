@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QtGlobal>
 
-// The four sizes of a digit cell, by DegitSize; any other value is class 0.
+// The four sizes of a digit cell, by sizeClass; any other value is class 0.
 struct DigitSizeClass
 {
     static constexpr int TwipsPerPixel = 15;

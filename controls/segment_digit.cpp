@@ -8,123 +8,123 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-M_Degit::M_Degit(QWidget *parent)
+SegmentDigit::SegmentDigit(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(sizeHint());
-    // A new cell shows nothing until a drawing property is set or ResetDegit runs.
+    // A new cell shows nothing until a drawing property is set or showAllSegments runs.
     clearSurface();
 }
 
-qint32 M_Degit::ShowSetDlg()
+qint32 SegmentDigit::chooseSettings()
 {
     if (!m_settingsDialog)
         return 0;
     SegmentDigitValues values = m_properties.values();
-    const qint32 result = m_settingsDialog->Call_dlg100(this, values.Keta, values.ZeroMode,
+    const qint32 result = m_settingsDialog->chooseDigitSettings(this, values.Keta, values.ZeroMode,
                                                         values.Shift, values.FillZero);
     m_properties.store(values);
-    DrawDigits();
+    drawDigits();
     return result;
 }
 
-void M_Degit::setBaseForeColor(quint32 New_BaseForeColor)
+void SegmentDigit::setUnlitColor(quint32 value)
 {
-    m_properties.setBaseForeColor(New_BaseForeColor);
-    DrawDigits();
+    m_properties.setUnlitColor(value);
+    drawDigits();
 }
 
-void M_Degit::setDegitForeColor(quint32 New_DegitForeColor)
+void SegmentDigit::setLitColor(quint32 value)
 {
-    m_properties.setDegitForeColor(New_DegitForeColor);
-    DrawDigits();
+    m_properties.setLitColor(value);
+    drawDigits();
 }
 
-void M_Degit::setFillZero(qint16 New_FillZero)
+void SegmentDigit::setFillZero(qint16 value)
 {
-    m_properties.setFillZero(New_FillZero);
+    m_properties.setFillZero(value);
 }
 
-void M_Degit::setZeroMode(qint16 New_ZeroMode)
+void SegmentDigit::setZeroMode(qint16 value)
 {
-    m_properties.setZeroMode(New_ZeroMode);
+    m_properties.setZeroMode(value);
 }
 
-void M_Degit::setShift(qint16 New_Shift)
+void SegmentDigit::setShift(qint16 value)
 {
-    m_properties.setShift(New_Shift);
+    m_properties.setShift(value);
 }
 
-void M_Degit::setKeta(qint16 New_Keta)
+void SegmentDigit::setDigitCount(qint16 value)
 {
-    m_properties.setKeta(New_Keta);
+    m_properties.setDigitCount(value);
     resizeToSizeClass();
-    DrawDigits();
+    drawDigits();
 }
 
-void M_Degit::setDegitSize(qint16 New_DegitSize)
+void SegmentDigit::setSizeClass(qint16 value)
 {
-    m_properties.setDegitSize(New_DegitSize);
+    m_properties.setSizeClass(value);
     resizeToSizeClass();
-    DrawDigits();
+    drawDigits();
 }
 
-void M_Degit::setDegitStyle(qint16 New_DegitStyle)
+void SegmentDigit::setFaceStyle(qint16 value)
 {
-    m_properties.setDegitStyle(New_DegitStyle);
-    DrawDigits();
+    m_properties.setFaceStyle(value);
+    drawDigits();
 }
 
-void M_Degit::setValue(const QVariant &New_Value)
+void SegmentDigit::setValue(const QVariant &value)
 {
-    m_properties.setValue(New_Value);
-    DrawDigits();
+    m_properties.setValue(value);
+    drawDigits();
 }
 
-void M_Degit::ResetDegit(bool nMode)
+void SegmentDigit::showAllSegments(bool lit)
 {
-    const qint16 shift = Shift();
-    const qint16 zeroMode = ZeroMode();
-    const qint16 fillZero = FillZero();
+    const qint16 keptShift = shift();
+    const qint16 keptZeroMode = zeroMode();
+    const qint16 keptFillZero = fillZero();
     setShift(0);
     setZeroMode(0);
     setFillZero(0);
-    setValue(nMode ? QString(qMax<qsizetype>(0, Keta()), u'8') : QString());
-    setShift(shift);
-    setZeroMode(zeroMode);
-    setFillZero(fillZero);
+    setValue(lit ? QString(qMax<qsizetype>(0, digitCount()), u'8') : QString());
+    setShift(keptShift);
+    setZeroMode(keptZeroMode);
+    setFillZero(keptFillZero);
 }
 
-void M_Degit::setUserSet(bool New_UserSet)
+void SegmentDigit::setUserSettable(bool value)
 {
-    m_properties.setUserSet(New_UserSet);
+    m_properties.setUserSettable(value);
 }
 
-void M_Degit::setBackColor(quint32 New_BackColor)
+void SegmentDigit::setBackColor(quint32 value)
 {
-    m_properties.setBackColor(New_BackColor);
-    DrawDigits();
+    m_properties.setBackColor(value);
+    drawDigits();
 }
 
-void M_Degit::ReadProperties(const QVariantMap &stored)
+void SegmentDigit::readProperties(const QVariantMap &stored)
 {
     m_properties.store(SegmentDigitPersistence::read(stored));
     clearSurface();
 }
 
-QVariantMap M_Degit::WriteProperties() const
+QVariantMap SegmentDigit::writeProperties() const
 {
     return SegmentDigitPersistence::write(m_properties.values());
 }
 
-QSize M_Degit::sizeHint() const
+QSize SegmentDigit::sizeHint() const
 {
-    return DigitSizeClass::of(DegitSize()).cellSize(Keta());
+    return DigitSizeClass::of(sizeClass()).cellSize(digitCount());
 }
 
-void M_Degit::paintEvent(QPaintEvent *)
+void SegmentDigit::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio: the picture is made again, never scaled.
     if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
@@ -133,52 +133,52 @@ void M_Degit::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_picture);
 }
 
-void M_Degit::resizeEvent(QResizeEvent *)
+void SegmentDigit::resizeEvent(QResizeEvent *)
 {
     if (m_picture.deviceIndependentSize().toSize() != size())
         renewPicture();
 }
 
-void M_Degit::mousePressEvent(QMouseEvent *event)
+void SegmentDigit::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void M_Degit::mouseDoubleClickEvent(QMouseEvent *event)
+void SegmentDigit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    Q_EMIT DblClick();
+    Q_EMIT doubleClicked();
 }
 
-void M_Degit::DrawDigits()
+void SegmentDigit::drawDigits()
 {
     m_picture = paintSegmentDigit(m_properties.values(), size(), devicePixelRatioF(), m_variant);
     m_drawn = true;
     update();
 }
 
-void M_Degit::clearSurface()
+void SegmentDigit::clearSurface()
 {
     const qreal ratio = devicePixelRatioF();
     m_picture = QImage(size() * ratio, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(fromWindowsColor(BackColor()));
+    m_picture.fill(fromWindowsColor(backColor()));
     m_drawn = false;
     update();
 }
 
-void M_Degit::renewPicture()
+void SegmentDigit::renewPicture()
 {
     if (m_drawn)
-        DrawDigits();
+        drawDigits();
     else
         clearSurface();
 }
 
-void M_Degit::resizeToSizeClass()
+void SegmentDigit::resizeToSizeClass()
 {
     resize(sizeHint());
 }

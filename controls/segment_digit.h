@@ -12,51 +12,49 @@ class DigitSettingsDialog;
 // A row of seven-segment digit positions showing one value right-aligned over the unlit
 // segments of every position. A change of a drawing property draws the retained picture;
 // painting only copies it.
-class M_Degit : public QWidget
+class SegmentDigit : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit M_Degit(QWidget *parent = nullptr);
+    explicit SegmentDigit(QWidget *parent = nullptr);
 
-    // The resource library's dialog that ShowSetDlg opens; it must outlive the cell. Without
-    // one the library is missing: ShowSetDlg changes nothing and gives 0.
+    // The resource library's dialog that chooseSettings opens; it must outlive the cell. Without
+    // one the library is missing: chooseSettings changes nothing and gives 0.
     void setSettingsDialog(DigitSettingsDialog *dialog) { m_settingsDialog = dialog; }
 
-    qint32 ShowSetDlg();
-    quint32 BaseForeColor() const { return m_properties.BaseForeColor(); }
-    void setBaseForeColor(quint32 New_BaseForeColor);
-    quint32 DegitForeColor() const { return m_properties.DegitForeColor(); }
-    void setDegitForeColor(quint32 New_DegitForeColor);
+    qint32 chooseSettings();
+    quint32 unlitColor() const { return m_properties.unlitColor(); }
+    void setUnlitColor(quint32 value);
+    quint32 litColor() const { return m_properties.litColor(); }
+    void setLitColor(quint32 value);
     // FillZero, ZeroMode and Shift show at the next redraw.
-    qint16 FillZero() const { return m_properties.FillZero(); }
-    void setFillZero(qint16 New_FillZero);
-    qint16 ZeroMode() const { return m_properties.ZeroMode(); }
-    void setZeroMode(qint16 New_ZeroMode);
-    qint16 Shift() const { return m_properties.Shift(); }
-    void setShift(qint16 New_Shift);
-    qint16 Keta() const { return m_properties.Keta(); }
-    void setKeta(qint16 New_Keta);
-    qint16 DegitSize() const { return m_properties.DegitSize(); }
-    void setDegitSize(qint16 New_DegitSize);
-    qint16 DegitStyle() const { return m_properties.DegitStyle(); }
-    void setDegitStyle(qint16 New_DegitStyle);
+    qint16 fillZero() const { return m_properties.fillZero(); }
+    void setFillZero(qint16 value);
+    qint16 zeroMode() const { return m_properties.zeroMode(); }
+    void setZeroMode(qint16 value);
+    qint16 shift() const { return m_properties.shift(); }
+    void setShift(qint16 value);
+    qint16 digitCount() const { return m_properties.digitCount(); }
+    void setDigitCount(qint16 value);
+    qint16 sizeClass() const { return m_properties.sizeClass(); }
+    void setSizeClass(qint16 value);
+    qint16 faceStyle() const { return m_properties.faceStyle(); }
+    void setFaceStyle(qint16 value);
     // The value as stored, not as shown.
-    const QVariant &Value() const { return m_properties.Value(); }
-    void setValue(const QVariant &New_Value);
+    const QVariant &value() const { return m_properties.value(); }
+    void setValue(const QVariant &value);
     // True lights every segment, false leaves only the unlit ones; Value keeps that text.
-    void ResetDegit(bool nMode);
-    bool UserSet() const { return m_properties.UserSet(); }
-    void setUserSet(bool New_UserSet);
-    // Asking for the handle makes the cell a native window.
-    WId hwnd() const { return winId(); }
-    quint32 BackColor() const { return m_properties.BackColor(); }
-    void setBackColor(quint32 New_BackColor);
+    void showAllSegments(bool lit);
+    bool userSettable() const { return m_properties.userSettable(); }
+    void setUserSettable(bool value);
+    quint32 backColor() const { return m_properties.backColor(); }
+    void setBackColor(quint32 value);
 
     // The holding window's persistence (SegmentDigitPersistence). Reading stores the values
     // without limits and clears the surface to BackColor without drawing.
-    void ReadProperties(const QVariantMap &stored);
-    QVariantMap WriteProperties() const;
+    void readProperties(const QVariantMap &stored);
+    QVariantMap writeProperties() const;
     bool isPropertyChanged(QStringView key) const { return m_properties.isChanged(key); }
 
     // The retained picture, at the device pixel ratio of the cell's screen.
@@ -64,7 +62,7 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    void DblClick();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -74,7 +72,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void DrawDigits();
+    void drawDigits();
     void clearSurface();
     void renewPicture();
     void resizeToSizeClass();

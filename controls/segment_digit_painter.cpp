@@ -25,8 +25,8 @@ QImage paintSegmentDigit(const SegmentDigitValues &values, QSize size, qreal dev
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(fromWindowsColor(values.BackColor));
 
-    const DigitFonts::Face face = DigitFonts::face(values.DegitStyle, variant.DigitBold,
-                                                   DigitSizeClass::of(values.DegitSize));
+    const DigitFonts::Face face = DigitFonts::face(values.faceStyle, variant.DigitBold,
+                                                   DigitSizeClass::of(values.sizeClass));
     QFont font = face.font;
     font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + variant.CharExtra);
     const QString text = segmentDigitDrawnText(SegmentDigitText::format(
@@ -37,9 +37,9 @@ QImage paintSegmentDigit(const SegmentDigitValues &values, QSize size, qreal dev
 
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(fromWindowsColor(values.BaseForeColor));
+    painter.setPen(fromWindowsColor(values.unlitColor));
     painter.drawText(QPointF(0, baseline), QString(qMax<qsizetype>(0, values.Keta), u'8'));
-    painter.setPen(fromWindowsColor(values.DegitForeColor));
+    painter.setPen(fromWindowsColor(values.litColor));
     painter.drawText(QPointF(size.width() - width, baseline), text);
     return image;
 }

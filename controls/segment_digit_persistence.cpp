@@ -27,21 +27,21 @@ QVariantMap write(const SegmentDigitValues &values)
 {
     const SegmentDigitValues defaults;
     QVariantMap stored;
-    writeUnlessDefault(stored, SegmentDigitKey::BaseForeColor, values.BaseForeColor,
-                       defaults.BaseForeColor);
-    writeUnlessDefault(stored, SegmentDigitKey::DegitForeColor, values.DegitForeColor,
-                       defaults.DegitForeColor);
+    writeUnlessDefault(stored, SegmentDigitKey::unlitColor, values.unlitColor,
+                       defaults.unlitColor);
+    writeUnlessDefault(stored, SegmentDigitKey::litColor, values.litColor,
+                       defaults.litColor);
     writeUnlessDefault(stored, SegmentDigitKey::FillZero, values.FillZero, defaults.FillZero);
     writeUnlessDefault(stored, SegmentDigitKey::ZeroMode, values.ZeroMode, defaults.ZeroMode);
     writeUnlessDefault(stored, SegmentDigitKey::Shift, values.Shift, defaults.Shift);
     writeUnlessDefault(stored, SegmentDigitKey::Keta, values.Keta, defaults.Keta);
-    writeUnlessDefault(stored, SegmentDigitKey::DegitSize, values.DegitSize, defaults.DegitSize);
-    writeUnlessDefault(stored, SegmentDigitKey::DegitStyle, values.DegitStyle, defaults.DegitStyle);
+    writeUnlessDefault(stored, SegmentDigitKey::sizeClass, values.sizeClass, defaults.sizeClass);
+    writeUnlessDefault(stored, SegmentDigitKey::faceStyle, values.faceStyle, defaults.faceStyle);
     // Only the integer 0 itself is the default: 0.0 or "0" read back as what they were.
     const bool defaultValue = values.Value.typeId() == QMetaType::Int && values.Value.toInt() == 0;
     if (!defaultValue)
         stored.insert(SegmentDigitKey::Value.toString(), values.Value);
-    writeUnlessDefault(stored, SegmentDigitKey::UserSet, values.UserSet, defaults.UserSet);
+    writeUnlessDefault(stored, SegmentDigitKey::userSettable, values.userSettable, defaults.userSettable);
     writeUnlessDefault(stored, SegmentDigitKey::BackColor, values.BackColor, defaults.BackColor);
     return stored;
 }
@@ -50,17 +50,17 @@ SegmentDigitValues read(const QVariantMap &stored)
 {
     const SegmentDigitValues defaults;
     SegmentDigitValues values;
-    values.BaseForeColor = readColor(stored, SegmentDigitKey::BaseForeColor, defaults.BaseForeColor);
-    values.DegitForeColor = readColor(stored, SegmentDigitKey::DegitForeColor,
-                                      defaults.DegitForeColor);
+    values.unlitColor = readColor(stored, SegmentDigitKey::unlitColor, defaults.unlitColor);
+    values.litColor = readColor(stored, SegmentDigitKey::litColor,
+                                      defaults.litColor);
     values.FillZero = readInt16(stored, SegmentDigitKey::FillZero, defaults.FillZero);
     values.ZeroMode = readInt16(stored, SegmentDigitKey::ZeroMode, defaults.ZeroMode);
     values.Shift = readInt16(stored, SegmentDigitKey::Shift, defaults.Shift);
     values.Keta = readInt16(stored, SegmentDigitKey::Keta, defaults.Keta);
-    values.DegitSize = readInt16(stored, SegmentDigitKey::DegitSize, defaults.DegitSize);
-    values.DegitStyle = readInt16(stored, SegmentDigitKey::DegitStyle, defaults.DegitStyle);
+    values.sizeClass = readInt16(stored, SegmentDigitKey::sizeClass, defaults.sizeClass);
+    values.faceStyle = readInt16(stored, SegmentDigitKey::faceStyle, defaults.faceStyle);
     values.Value = stored.value(SegmentDigitKey::Value.toString(), defaults.Value);
-    values.UserSet = stored.value(SegmentDigitKey::UserSet.toString(), defaults.UserSet).toBool();
+    values.userSettable = stored.value(SegmentDigitKey::userSettable.toString(), defaults.userSettable).toBool();
     values.BackColor = readColor(stored, SegmentDigitKey::BackColor, defaults.BackColor);
     return values;
 }
@@ -78,7 +78,7 @@ QVariantMap clockCell()
 QVariantMap previewCell()
 {
     return {{SegmentDigitKey::Value.toString(), QStringLiteral("123")},
-            {SegmentDigitKey::UserSet.toString(), false}};
+            {SegmentDigitKey::userSettable.toString(), false}};
 }
 
 } // namespace SegmentDigitPersistence

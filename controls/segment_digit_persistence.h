@@ -14,8 +14,8 @@ QVariantMap write(const SegmentDigitValues &values);
 SegmentDigitValues read(const QVariantMap &stored);
 
 // What the windows store for their cells, to place them from.
-QVariantMap fareCell();    // the main window's Degit cells: every default
-QVariantMap clockCell();   // the main window's TimeDegit cells: two positions
+QVariantMap fareCell();    // the main window's fare cells: every default
+QVariantMap clockCell();   // the main window's clock cells: two positions
 QVariantMap previewCell(); // the options dialog's M_Degit1: "123", no settings dialog
 
 } // namespace SegmentDigitPersistence

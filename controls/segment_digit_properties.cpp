@@ -2,70 +2,70 @@
 
 #include <algorithm>
 
-void SegmentDigitProperties::setBaseForeColor(quint32 New_BaseForeColor)
+void SegmentDigitProperties::setUnlitColor(quint32 value)
 {
-    m_values.BaseForeColor = New_BaseForeColor;
-    markChanged(SegmentDigitKey::BaseForeColor);
+    m_values.unlitColor = value;
+    markChanged(SegmentDigitKey::unlitColor);
 }
 
-void SegmentDigitProperties::setDegitForeColor(quint32 New_DegitForeColor)
+void SegmentDigitProperties::setLitColor(quint32 value)
 {
-    m_values.DegitForeColor = New_DegitForeColor;
-    markChanged(SegmentDigitKey::DegitForeColor);
+    m_values.litColor = value;
+    markChanged(SegmentDigitKey::litColor);
 }
 
-void SegmentDigitProperties::setFillZero(qint16 New_FillZero)
+void SegmentDigitProperties::setFillZero(qint16 value)
 {
-    m_values.FillZero = std::min(New_FillZero, m_values.Keta);
+    m_values.FillZero = std::min(value, m_values.Keta);
     markChanged(SegmentDigitKey::FillZero);
 }
 
-void SegmentDigitProperties::setZeroMode(qint16 New_ZeroMode)
+void SegmentDigitProperties::setZeroMode(qint16 value)
 {
-    m_values.ZeroMode = New_ZeroMode >= 4 ? qint16(0) : New_ZeroMode;
+    m_values.ZeroMode = value >= 4 ? qint16(0) : value;
     markChanged(SegmentDigitKey::ZeroMode);
 }
 
-void SegmentDigitProperties::setShift(qint16 New_Shift)
+void SegmentDigitProperties::setShift(qint16 value)
 {
     // A loaded Keta may be 0 or less: then only 0 is left.
     const qint16 highest = std::max<qint16>(0, static_cast<qint16>(m_values.Keta - 1));
-    m_values.Shift = std::clamp<qint16>(New_Shift, 0, highest);
+    m_values.Shift = std::clamp<qint16>(value, 0, highest);
     markChanged(SegmentDigitKey::Shift);
 }
 
-void SegmentDigitProperties::setKeta(qint16 New_Keta)
+void SegmentDigitProperties::setDigitCount(qint16 value)
 {
-    m_values.Keta = New_Keta <= 0 || New_Keta >= 16 ? qint16(4) : New_Keta;
+    m_values.Keta = value <= 0 || value >= 16 ? qint16(4) : value;
     markChanged(SegmentDigitKey::Keta);
 }
 
-void SegmentDigitProperties::setDegitSize(qint16 New_DegitSize)
+void SegmentDigitProperties::setSizeClass(qint16 value)
 {
-    m_values.DegitSize = New_DegitSize >= 1 && New_DegitSize <= 3 ? New_DegitSize : qint16(0);
-    markChanged(SegmentDigitKey::DegitSize);
+    m_values.sizeClass = value >= 1 && value <= 3 ? value : qint16(0);
+    markChanged(SegmentDigitKey::sizeClass);
 }
 
-void SegmentDigitProperties::setDegitStyle(qint16 New_DegitStyle)
+void SegmentDigitProperties::setFaceStyle(qint16 value)
 {
-    m_values.DegitStyle = New_DegitStyle;
-    markChanged(SegmentDigitKey::DegitStyle);
+    m_values.faceStyle = value;
+    markChanged(SegmentDigitKey::faceStyle);
 }
 
-void SegmentDigitProperties::setValue(const QVariant &New_Value)
+void SegmentDigitProperties::setValue(const QVariant &value)
 {
-    m_values.Value = New_Value;
+    m_values.Value = value;
     markChanged(SegmentDigitKey::Value);
 }
 
-void SegmentDigitProperties::setUserSet(bool New_UserSet)
+void SegmentDigitProperties::setUserSettable(bool value)
 {
-    m_values.UserSet = New_UserSet;
-    markChanged(SegmentDigitKey::UserSet);
+    m_values.userSettable = value;
+    markChanged(SegmentDigitKey::userSettable);
 }
 
-void SegmentDigitProperties::setBackColor(quint32 New_BackColor)
+void SegmentDigitProperties::setBackColor(quint32 value)
 {
-    m_values.BackColor = New_BackColor;
+    m_values.BackColor = value;
     markChanged(SegmentDigitKey::BackColor);
 }

@@ -16,33 +16,33 @@ public:
     void store(const SegmentDigitValues &values) { m_values = values; }
     bool isChanged(QStringView key) const { return m_changed.contains(key.toString()); }
 
-    quint32 BaseForeColor() const { return m_values.BaseForeColor; }
-    void setBaseForeColor(quint32 New_BaseForeColor);
-    quint32 DegitForeColor() const { return m_values.DegitForeColor; }
-    void setDegitForeColor(quint32 New_DegitForeColor);
-    qint16 FillZero() const { return m_values.FillZero; }
+    quint32 unlitColor() const { return m_values.unlitColor; }
+    void setUnlitColor(quint32 value);
+    quint32 litColor() const { return m_values.litColor; }
+    void setLitColor(quint32 value);
+    qint16 fillZero() const { return m_values.FillZero; }
     // At most Keta; no lower limit.
-    void setFillZero(qint16 New_FillZero);
-    qint16 ZeroMode() const { return m_values.ZeroMode; }
+    void setFillZero(qint16 value);
+    qint16 zeroMode() const { return m_values.ZeroMode; }
     // 4 and above become 0; negative values are kept.
-    void setZeroMode(qint16 New_ZeroMode);
-    qint16 Shift() const { return m_values.Shift; }
+    void setZeroMode(qint16 value);
+    qint16 shift() const { return m_values.Shift; }
     // Within 0..Keta - 1.
-    void setShift(qint16 New_Shift);
-    qint16 Keta() const { return m_values.Keta; }
+    void setShift(qint16 value);
+    qint16 digitCount() const { return m_values.Keta; }
     // Outside 1..15 becomes 4. FillZero and Shift keep their values.
-    void setKeta(qint16 New_Keta);
-    qint16 DegitSize() const { return m_values.DegitSize; }
+    void setDigitCount(qint16 value);
+    qint16 sizeClass() const { return m_values.sizeClass; }
     // Anything but 1, 2 and 3 becomes 0.
-    void setDegitSize(qint16 New_DegitSize);
-    qint16 DegitStyle() const { return m_values.DegitStyle; }
-    void setDegitStyle(qint16 New_DegitStyle);
-    const QVariant &Value() const { return m_values.Value; }
-    void setValue(const QVariant &New_Value);
-    bool UserSet() const { return m_values.UserSet; }
-    void setUserSet(bool New_UserSet);
-    quint32 BackColor() const { return m_values.BackColor; }
-    void setBackColor(quint32 New_BackColor);
+    void setSizeClass(qint16 value);
+    qint16 faceStyle() const { return m_values.faceStyle; }
+    void setFaceStyle(qint16 value);
+    const QVariant &value() const { return m_values.Value; }
+    void setValue(const QVariant &value);
+    bool userSettable() const { return m_values.userSettable; }
+    void setUserSettable(bool value);
+    quint32 backColor() const { return m_values.BackColor; }
+    void setBackColor(quint32 value);
 
 private:
     void markChanged(QStringView key) { m_changed.insert(key.toString()); }

@@ -8,30 +8,30 @@
 // new cell. Nothing here is limited: loading and the settings dialog store values as they come.
 struct SegmentDigitValues
 {
-    quint32 BaseForeColor = 9868950;
-    quint32 DegitForeColor = 7525112;
+    quint32 unlitColor = 9868950;
+    quint32 litColor = 7525112;
     qint16 FillZero = 0;
     qint16 ZeroMode = 0;
     qint16 Shift = 0;
     qint16 Keta = 4;
-    qint16 DegitSize = 0;
-    qint16 DegitStyle = 0;
+    qint16 sizeClass = 0;
+    qint16 faceStyle = 0;
     QVariant Value{0};
-    bool UserSet = true;
+    bool userSettable = true;
     quint32 BackColor = 8421504;
 };
 
 // The names the values go by when a window stores its cells, and when a setter marks one changed.
 namespace SegmentDigitKey {
-constexpr QStringView BaseForeColor = u"BaseForeColor";
-constexpr QStringView DegitForeColor = u"DegitForeColor";
+constexpr QStringView unlitColor = u"BaseForeColor";
+constexpr QStringView litColor = u"DegitForeColor";
 constexpr QStringView FillZero = u"FillZero";
 constexpr QStringView ZeroMode = u"ZeroMode";
 constexpr QStringView Shift = u"Shift";
 constexpr QStringView Keta = u"Keta";
-constexpr QStringView DegitSize = u"DegitSize";
-constexpr QStringView DegitStyle = u"DegitStyle";
+constexpr QStringView sizeClass = u"DegitSize";
+constexpr QStringView faceStyle = u"DegitStyle";
 constexpr QStringView Value = u"Value";
-constexpr QStringView UserSet = u"UserSet";
+constexpr QStringView userSettable = u"UserSet";
 constexpr QStringView BackColor = u"BackColor";
 } // namespace SegmentDigitKey

@@ -48,7 +48,7 @@ StripCellPlacement stripCellPlacement(qsizetype cellCount, qint16 mode)
 StripLayout layOutStripName(const QString &strText, qint16 mode)
 {
     const QString name = writableName(strText);
-    const qsizetype byteCount = LenB_ASCII(name).value();
+    const qsizetype byteCount = cp932ByteLength(name).value();
     StripLayout layout;
     layout.cellCount = byteCount / 2;
     layout.scrolls = layout.cellCount > MostStandingCells;
@@ -57,7 +57,7 @@ StripLayout layOutStripName(const QString &strText, qint16 mode)
     const StripCellPlacement placement = stripCellPlacement(layout.cellCount, mode);
     // An odd last byte makes a piece of its own; pieces further on are empty and draw nothing.
     for (qsizetype i = 1; 2 * i - 1 <= byteCount; ++i) {
-        QString piece = MidB_ASCII(name, 2 * i - 1, 2).value();
+        QString piece = cp932ByteMid(name, 2 * i - 1, 2).value();
         // A byte that reads as no character (half of a split pair) leaves its half blank.
         piece.replace(u'\uFFFD', u' ');
         layout.pieces.append({piece, placement.firstTop + placement.pitch * static_cast<int>(i - 1)});

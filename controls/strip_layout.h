@@ -30,6 +30,6 @@ struct StripLayout
     QList<StripPiece> pieces;
 };
 
-// Cuts a name into byte pairs of its code page 932 form, as the resource library's MidB_ASCII
+// Cuts a name into byte pairs of its code page 932 form, as the resource library's cp932ByteMid
 // cuts them, and places them. A character the code page lacks takes one blank full-width cell.
 StripLayout layOutStripName(const QString &strText, qint16 mode);

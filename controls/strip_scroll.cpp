@@ -1,12 +1,12 @@
 #include "controls/strip_scroll.h"
 
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 
 #include <QtMath>
 
 #include <algorithm>
 
-StripScroll::StripScroll(ChimeiStrip &strip)
+StripScroll::StripScroll(StripEngine &strip)
     : m_strip(strip)
 {
     startPause(Phase::FirstPause);
@@ -15,7 +15,7 @@ StripScroll::StripScroll(ChimeiStrip &strip)
 void StripScroll::startPause(Phase pause)
 {
     m_phase = pause;
-    m_pauseLeft = std::chrono::milliseconds(std::max(0, m_strip.ScrollStartWait()));
+    m_pauseLeft = std::chrono::milliseconds(std::max(0, m_strip.scrollStartWait()));
     m_pos = m_strip.frameHeight();
 }
 
@@ -30,7 +30,7 @@ void StripScroll::advance(std::chrono::microseconds elapsed)
                 return;
             }
             m_unspent -= m_pauseLeft;
-            if (m_phase == Phase::FirstPause && m_strip.Speed() == 0)
+            if (m_phase == Phase::FirstPause && m_strip.speed() == 0)
                 m_strip.setSpeed(1);
             m_phase = Phase::Rising;
         }
@@ -43,7 +43,7 @@ void StripScroll::advance(std::chrono::microseconds elapsed)
 
 void StripScroll::step()
 {
-    m_pos -= m_strip.Speed() / 200.0;
+    m_pos -= m_strip.speed() / 200.0;
     // The window system places the strip at whole pixels.
     const int top = qRound(m_pos);
     m_strip.movePicture1(top);

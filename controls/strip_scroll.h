@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-class ChimeiStrip;
+class StripEngine;
 
 // One scroll of a long name through the frame, run over the time a scroll clock reports:
 // a pause with the strip below the frame, then the rise of Speed/200 pixel a step at 2000
@@ -14,7 +14,7 @@ public:
     static constexpr std::chrono::microseconds StepPeriod{500};
 
     // Starts with the first pause; the strip is already below the frame.
-    explicit StripScroll(ChimeiStrip &strip);
+    explicit StripScroll(StripEngine &strip);
 
     void advance(std::chrono::microseconds elapsed);
 
@@ -24,7 +24,7 @@ private:
     void startPause(Phase pause);
     void step();
 
-    ChimeiStrip &m_strip;
+    StripEngine &m_strip;
     Phase m_phase = Phase::FirstPause;
     std::chrono::microseconds m_pauseLeft{0};
     std::chrono::microseconds m_unspent{0};

@@ -10,7 +10,7 @@ const StopRecord &FareTable::at(int position) const
     return m_entries.at(static_cast<size_t>(position - 1));
 }
 
-void FareTable::ClearFareTable()
+void FareTable::clear()
 {
     for (StopRecord &entry : m_entries) {
         entry.StopName.clear();
@@ -19,7 +19,7 @@ void FareTable::ClearFareTable()
     }
 }
 
-bool FareTable::SetStopField(int position, int column, const QString &value)
+bool FareTable::setStopField(int position, int column, const QString &value)
 {
     if (position < 1 || position > Size || column != NameColumn)
         return false;
@@ -27,7 +27,7 @@ bool FareTable::SetStopField(int position, int column, const QString &value)
     return true;
 }
 
-bool FareTable::SetStopField(int position, int column, qint16 value)
+bool FareTable::setStopField(int position, int column, qint16 value)
 {
     if (position < 1 || position > Size || column < TicketColumn || column > LastColumn)
         return false;
@@ -39,7 +39,7 @@ bool FareTable::SetStopField(int position, int column, qint16 value)
     return true;
 }
 
-bool FareTable::SetStopRecord(int position, StopRecord record)
+bool FareTable::setStopRecord(int position, StopRecord record)
 {
     if (position < 1 || position > Size)
         return false;

@@ -21,14 +21,14 @@ public:
     // Position 1..301.
     const StopRecord &at(int position) const;
 
-    void ClearFareTable();
+    void clear();
     // Column 1 is the name, 2 the ticket number, 3..152 fare columns 1..150. False when the
     // position or the column is out of range, or the column holds the other kind of value;
     // nothing is changed then.
-    [[nodiscard]] bool SetStopField(int position, int column, const QString &value);
-    [[nodiscard]] bool SetStopField(int position, int column, qint16 value);
-    // All fields of one stop at once, as SetStopField of columns 1..152 would set them.
-    [[nodiscard]] bool SetStopRecord(int position, StopRecord record);
+    [[nodiscard]] bool setStopField(int position, int column, const QString &value);
+    [[nodiscard]] bool setStopField(int position, int column, qint16 value);
+    // All fields of one stop at once, as setStopField of columns 1..152 would set them.
+    [[nodiscard]] bool setStopRecord(int position, StopRecord record);
 
 private:
     std::vector<StopRecord> m_entries;

@@ -24,7 +24,7 @@ FareLoadResult failed(const QString &description)
 
 } // namespace
 
-QString RouteData::RouteFileName() const
+QString RouteData::routeFileName() const
 {
     return routeFileNameOf(RouteNumber);
 }
@@ -43,7 +43,7 @@ QString RouteData::routeFileNameOf(const QString &routeNumber)
     return routeNumber.mid(first, digits - first);
 }
 
-FareLoadResult RouteData::LoadFareFile(const QString &path)
+FareLoadResult RouteData::loadFareFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -83,10 +83,10 @@ FareLoadResult RouteData::LoadFareFile(const QString &path)
         return failed(QStringLiteral("運賃データファイルが %1 番目の停留所の途中で終わっています。")
                           .arg(read.truncatedInStop));
 
-    m_fareTable.ClearFareTable();
+    m_fareTable.clear();
     for (int position = 1; position <= n; ++position) {
         const FareFile::Record &record = read.records[static_cast<size_t>(position - 1)];
-        const bool stored = m_fareTable.SetStopRecord(
+        const bool stored = m_fareTable.setStopRecord(
             position, StopRecord{m_codec.decode(record.name), record.ticketNumber, record.fares});
         if (!stored)
             return failed(kIndexOutOfRange);

@@ -20,12 +20,12 @@ public:
 
     // The route number as a file name: its leading digits without leading zeros, "0" when the
     // text does not start with a digit. "00012" gives "12".
-    QString RouteFileName() const;
+    QString routeFileName() const;
     static QString routeFileNameOf(const QString &routeNumber);
 
     // Assigns in the order the load goes: StopCount once the count is read, CurrentStop once
     // the section fits, the table only when every record has been read.
-    FareLoadResult LoadFareFile(const QString &path);
+    FareLoadResult loadFareFile(const QString &path);
 
 private:
     FareTable m_fareTable;

@@ -54,10 +54,10 @@ bool RouteSet::run(const RouteSetRequest &request)
     m_panel.playRouteSetSound();
     m_route.RouteNumber = request.routeText;
     m_route.SectionNumber = sectionNumberOf(request.sectionText);
-    const QString routeFileName = m_route.RouteFileName();
+    const QString routeFileName = m_route.routeFileName();
 
     m_panel.loadAnnouncements(announcementFolder, routeFileName);
-    const FareLoadResult loaded = m_route.LoadFareFile(fareFolder + routeFileName + u".hy3");
+    const FareLoadResult loaded = m_route.loadFareFile(fareFolder + routeFileName + u".hy3");
     if (loaded.outcome != FareLoadOutcome::Loaded) {
         m_panel.showMessage(messageFor(loaded));
         return false;
@@ -68,7 +68,7 @@ bool RouteSet::run(const RouteSetRequest &request)
     m_panel.zeroAllCells();
     m_panel.enableStepping();
     m_panel.setPreviewDate(request.previewDate);
-    if (!m_panel.DispData(m_route.CurrentStop + 1)) {
+    if (!m_panel.showStop(m_route.CurrentStop + 1)) {
         m_panel.showMessage(IndexOutOfRange);
         return false;
     }

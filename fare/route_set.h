@@ -21,7 +21,7 @@ public:
     // The date the ticket preview keeps from this route set on.
     virtual void setPreviewDate(const QString &date) = 0;
     // Shows stop position n (1-based); false when n lies outside the table.
-    virtual bool DispData(int n) = 0;
+    virtual bool showStop(int n) = 0;
     virtual void showMessage(const QString &text) = 0;
 };
 

@@ -7,10 +7,10 @@ public:
     virtual ~StartUpHost() = default;
     // The panel's defaults and their first application; creates the options dialog and the
     // console on their first use.
-    virtual void InitPanelDefaults() = 0;
+    virtual void initPanelDefaults() = 0;
     virtual void showOperationPanel() = 0;
     virtual void moveOperationPanelToScreenBottomRight() = 0;
-    virtual void LoadIni() = 0;
+    virtual void loadSettings() = 0;
 
 protected:
     StartUpHost() = default;

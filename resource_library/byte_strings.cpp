@@ -2,12 +2,12 @@
 
 #include "text/cp932_codec.h"
 
-std::optional<qsizetype> LenB_ASCII(const QString &strText)
+std::optional<qsizetype> cp932ByteLength(const QString &strText)
 {
     return Cp932Codec().byteLength(strText);
 }
 
-std::optional<QString> MidB_ASCII(const QString &strText, qsizetype nStart, qsizetype nCount)
+std::optional<QString> cp932ByteMid(const QString &strText, qsizetype nStart, qsizetype nCount)
 {
     return Cp932Codec().midBytes(strText, nStart, nCount);
 }

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The library's digit-settings dialog (Call_dlg100), behind a seam so tests can answer it.
+// The library's digit-settings dialog (chooseDigitSettings), behind a seam so tests can answer it.
 class DigitSettingsDialog
 {
 public:
@@ -13,7 +13,7 @@ public:
     // Lets the user choose how a cell of `keta` positions shows zero, shift and zero fill.
     // 1 when confirmed, the three chosen values written back; 0 when cancelled or closed, the
     // three left as they came.
-    virtual qint32 Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift,
+    virtual qint32 chooseDigitSettings(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift,
                                qint16 &fillZero) = 0;
 
 protected:

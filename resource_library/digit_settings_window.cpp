@@ -77,11 +77,11 @@ DigitSettingsWindow::DigitSettingsWindow(QWidget *owner, qint16 keta, qint16 zer
     auto *previewLayout = new QGridLayout(previewBox);
     for (size_t i = 0; i < m_previews.size(); ++i) {
         const int column = static_cast<int>(i);
-        M_Degit *cell = new M_Degit(previewBox);
+        SegmentDigit *cell = new SegmentDigit(previewBox);
         cell->setObjectName(u"M_Degit" + QString::number(column + 1));
-        cell->setUserSet(false);
-        cell->setDegitStyle(PreviewStyle);
-        cell->setKeta(keta);
+        cell->setUserSettable(false);
+        cell->setFaceStyle(PreviewStyle);
+        cell->setDigitCount(keta);
         m_previews[i] = cell;
         previewLayout->addWidget(new QLabel(QString::fromUtf16(PreviewSamples[i].caption),
                                             previewBox),
@@ -129,7 +129,7 @@ qint16 DigitSettingsWindow::fillZero() const
 void DigitSettingsWindow::showPreview()
 {
     for (size_t i = 0; i < m_previews.size(); ++i) {
-        M_Degit *cell = m_previews[i];
+        SegmentDigit *cell = m_previews[i];
         cell->setFillZero(fillZero());
         cell->setZeroMode(zeroMode());
         cell->setShift(shift());

@@ -4,7 +4,7 @@
 
 #include <array>
 
-class M_Degit;
+class SegmentDigit;
 class QComboBox;
 class QSpinBox;
 
@@ -31,5 +31,5 @@ private:
     QComboBox *m_zeroMode;
     QSpinBox *m_shift;
     QSpinBox *m_fillZero;
-    std::array<M_Degit *, 3> m_previews{};
+    std::array<SegmentDigit *, 3> m_previews{};
 };

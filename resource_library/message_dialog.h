@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// The library's message dialog (Call_dlg110), behind a seam so tests can answer it.
+// The library's message dialog (showMessage), behind a seam so tests can answer it.
 class MessageDialog
 {
 public:
@@ -13,7 +13,7 @@ public:
 
     // Shows strText modally over owner until the user closes it. Callers pass 1 for nMode and
     // do not use the result.
-    virtual qint32 Call_dlg110(QWidget *owner, qint16 nMode, const QString &strText) = 0;
+    virtual qint32 showMessage(QWidget *owner, qint16 nMode, const QString &strText) = 0;
 
 protected:
     MessageDialog() = default;

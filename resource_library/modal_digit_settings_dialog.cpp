@@ -2,7 +2,7 @@
 
 #include "resource_library/digit_settings_window.h"
 
-qint32 ModalDigitSettingsDialog::Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode,
+qint32 ModalDigitSettingsDialog::chooseDigitSettings(QWidget *owner, qint16 keta, qint16 &zeroMode,
                                              qint16 &shift, qint16 &fillZero)
 {
     DigitSettingsWindow window(owner, keta, zeroMode, shift, fillZero);

@@ -2,7 +2,7 @@
 
 #include "resource_library/message_window.h"
 
-qint32 ModalMessageDialog::Call_dlg110(QWidget *owner, qint16, const QString &strText)
+qint32 ModalMessageDialog::showMessage(QWidget *owner, qint16, const QString &strText)
 {
     MessageWindow window(owner, strText);
     window.exec();

@@ -2,7 +2,7 @@
 
 #include <QSysInfo>
 
-QString GetOsInfo()
+QString operatingSystemName()
 {
     return QSysInfo::prettyProductName();
 }

@@ -3,4 +3,4 @@
 #include <QString>
 
 // The operating system's name as its users know it.
-QString GetOsInfo();
+QString operatingSystemName();

@@ -15,16 +15,16 @@ public:
     virtual ~Pickers() = default;
 
     // The chosen folder; empty on cancel.
-    virtual QString Kb5FolderDlg(QWidget *owner, const QString &title) = 0;
+    virtual QString pickFolder(QWidget *owner, const QString &title) = 0;
     // The chosen file; empty on cancel. The filter holds description and pattern texts, each
     // ended by a NUL, and one more NUL at the end. Callers pass 0 for nFlags.
-    virtual QString Kb5FileDlg(QWidget *owner, int nFlags, const QString &filter,
+    virtual QString pickFile(QWidget *owner, int nFlags, const QString &filter,
                                const QString &initialName, const QString &title) = 0;
     // Non-zero when a colour was chosen; the colour is 0x00BBGGRR. The custom colours may
     // change whatever the result.
-    virtual qint32 Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &block) = 0;
+    virtual qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) = 0;
     // Non-zero when a date was confirmed; year, month and day of the record are then filled.
-    virtual qint32 Call_dlg111(QWidget *owner, SystemTime &date) = 0;
+    virtual qint32 pickDate(QWidget *owner, SystemTime &date) = 0;
 
 protected:
     Pickers() = default;

@@ -34,7 +34,7 @@ QString pickedPath(QWidget *owner, QFileDialog &dialog)
 
 } // namespace
 
-QString QtPickers::Kb5FolderDlg(QWidget *owner, const QString &title)
+QString QtPickers::pickFolder(QWidget *owner, const QString &title)
 {
     QFileDialog dialog(owner, title);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
@@ -42,7 +42,7 @@ QString QtPickers::Kb5FolderDlg(QWidget *owner, const QString &title)
     return pickedPath(owner, dialog);
 }
 
-QString QtPickers::Kb5FileDlg(QWidget *owner, int, const QString &filter,
+QString QtPickers::pickFile(QWidget *owner, int, const QString &filter,
                               const QString &initialName, const QString &title)
 {
     QFileDialog dialog(owner, title);
@@ -55,7 +55,7 @@ QString QtPickers::Kb5FileDlg(QWidget *owner, int, const QString &filter,
     return pickedPath(owner, dialog);
 }
 
-qint32 QtPickers::Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &block)
+qint32 QtPickers::pickColor(QWidget *owner, quint32 &colour, CustomColors &block)
 {
     const std::array<QColor, CustomColors::ColorCount> before = block.qColors();
     for (int i = 0; i < CustomColors::ColorCount; ++i)
@@ -76,7 +76,7 @@ qint32 QtPickers::Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &
     return 1;
 }
 
-qint32 QtPickers::Call_dlg111(QWidget *owner, SystemTime &date)
+qint32 QtPickers::pickDate(QWidget *owner, SystemTime &date)
 {
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("日付の選択"));

@@ -7,9 +7,9 @@
 class QtPickers final : public Pickers
 {
 public:
-    QString Kb5FolderDlg(QWidget *owner, const QString &title) override;
-    QString Kb5FileDlg(QWidget *owner, int nFlags, const QString &filter,
+    QString pickFolder(QWidget *owner, const QString &title) override;
+    QString pickFile(QWidget *owner, int nFlags, const QString &filter,
                        const QString &initialName, const QString &title) override;
-    qint32 Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &block) override;
-    qint32 Call_dlg111(QWidget *owner, SystemTime &date) override;
+    qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) override;
+    qint32 pickDate(QWidget *owner, SystemTime &date) override;
 };

@@ -12,13 +12,13 @@ ColorButton::ColorButton(QWidget *parent)
     setAutoDefault(false);
 }
 
-void ColorButton::setBackColor(quint32 New_BackColor)
+void ColorButton::setBackColor(quint32 value)
 {
-    if (New_BackColor == m_backColor)
+    if (value == m_backColor)
         return;
-    m_backColor = New_BackColor;
+    m_backColor = value;
     update();
-    Q_EMIT BackColorChanged(m_backColor);
+    Q_EMIT backColorChanged(m_backColor);
 }
 
 QSize ColorButton::sizeHint() const

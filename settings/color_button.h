@@ -10,14 +10,14 @@ class ColorButton : public QPushButton
 public:
     explicit ColorButton(QWidget *parent = nullptr);
 
-    quint32 BackColor() const { return m_backColor; }
-    void setBackColor(quint32 New_BackColor);
+    quint32 backColor() const { return m_backColor; }
+    void setBackColor(quint32 value);
 
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     // Whoever changed it, so what shows the colour follows code and user alike.
-    void BackColorChanged(quint32 backColor);
+    void backColorChanged(quint32 backColor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

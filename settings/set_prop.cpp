@@ -1,9 +1,9 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
-#include "controls/chimei_ctl_b.h"
+#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
 #include "controls/windows_color.h"
-#include "main_window/form1.h"
+#include "main_window/panel_window.h"
 #include "main_window/panel_grid.h"
 #include "settings/color_button.h"
 
@@ -11,44 +11,44 @@
 #include <QComboBox>
 #include <QLabel>
 
-void frmOption::setBacklight(std::function<int()> selectedState, std::function<void(int)> apply)
+void OptionsDialog::setBacklight(std::function<int()> selectedState, std::function<void(int)> apply)
 {
     m_backlightState = std::move(selectedState);
     m_applyBacklight = std::move(apply);
 }
 
-void frmOption::SetProp()
+void OptionsDialog::applyToPanel()
 {
     if (!m_panel)
         return;
-    Form1 &panel = *m_panel;
+    PanelWindow &panel = *m_panel;
     for (int position = 1; position <= PanelGrid::Positions; ++position)
-        panel.lblSeiriNum(position)->setVisible(Check1()->isChecked());
-    panel.SeirikenNumSet(Combo2()->currentIndex(), Check2()->isChecked());
+        panel.ticketNumberLabel(position)->setVisible(Check1()->isChecked());
+    panel.numberTicketLabels(Combo2()->currentIndex(), Check2()->isChecked());
 
     const int state = m_backlightState ? m_backlightState() : 0;
-    const QColor labelColor = state >= 0 && state <= 2 ? fromWindowsColor(Command5(state)->BackColor())
+    const QColor labelColor = state >= 0 && state <= 2 ? fromWindowsColor(Command5(state)->backColor())
                                                        : QColor(Qt::black);
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
-        QLabel *label = panel.lblSeiriNum(position);
+        QLabel *label = panel.ticketNumberLabel(position);
         QPalette text = label->palette();
         text.setColor(QPalette::WindowText, labelColor);
         label->setPalette(text);
     }
 
-    auto colourCell = [this](M_Degit *cell) {
-        cell->setBackColor(Command8(0)->BackColor());
-        cell->setBaseForeColor(Command8(1)->BackColor());
-        cell->setDegitForeColor(Command8(2)->BackColor());
+    auto colourCell = [this](SegmentDigit *cell) {
+        cell->setBackColor(Command8(0)->backColor());
+        cell->setUnlitColor(Command8(1)->backColor());
+        cell->setLitColor(Command8(2)->backColor());
     };
     for (int position = 1; position <= PanelGrid::Positions; ++position)
-        colourCell(panel.Degit(position));
-    colourCell(panel.TimeDegit(0));
-    colourCell(panel.TimeDegit(1));
+        colourCell(panel.fareCell(position));
+    colourCell(panel.clockCell(0));
+    colourCell(panel.clockCell(1));
 
-    ChimeiCtl_B *strip = panel.ChimeiCtl();
-    strip->setBackColor(Command9(0)->BackColor());
-    strip->setForeColor(Command9(1)->BackColor());
+    StopNameStrip *strip = panel.stopNameStrip();
+    strip->setBackColor(Command9(0)->backColor());
+    strip->setForeColor(Command9(1)->backColor());
     strip->setFontMode(static_cast<qint16>(Combo3()->currentIndex()));
     strip->setFontBold(Check4()->isChecked());
 

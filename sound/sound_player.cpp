@@ -22,7 +22,7 @@ QString SoundPlayer::deviceTypeFor(const QString &fileName)
     return QString();
 }
 
-void SoundPlayer::PlaySoundFile(const QString &strFileName, const QString &aliasSuffix,
+void SoundPlayer::playSoundFile(const QString &strFileName, const QString &aliasSuffix,
                                 qint16 sync, qint16 pause)
 {
     // A double quote would end the quoted name early and let the rest of the path become
@@ -46,7 +46,7 @@ void SoundPlayer::PlaySoundFile(const QString &strFileName, const QString &alias
     }
 }
 
-void SoundPlayer::CloseAllSounds()
+void SoundPlayer::closeAllSounds()
 {
     for (const char16_t *suffix : {u"S1", u"S2", u"S3", u"S4"})
         m_commands.sendCommand(u"close " + m_executableBaseName + QStringView(suffix));

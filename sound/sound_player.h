@@ -16,9 +16,9 @@ public:
     SoundPlayer(CommandInterface &commands, QString executableBaseName, Sleep sleep);
 
     // aliasSuffix is "S1".."S4"; a non-zero sync plays to the end, then sleeps pause ms.
-    void PlaySoundFile(const QString &strFileName, const QString &aliasSuffix, qint16 sync,
+    void playSoundFile(const QString &strFileName, const QString &aliasSuffix, qint16 sync,
                        qint16 pause);
-    void CloseAllSounds();
+    void closeAllSounds();
 
     // The device type text for a file name, empty when the ending is not one we play.
     static QString deviceTypeFor(const QString &fileName);

@@ -11,12 +11,12 @@
 namespace CellsCommand {
 namespace {
 
-QString litText(const M_Degit &cell)
+QString litText(const SegmentDigit &cell)
 {
-    return SegmentDigitText::litView(SegmentDigitText::format(cell.Value(), cell.ZeroMode(),
-                                                              cell.FillZero(), cell.Shift(),
-                                                              cell.Keta()),
-                                     cell.Keta());
+    return SegmentDigitText::litView(SegmentDigitText::format(cell.value(), cell.zeroMode(),
+                                                              cell.fillZero(), cell.shift(),
+                                                              cell.digitCount()),
+                                     cell.digitCount());
 }
 
 } // namespace
@@ -29,10 +29,10 @@ ToolResult run(const QStringList &arguments)
         return result;
     const PanelRun::Options &options = run.options();
 
-    Form1 &panel = run.simulator().mainWindow();
+    PanelWindow &panel = run.simulator().mainWindow();
     QString text;
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
-        text += options.labels ? panel.lblSeiriNum(position)->text() : litText(*panel.Degit(position));
+        text += options.labels ? panel.ticketNumberLabel(position)->text() : litText(*panel.fareCell(position));
         text += position % PanelGrid::Columns == 0 ? u'\n' : u'|';
     }
     result.output = text.toUtf8();

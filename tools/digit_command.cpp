@@ -144,7 +144,7 @@ ToolResult run(const QStringList &arguments)
     // Through the setters, in this order, so that their limits apply as in a cell.
     SegmentDigitProperties cell;
     if (settings.keta)
-        cell.setKeta(*settings.keta);
+        cell.setDigitCount(*settings.keta);
     if (settings.fillZero)
         cell.setFillZero(*settings.fillZero);
     if (settings.zeroMode)
@@ -156,7 +156,7 @@ ToolResult run(const QStringList &arguments)
     const SegmentDigitValues &values = cell.values();
     if (settings.output) {
         const QImage picture = paintSegmentDigit(
-            values, DigitSizeClass::of(values.DegitSize).cellSize(values.Keta), 1,
+            values, DigitSizeClass::of(values.sizeClass).cellSize(values.Keta), 1,
             DigitDrawingVariant{});
         QSaveFile file(*settings.output);
         if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())

@@ -1,9 +1,9 @@
 #include "tools/panel_run.h"
 
 #include "app/simulator.h"
-#include "console/frm_ctl.h"
+#include "console/operation_panel.h"
 #include "console/message_box.h"
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ public:
 class PanelRun::MessageCatcher : public MessageBox
 {
 public:
-    QMessageBox::StandardButton MsgBox(QWidget *, const QString &prompt, QMessageBox::StandardButtons,
+    QMessageBox::StandardButton ask(QWidget *, const QString &prompt, QMessageBox::StandardButtons,
                                        QMessageBox::Icon, const QString &) override
     {
         message = prompt;
@@ -108,7 +108,7 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
     Simulator &simulator = *m_simulator;
     simulator.start();
     simulator.options().Text2(0)->setText(options.fareFolder);
-    frmCtl &console = simulator.operationPanel();
+    OperationPanel &console = simulator.operationPanel();
     console.findChild<QCheckBox *>(QStringLiteral("Check2"))->setChecked(options.lateNight);
     console.findChild<QLabel *>(QStringLiteral("Label2(0)"))->setText(options.route);
     console.findChild<QLabel *>(QStringLiteral("Label2(2)"))->setText(options.section);

@@ -1,6 +1,6 @@
 #include "tools/strip_command.h"
 
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 #include "controls/frame_timer_clock.h"
 
 #include <QImageWriter>
@@ -89,13 +89,13 @@ ToolResult run(const QStringList &arguments)
     if (ascii == output.has_value())
         return usageError(QStringLiteral("give exactly one of --ascii and -o"));
 
-    ChimeiStrip strip(std::make_unique<FrameTimerClock>());
+    StripEngine strip(std::make_unique<FrameTimerClock>());
     if (mode)
         strip.setMode(*mode);
     if (fontMode)
         strip.setFontMode(*fontMode);
     strip.setFontBold(bold);
-    strip.SetChimei(*text);
+    strip.showName(*text);
 
     ToolResult result;
     if (ascii) {

@@ -39,7 +39,7 @@ public:
         QString title;
     };
 
-    QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &prompt,
+    QMessageBox::StandardButton ask(QWidget *owner, const QString &prompt,
                                        QMessageBox::StandardButtons buttons,
                                        QMessageBox::Icon icon, const QString &title) override
     {
@@ -62,13 +62,13 @@ public:
 class FakeClipboard final : public Clipboard
 {
 public:
-    void Clear() override
+    void clear() override
     {
         steps << QStringLiteral("clear");
         picture = QImage();
     }
 
-    void SetData(const QImage &data) override
+    void setImage(const QImage &data) override
     {
         steps << QStringLiteral("set");
         picture = data;
@@ -81,7 +81,7 @@ public:
 class FakeMessageDialog final : public MessageDialog
 {
 public:
-    qint32 Call_dlg110(QWidget *owner, qint16 nMode, const QString &strText) override
+    qint32 showMessage(QWidget *owner, qint16 nMode, const QString &strText) override
     {
         owners << owner;
         modes << nMode;

@@ -40,13 +40,13 @@ protected:
 TEST_F(ConsoleFiles, FileExistsOnlyForAnOrdinaryFileNamedExactly)
 {
     const QString plain = write(QStringLiteral("panel.bmp"), "x");
-    EXPECT_TRUE(FileExists(plain));
-    EXPECT_FALSE(FileExists(QString()));
-    EXPECT_FALSE(FileExists(m_dir.filePath(QStringLiteral("other.bmp"))));
-    EXPECT_FALSE(FileExists(m_dir.path()));
-    EXPECT_FALSE(FileExists(m_dir.filePath(QStringLiteral("*.bmp"))));
-    EXPECT_FALSE(FileExists(m_dir.filePath(QStringLiteral("panel.bm?"))));
-    EXPECT_FALSE(FileExists(write(QStringLiteral(".hidden.bmp"), "x")));
+    EXPECT_TRUE(fileExists(plain));
+    EXPECT_FALSE(fileExists(QString()));
+    EXPECT_FALSE(fileExists(m_dir.filePath(QStringLiteral("other.bmp"))));
+    EXPECT_FALSE(fileExists(m_dir.path()));
+    EXPECT_FALSE(fileExists(m_dir.filePath(QStringLiteral("*.bmp"))));
+    EXPECT_FALSE(fileExists(m_dir.filePath(QStringLiteral("panel.bm?"))));
+    EXPECT_FALSE(fileExists(write(QStringLiteral(".hidden.bmp"), "x")));
 }
 
 TEST_F(ConsoleFiles, PanelPictureLoadGivesTheBacklightCodes)

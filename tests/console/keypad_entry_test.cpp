@@ -29,7 +29,7 @@ TEST_P(KeypadSequences, FillTheDisplays)
         entry.press(key);
     EXPECT_EQ(entry.routeText(), row.route);
     EXPECT_EQ(entry.sectionText(), row.section);
-    EXPECT_EQ(entry.KeypadTarget(), row.target);
+    EXPECT_EQ(entry.keypadTarget(), row.target);
 }
 
 const QString Empty;

@@ -9,7 +9,7 @@ namespace {
 
 TEST(SegmentDigitHiDpi, DrawsAtTheScreensPixelRatio)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     cell.show();
     ASSERT_EQ(cell.devicePixelRatioF(), 2);
     cell.setValue(120);
@@ -33,7 +33,7 @@ TEST(SegmentDigitHiDpi, DrawsAtTheScreensPixelRatio)
 
 TEST(SegmentDigitHiDpi, ClearedSurfaceHasTheRatioToo)
 {
-    const M_Degit cell;
+    const SegmentDigit cell;
     EXPECT_EQ(cell.picture().size(), QSize(104, 40));
     EXPECT_EQ(cell.picture().devicePixelRatio(), 2);
 }

@@ -8,29 +8,29 @@ namespace {
 
 void expectSameValues(const SegmentDigitValues &actual, const SegmentDigitValues &expected)
 {
-    EXPECT_EQ(actual.BaseForeColor, expected.BaseForeColor);
-    EXPECT_EQ(actual.DegitForeColor, expected.DegitForeColor);
+    EXPECT_EQ(actual.unlitColor, expected.unlitColor);
+    EXPECT_EQ(actual.litColor, expected.litColor);
     EXPECT_EQ(actual.FillZero, expected.FillZero);
     EXPECT_EQ(actual.ZeroMode, expected.ZeroMode);
     EXPECT_EQ(actual.Shift, expected.Shift);
     EXPECT_EQ(actual.Keta, expected.Keta);
-    EXPECT_EQ(actual.DegitSize, expected.DegitSize);
-    EXPECT_EQ(actual.DegitStyle, expected.DegitStyle);
+    EXPECT_EQ(actual.sizeClass, expected.sizeClass);
+    EXPECT_EQ(actual.faceStyle, expected.faceStyle);
     EXPECT_EQ(actual.Value.typeId(), expected.Value.typeId());
     EXPECT_EQ(actual.Value, expected.Value);
-    EXPECT_EQ(actual.UserSet, expected.UserSet);
+    EXPECT_EQ(actual.userSettable, expected.userSettable);
     EXPECT_EQ(actual.BackColor, expected.BackColor);
 }
 
 TEST(SegmentDigitPersistence, DefaultsAreTheNewCellsAndAreNotWritten)
 {
     const SegmentDigitValues defaults;
-    EXPECT_EQ(defaults.BaseForeColor, 9868950u);
-    EXPECT_EQ(defaults.DegitForeColor, 7525112u);
+    EXPECT_EQ(defaults.unlitColor, 9868950u);
+    EXPECT_EQ(defaults.litColor, 7525112u);
     EXPECT_EQ(defaults.BackColor, 8421504u);
     EXPECT_EQ(defaults.Keta, 4);
     EXPECT_EQ(defaults.Value, QVariant(0));
-    EXPECT_TRUE(defaults.UserSet);
+    EXPECT_TRUE(defaults.userSettable);
 
     EXPECT_TRUE(SegmentDigitPersistence::write(defaults).isEmpty());
     expectSameValues(SegmentDigitPersistence::read({}), defaults);
@@ -39,16 +39,16 @@ TEST(SegmentDigitPersistence, DefaultsAreTheNewCellsAndAreNotWritten)
 TEST(SegmentDigitPersistence, EveryKeyRoundTripsWithoutLimits)
 {
     SegmentDigitValues values;
-    values.BaseForeColor = 0x00102030;
-    values.DegitForeColor = 0x00FFFFFF;
+    values.unlitColor = 0x00102030;
+    values.litColor = 0x00FFFFFF;
     values.FillZero = -2;
     values.ZeroMode = 9;
     values.Shift = 20;
     values.Keta = 0;
-    values.DegitSize = 7;
-    values.DegitStyle = 5;
+    values.sizeClass = 7;
+    values.faceStyle = 5;
     values.Value = u"12.5"_s;
-    values.UserSet = false;
+    values.userSettable = false;
     values.BackColor = 0;
 
     const QVariantMap stored = SegmentDigitPersistence::write(values);
@@ -80,7 +80,7 @@ TEST(SegmentDigitPersistence, TheWindowsCells)
 
     SegmentDigitValues preview;
     preview.Value = u"123"_s;
-    preview.UserSet = false;
+    preview.userSettable = false;
     expectSameValues(SegmentDigitPersistence::read(SegmentDigitPersistence::previewCell()),
                      preview);
 }

@@ -35,36 +35,36 @@ TEST_P(SetterLimit, StoresTheLimitedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Properties, SetterLimit, ::testing::Values(
-    LimitCase{"KetaZero", &SegmentDigitProperties::setKeta, &SegmentDigitProperties::Keta, 0, 4},
-    LimitCase{"KetaSixteen", &SegmentDigitProperties::setKeta, &SegmentDigitProperties::Keta, 16, 4},
-    LimitCase{"KetaNegative", &SegmentDigitProperties::setKeta, &SegmentDigitProperties::Keta, -2, 4},
-    LimitCase{"KetaOne", &SegmentDigitProperties::setKeta, &SegmentDigitProperties::Keta, 1, 1},
-    LimitCase{"KetaFifteen", &SegmentDigitProperties::setKeta, &SegmentDigitProperties::Keta, 15, 15},
-    LimitCase{"DegitSizeSeven", &SegmentDigitProperties::setDegitSize,
-              &SegmentDigitProperties::DegitSize, 7, 0},
-    LimitCase{"DegitSizeNegative", &SegmentDigitProperties::setDegitSize,
-              &SegmentDigitProperties::DegitSize, -1, 0},
-    LimitCase{"DegitSizeThree", &SegmentDigitProperties::setDegitSize,
-              &SegmentDigitProperties::DegitSize, 3, 3},
+    LimitCase{"KetaZero", &SegmentDigitProperties::setDigitCount, &SegmentDigitProperties::digitCount, 0, 4},
+    LimitCase{"KetaSixteen", &SegmentDigitProperties::setDigitCount, &SegmentDigitProperties::digitCount, 16, 4},
+    LimitCase{"KetaNegative", &SegmentDigitProperties::setDigitCount, &SegmentDigitProperties::digitCount, -2, 4},
+    LimitCase{"KetaOne", &SegmentDigitProperties::setDigitCount, &SegmentDigitProperties::digitCount, 1, 1},
+    LimitCase{"KetaFifteen", &SegmentDigitProperties::setDigitCount, &SegmentDigitProperties::digitCount, 15, 15},
+    LimitCase{"DegitSizeSeven", &SegmentDigitProperties::setSizeClass,
+              &SegmentDigitProperties::sizeClass, 7, 0},
+    LimitCase{"DegitSizeNegative", &SegmentDigitProperties::setSizeClass,
+              &SegmentDigitProperties::sizeClass, -1, 0},
+    LimitCase{"DegitSizeThree", &SegmentDigitProperties::setSizeClass,
+              &SegmentDigitProperties::sizeClass, 3, 3},
     LimitCase{"FillZeroAboveKeta", &SegmentDigitProperties::setFillZero,
-              &SegmentDigitProperties::FillZero, 9, 4},
+              &SegmentDigitProperties::fillZero, 9, 4},
     LimitCase{"FillZeroNegativeKept", &SegmentDigitProperties::setFillZero,
-              &SegmentDigitProperties::FillZero, -5, -5},
+              &SegmentDigitProperties::fillZero, -5, -5},
     LimitCase{"FillZeroWithin", &SegmentDigitProperties::setFillZero,
-              &SegmentDigitProperties::FillZero, 3, 3},
-    LimitCase{"ShiftAboveKeta", &SegmentDigitProperties::setShift, &SegmentDigitProperties::Shift, 9, 3},
-    LimitCase{"ShiftNegative", &SegmentDigitProperties::setShift, &SegmentDigitProperties::Shift, -2, 0},
-    LimitCase{"ShiftWithin", &SegmentDigitProperties::setShift, &SegmentDigitProperties::Shift, 2, 2},
+              &SegmentDigitProperties::fillZero, 3, 3},
+    LimitCase{"ShiftAboveKeta", &SegmentDigitProperties::setShift, &SegmentDigitProperties::shift, 9, 3},
+    LimitCase{"ShiftNegative", &SegmentDigitProperties::setShift, &SegmentDigitProperties::shift, -2, 0},
+    LimitCase{"ShiftWithin", &SegmentDigitProperties::setShift, &SegmentDigitProperties::shift, 2, 2},
     LimitCase{"ZeroModeFour", &SegmentDigitProperties::setZeroMode,
-              &SegmentDigitProperties::ZeroMode, 4, 0},
+              &SegmentDigitProperties::zeroMode, 4, 0},
     LimitCase{"ZeroModeLarge", &SegmentDigitProperties::setZeroMode,
-              &SegmentDigitProperties::ZeroMode, 100, 0},
+              &SegmentDigitProperties::zeroMode, 100, 0},
     LimitCase{"ZeroModeNegativeKept", &SegmentDigitProperties::setZeroMode,
-              &SegmentDigitProperties::ZeroMode, -3, -3},
+              &SegmentDigitProperties::zeroMode, -3, -3},
     LimitCase{"ZeroModeThree", &SegmentDigitProperties::setZeroMode,
-              &SegmentDigitProperties::ZeroMode, 3, 3},
-    LimitCase{"DegitStyleUnchecked", &SegmentDigitProperties::setDegitStyle,
-              &SegmentDigitProperties::DegitStyle, 9, 9}),
+              &SegmentDigitProperties::zeroMode, 3, 3},
+    LimitCase{"DegitStyleUnchecked", &SegmentDigitProperties::setFaceStyle,
+              &SegmentDigitProperties::faceStyle, 9, 9}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SegmentDigitProperties, FewerPositionsLeaveFillZeroAndShiftAlone)
@@ -72,11 +72,11 @@ TEST(SegmentDigitProperties, FewerPositionsLeaveFillZeroAndShiftAlone)
     SegmentDigitProperties properties;
     properties.setFillZero(4);
     properties.setShift(3);
-    properties.setKeta(2);
-    EXPECT_EQ(properties.FillZero(), 4);
-    EXPECT_EQ(properties.Shift(), 3);
+    properties.setDigitCount(2);
+    EXPECT_EQ(properties.fillZero(), 4);
+    EXPECT_EQ(properties.shift(), 3);
     properties.setShift(3);
-    EXPECT_EQ(properties.Shift(), 1);
+    EXPECT_EQ(properties.shift(), 1);
 }
 
 TEST(SegmentDigitProperties, SettersMarkChangedAndStoringDoesNot)
@@ -86,8 +86,8 @@ TEST(SegmentDigitProperties, SettersMarkChangedAndStoringDoesNot)
     values.ZeroMode = 9;
     values.Keta = 20;
     properties.store(values);
-    EXPECT_EQ(properties.ZeroMode(), 9);
-    EXPECT_EQ(properties.Keta(), 20);
+    EXPECT_EQ(properties.zeroMode(), 9);
+    EXPECT_EQ(properties.digitCount(), 20);
     EXPECT_FALSE(properties.isChanged(SegmentDigitKey::ZeroMode));
 
     properties.setShift(1);

@@ -25,7 +25,7 @@ constexpr QPoint Middle(6, 9);
 constexpr QPoint UpperRight(10, 5);
 constexpr int Position = 13;
 
-QColor at(const M_Degit &cell, QPoint point)
+QColor at(const SegmentDigit &cell, QPoint point)
 {
     return cell.picture().pixelColor(point);
 }
@@ -56,7 +56,7 @@ bool isFilledWith(const QImage &image, const QColor &color)
 
 TEST(SegmentDigitCell, NewCellIsFourPositionsAndShowsNothing)
 {
-    const M_Degit cell;
+    const SegmentDigit cell;
     EXPECT_EQ(cell.size(), QSize(52, 20));
     EXPECT_TRUE(isFilledWith(cell.picture(), Back));
 }
@@ -82,10 +82,10 @@ class Sizing : public ::testing::TestWithParam<SizeCase>
 TEST_P(Sizing, ResizesToTheClass)
 {
     const SizeCase &row = GetParam();
-    M_Degit cell;
-    cell.setDegitSize(row.degitSize);
-    cell.setKeta(row.keta);
-    EXPECT_EQ(cell.DegitSize(), row.storedSize);
+    SegmentDigit cell;
+    cell.setSizeClass(row.degitSize);
+    cell.setDigitCount(row.keta);
+    EXPECT_EQ(cell.sizeClass(), row.storedSize);
     EXPECT_EQ(cell.size(), row.pixels);
     EXPECT_EQ(cell.picture().deviceIndependentSize().toSize(), row.pixels);
 }
@@ -109,8 +109,8 @@ TEST(SegmentDigitCell, ClassZeroIs195TwipsAPosition)
 
 TEST(SegmentDigitCell, LitSegmentsCoverTheUnlitOnes)
 {
-    M_Degit cell;
-    cell.setKeta(1);
+    SegmentDigit cell;
+    cell.setDigitCount(1);
     cell.setValue(8);
     EXPECT_EQ(at(cell, Middle), Lit);
     EXPECT_EQ(at(cell, UpperRight), Lit);
@@ -125,8 +125,8 @@ TEST(SegmentDigitCell, LitSegmentsCoverTheUnlitOnes)
 
 TEST(SegmentDigitCell, BlankPositionShowsOnlyUnlitSegments)
 {
-    M_Degit cell;
-    cell.setKeta(2);
+    SegmentDigit cell;
+    cell.setDigitCount(2);
     cell.setValue(u"1 "_s);
     EXPECT_EQ(at(cell, UpperRight), Lit);
     EXPECT_EQ(at(cell, inPosition(1, UpperRight)), Unlit);
@@ -141,18 +141,18 @@ class Alignment : public ::testing::TestWithParam<std::tuple<qint16, qint16>>
 
 TEST_P(Alignment, LitTextLiesExactlyOverTheUnlitRow)
 {
-    M_Degit cell;
-    cell.setDegitStyle(std::get<0>(GetParam()));
-    cell.setDegitSize(std::get<1>(GetParam()));
+    SegmentDigit cell;
+    cell.setFaceStyle(std::get<0>(GetParam()));
+    cell.setSizeClass(std::get<1>(GetParam()));
     cell.setValue(888);
-    M_Degit litOnly;
-    litOnly.setDegitStyle(std::get<0>(GetParam()));
-    litOnly.setDegitSize(std::get<1>(GetParam()));
-    litOnly.setBaseForeColor(litOnly.BackColor());
+    SegmentDigit litOnly;
+    litOnly.setFaceStyle(std::get<0>(GetParam()));
+    litOnly.setSizeClass(std::get<1>(GetParam()));
+    litOnly.setUnlitColor(litOnly.backColor());
     litOnly.setValue(888);
 
     const QImage &picture = cell.picture();
-    const int firstLit = DigitSizeClass::of(cell.DegitSize()).positionPixels();
+    const int firstLit = DigitSizeClass::of(cell.sizeClass()).positionPixels();
     int worst = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = firstLit; x < picture.width(); ++x) {
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(StylesAndSizes, Alignment,
 
 TEST(SegmentDigitCell, CellLaidOutToNothingDrawsNothing)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     cell.setFixedSize(0, 0);
     cell.setValue(120);
     EXPECT_TRUE(cell.picture().isNull());
@@ -187,26 +187,26 @@ TEST(SegmentDigitCell, CellLaidOutToNothingDrawsNothing)
 
 TEST(SegmentDigitCell, ColoursRedraw)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     cell.setBackColor(0x000000FF);
     EXPECT_EQ(at(cell, {0, 0}), QColor(255, 0, 0));
     EXPECT_EQ(at(cell, Middle), Unlit);
-    cell.setBaseForeColor(0x00FF0000);
+    cell.setUnlitColor(0x00FF0000);
     EXPECT_EQ(at(cell, Middle), QColor(0, 0, 255));
-    cell.setDegitForeColor(0x0000FF00);
+    cell.setLitColor(0x0000FF00);
     cell.setValue(8);
     EXPECT_EQ(at(cell, inPosition(3, Middle)), QColor(0, 255, 0));
 }
 
 TEST(SegmentDigitCell, OnlyDrawingPropertiesRedraw)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     cell.setValue(5);
     const qint64 drawn = cell.picture().cacheKey();
     cell.setFillZero(3);
     cell.setZeroMode(1);
     cell.setShift(1);
-    cell.setUserSet(false);
+    cell.setUserSettable(false);
     EXPECT_EQ(cell.picture().cacheKey(), drawn);
     // They show at the next redraw: "005" shifted left by one.
     cell.setValue(5);
@@ -219,57 +219,57 @@ TEST(SegmentDigitCell, OnlyDrawingPropertiesRedraw)
 
 TEST(SegmentDigitCell, ResetDegitLightsEverySegmentAndRestoresTheSettings)
 {
-    M_Degit cell;
-    cell.setKeta(2);
+    SegmentDigit cell;
+    cell.setDigitCount(2);
     cell.setZeroMode(2);
     cell.setShift(1);
     cell.setFillZero(2);
-    cell.ResetDegit(true);
-    EXPECT_EQ(cell.Value(), QVariant(u"88"_s));
+    cell.showAllSegments(true);
+    EXPECT_EQ(cell.value(), QVariant(u"88"_s));
     for (int position = 0; position < 2; ++position) {
         EXPECT_EQ(at(cell, inPosition(position, Middle)), Lit);
         EXPECT_EQ(at(cell, inPosition(position, UpperRight)), Lit);
     }
-    EXPECT_EQ(cell.ZeroMode(), 2);
-    EXPECT_EQ(cell.Shift(), 1);
-    EXPECT_EQ(cell.FillZero(), 2);
+    EXPECT_EQ(cell.zeroMode(), 2);
+    EXPECT_EQ(cell.shift(), 1);
+    EXPECT_EQ(cell.fillZero(), 2);
 
-    cell.ResetDegit(false);
-    EXPECT_EQ(cell.Value(), QVariant(u""_s));
+    cell.showAllSegments(false);
+    EXPECT_EQ(cell.value(), QVariant(u""_s));
     EXPECT_FALSE(showsColor(cell.picture(), Lit));
     EXPECT_EQ(at(cell, Middle), Unlit);
 }
 
 TEST(SegmentDigitCell, ResetDegitRestoresThroughTheSetters)
 {
-    M_Degit cell;
-    cell.ReadProperties({{u"Keta"_s, 2}, {u"Shift"_s, 9}, {u"FillZero"_s, 7}});
-    cell.ResetDegit(true);
-    EXPECT_EQ(cell.Shift(), 1);
-    EXPECT_EQ(cell.FillZero(), 2);
+    SegmentDigit cell;
+    cell.readProperties({{u"Keta"_s, 2}, {u"Shift"_s, 9}, {u"FillZero"_s, 7}});
+    cell.showAllSegments(true);
+    EXPECT_EQ(cell.shift(), 1);
+    EXPECT_EQ(cell.fillZero(), 2);
 }
 
 TEST(SegmentDigitCell, ReadPropertiesStoresUnlimitedAndOnlyClears)
 {
-    M_Degit cell;
-    cell.ReadProperties({{u"Keta"_s, 20}, {u"ZeroMode"_s, 9}, {u"Value"_s, 8},
+    SegmentDigit cell;
+    cell.readProperties({{u"Keta"_s, 20}, {u"ZeroMode"_s, 9}, {u"Value"_s, 8},
                          {u"BackColor"_s, 0x00FF0000u}});
-    EXPECT_EQ(cell.Keta(), 20);
-    EXPECT_EQ(cell.ZeroMode(), 9);
-    EXPECT_EQ(cell.Value(), QVariant(8));
+    EXPECT_EQ(cell.digitCount(), 20);
+    EXPECT_EQ(cell.zeroMode(), 9);
+    EXPECT_EQ(cell.value(), QVariant(8));
     EXPECT_EQ(cell.size(), QSize(52, 20));
     EXPECT_TRUE(isFilledWith(cell.picture(), QColor(0, 0, 255)));
     EXPECT_FALSE(cell.isPropertyChanged(u"Keta"));
 
     cell.setValue(8);
-    EXPECT_EQ(cell.WriteProperties().value(u"Keta"_s).toInt(), 20);
+    EXPECT_EQ(cell.writeProperties().value(u"Keta"_s).toInt(), 20);
     EXPECT_TRUE(cell.isPropertyChanged(u"Value"));
 }
 
 class FakeDigitSettingsDialog final : public DigitSettingsDialog
 {
 public:
-    qint32 Call_dlg100(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift,
+    qint32 chooseDigitSettings(QWidget *owner, qint16 keta, qint16 &zeroMode, qint16 &shift,
                        qint16 &fillZero) override
     {
         seenOwner = owner;
@@ -290,32 +290,32 @@ public:
 
 TEST(SegmentDigitCell, ShowSetDlgStoresTheAnswerAsItComes)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     FakeDigitSettingsDialog dialog;
     cell.setSettingsDialog(&dialog);
-    cell.setKeta(3);
+    cell.setDigitCount(3);
     cell.setZeroMode(2);
     cell.setShift(1);
     cell.setFillZero(3);
     dialog.result = 42;
     dialog.answer = {7, 9, -4};
 
-    EXPECT_EQ(cell.ShowSetDlg(), 42);
+    EXPECT_EQ(cell.chooseSettings(), 42);
     EXPECT_EQ(dialog.seenOwner, &cell);
     EXPECT_EQ(dialog.seenKeta, 3);
     EXPECT_EQ(dialog.seen, (std::array<qint16, 3>{2, 1, 3}));
-    EXPECT_EQ(cell.ZeroMode(), 7);
-    EXPECT_EQ(cell.Shift(), 9);
-    EXPECT_EQ(cell.FillZero(), -4);
+    EXPECT_EQ(cell.zeroMode(), 7);
+    EXPECT_EQ(cell.shift(), 9);
+    EXPECT_EQ(cell.fillZero(), -4);
 }
 
 TEST(SegmentDigitCell, ShowSetDlgRedrawsWithoutMarkingChanged)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     FakeDigitSettingsDialog dialog;
     cell.setSettingsDialog(&dialog);
     dialog.result = 0;
-    EXPECT_EQ(cell.ShowSetDlg(), 0);
+    EXPECT_EQ(cell.chooseSettings(), 0);
     EXPECT_EQ(at(cell, Middle), Unlit);
     EXPECT_FALSE(cell.isPropertyChanged(u"ZeroMode"));
     EXPECT_FALSE(cell.isPropertyChanged(u"Shift"));
@@ -324,11 +324,11 @@ TEST(SegmentDigitCell, ShowSetDlgRedrawsWithoutMarkingChanged)
 
 TEST(SegmentDigitCell, ShowSetDlgWithoutTheLibraryDoesNothing)
 {
-    M_Degit cell;
+    SegmentDigit cell;
     cell.setZeroMode(2);
     const qint64 picture = cell.picture().cacheKey();
-    EXPECT_EQ(cell.ShowSetDlg(), 0);
-    EXPECT_EQ(cell.ZeroMode(), 2);
+    EXPECT_EQ(cell.chooseSettings(), 0);
+    EXPECT_EQ(cell.zeroMode(), 2);
     EXPECT_EQ(cell.picture().cacheKey(), picture);
 }
 
@@ -345,9 +345,9 @@ protected:
 TEST(SegmentDigitCell, DoubleClickRaisesDblClickAndPressesStayOnTheCell)
 {
     Beneath window;
-    auto *cell = new M_Degit(&window);
+    auto *cell = new SegmentDigit(&window);
     window.show();
-    QSignalSpy dblClick(cell, &M_Degit::DblClick);
+    QSignalSpy dblClick(cell, &SegmentDigit::doubleClicked);
     QTest::mouseDClick(cell, Qt::LeftButton);
     EXPECT_EQ(dblClick.count(), 1);
     QTest::mouseDClick(cell, Qt::RightButton);

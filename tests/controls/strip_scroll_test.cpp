@@ -1,6 +1,6 @@
 #include "fake_scroll_clock.h"
 
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 #include "controls/frame_timer_clock.h"
 
 #include <QElapsedTimer>
@@ -24,18 +24,18 @@ protected:
     {
         auto clock = std::make_unique<FakeScrollClock>();
         m_clock = clock.get();
-        m_strip = std::make_unique<ChimeiStrip>(std::move(clock));
+        m_strip = std::make_unique<StripEngine>(std::move(clock));
     }
 
     int top() const { return m_strip->picture1Top(); }
 
     FakeScrollClock *m_clock;
-    std::unique_ptr<ChimeiStrip> m_strip;
+    std::unique_ptr<StripEngine> m_strip;
 };
 
 TEST_F(StripScrollTest, ALongNameWaitsBelowTheFrameThenRisesFiftyPixelsASecond)
 {
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     ASSERT_TRUE(m_strip->isScrolling());
     EXPECT_TRUE(m_clock->running());
     EXPECT_EQ(m_strip->picture1().height(), 224);
@@ -52,7 +52,7 @@ TEST_F(StripScrollTest, ALongNameWaitsBelowTheFrameThenRisesFiftyPixelsASecond)
 TEST_F(StripScrollTest, OneStepIsSpeedOver200PixelAndTwoThousandStepsTakeOneSecond)
 {
     m_strip->setSpeed(200);
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(1500ms);
     EXPECT_EQ(top(), 192);
     m_clock->advance(499us);
@@ -65,14 +65,14 @@ TEST_F(StripScrollTest, OneStepIsSpeedOver200PixelAndTwoThousandStepsTakeOneSeco
 
 TEST_F(StripScrollTest, TimeLeftAfterThePauseCountsForTheRise)
 {
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(2500ms);
     EXPECT_EQ(top(), 142);
 }
 
 TEST_F(StripScrollTest, SpeedAndWaitAreReadWhileScrolling)
 {
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(1500ms);
     m_strip->setSpeed(10);
     m_clock->advance(1000ms);
@@ -86,7 +86,7 @@ TEST_F(StripScrollTest, TheNameRestartsBelowTheFrameOnceItIsOneFrameHeightAboveT
 {
     m_strip->setSpeed(200); // one pixel a step
     m_strip->setScrollStartWait(1000);
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(1000ms);
     // From 192 to -416, where top + 224 is -192: 608 steps.
     m_clock->advance(607 * 500us);
@@ -108,7 +108,7 @@ TEST_F(StripScrollTest, TheRestartFollowsAnAppearanceThatResizedTheFrame)
     m_strip->setAppearance(0); // frame 185 px high
     m_strip->setSpeed(200);
     m_strip->setScrollStartWait(0);
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     EXPECT_EQ(top(), 185);
     // From 185 to -409, where top + 224 is -185: 594 steps.
     m_clock->advance(593 * 500us);
@@ -120,12 +120,12 @@ TEST_F(StripScrollTest, TheRestartFollowsAnAppearanceThatResizedTheFrame)
 TEST_F(StripScrollTest, SpeedZeroBecomesOneWhenTheScrollStarts)
 {
     m_strip->setSpeed(0);
-    QSignalSpy changed(m_strip.get(), &ChimeiStrip::PropertyChanged);
-    m_strip->SetChimei(SevenCells);
+    QSignalSpy changed(m_strip.get(), &StripEngine::propertyChanged);
+    m_strip->showName(SevenCells);
     m_clock->advance(1000ms);
-    EXPECT_EQ(m_strip->Speed(), 0) << "not during the pause";
+    EXPECT_EQ(m_strip->speed(), 0) << "not during the pause";
     m_clock->advance(500ms);
-    EXPECT_EQ(m_strip->Speed(), 1);
+    EXPECT_EQ(m_strip->speed(), 1);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.front().front().toString(), u"Speed"_s);
     m_clock->advance(1000ms);
@@ -134,11 +134,11 @@ TEST_F(StripScrollTest, SpeedZeroBecomesOneWhenTheScrollStarts)
 
 TEST_F(StripScrollTest, ANewLongNameTakesOverAndStartsFromBelowTheFrame)
 {
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(2500ms);
     ASSERT_EQ(top(), 142);
 
-    m_strip->SetChimei(EightCells);
+    m_strip->showName(EightCells);
     EXPECT_EQ(top(), 192);
     EXPECT_EQ(m_strip->picture1().height(), 256);
     m_clock->advance(1499ms);
@@ -149,9 +149,9 @@ TEST_F(StripScrollTest, ANewLongNameTakesOverAndStartsFromBelowTheFrame)
 
 TEST_F(StripScrollTest, AShortNameEndsTheScrollAndStandsAtTheTop)
 {
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(2500ms);
-    m_strip->SetChimei(u"駅前"_s);
+    m_strip->showName(u"駅前"_s);
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_FALSE(m_clock->running());
     EXPECT_EQ(top(), 0);
@@ -160,9 +160,9 @@ TEST_F(StripScrollTest, AShortNameEndsTheScrollAndStandsAtTheTop)
 
 TEST_F(StripScrollTest, TheEmptyNameEndsTheScrollOfTheClearedStrip)
 {
-    m_strip->SetChimei(SevenCells);
+    m_strip->showName(SevenCells);
     m_clock->advance(2500ms);
-    m_strip->SetChimei(QString());
+    m_strip->showName(QString());
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_FALSE(m_clock->running());
     EXPECT_EQ(top(), 0);
@@ -170,11 +170,11 @@ TEST_F(StripScrollTest, TheEmptyNameEndsTheScrollOfTheClearedStrip)
 
 TEST_F(StripScrollTest, SixCellsFillTheStripWithoutScrolling)
 {
-    m_strip->SetChimei(u"東西南北中央"_s);
+    m_strip->showName(u"東西南北中央"_s);
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_FALSE(m_clock->running());
     EXPECT_EQ(top(), 0);
-    m_strip->SetChimei(u"ABCDEFGHIJKLM"_s); // six cells and one byte
+    m_strip->showName(u"ABCDEFGHIJKLM"_s); // six cells and one byte
     EXPECT_FALSE(m_strip->isScrolling());
 }
 

@@ -1,6 +1,6 @@
 #include "fake_scroll_clock.h"
 
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -21,11 +21,11 @@ ToolRun runTool(const QStringList &arguments)
 // Picture1 of a fresh strip, as the tool is to print it.
 QByteArray expectedAscii(const QString &text, qint16 mode, qint16 fontMode, bool bold)
 {
-    ChimeiStrip strip(std::make_unique<FakeScrollClock>());
+    StripEngine strip(std::make_unique<FakeScrollClock>());
     strip.setMode(mode);
     strip.setFontMode(fontMode);
     strip.setFontBold(bold);
-    strip.SetChimei(text);
+    strip.showName(text);
     QByteArray ascii;
     for (int y = 0; y < strip.picture1().height(); ++y) {
         for (int x = 0; x < 37; ++x)
@@ -111,8 +111,8 @@ TEST(StripTool, WritesTheSamePixelsAsPng)
     EXPECT_TRUE(run.standardOutput.isEmpty());
     const QImage png(path);
     ASSERT_EQ(png.size(), QSize(37, 192));
-    ChimeiStrip strip(std::make_unique<FakeScrollClock>());
-    strip.SetChimei(u"駅前"_s);
+    StripEngine strip(std::make_unique<FakeScrollClock>());
+    strip.showName(u"駅前"_s);
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), strip.picture1());
 }
 

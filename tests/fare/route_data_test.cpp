@@ -45,7 +45,7 @@ TEST_P(LoadFareFileOutcomes, AssignsInTheOrderOfTheLoad)
                                            : writeFile(QStringLiteral("9.hy3"), row.file);
     m_route.SectionNumber = row.section;
     m_route.CurrentStop = 77;
-    const FareLoadResult result = m_route.LoadFareFile(path);
+    const FareLoadResult result = m_route.loadFareFile(path);
     EXPECT_EQ(result.outcome, row.outcome) << result.description.toStdString();
     EXPECT_EQ(m_route.StopCount, row.stopCount);
     EXPECT_EQ(m_route.CurrentStop, row.currentStop);
@@ -79,10 +79,10 @@ TEST_F(LoadFareFileTest, LoadedTableHoldsTheFileAndIsEmptyAfterIt)
 {
     writeFile(QStringLiteral("12.hy3"), FareFile::write(numberedStops(30)));
     m_route.SectionNumber = 1;
-    ASSERT_EQ(m_route.LoadFareFile(QStringLiteral("%1/12.hy3").arg(m_dir.path())).outcome,
+    ASSERT_EQ(m_route.loadFareFile(QStringLiteral("%1/12.hy3").arg(m_dir.path())).outcome,
               FareLoadOutcome::Loaded);
     writeFile(QStringLiteral("3.hy3"), FareFile::write(numberedStops(3)));
-    ASSERT_EQ(m_route.LoadFareFile(m_dir.filePath(QStringLiteral("3.hy3"))).outcome,
+    ASSERT_EQ(m_route.loadFareFile(m_dir.filePath(QStringLiteral("3.hy3"))).outcome,
               FareLoadOutcome::Loaded);
     const FareTable &table = m_route.fareTable();
     EXPECT_EQ(table.at(3).StopName, QStringLiteral("停留所3"));
@@ -96,11 +96,11 @@ TEST_F(LoadFareFileTest, LoadedTableHoldsTheFileAndIsEmptyAfterIt)
 TEST_F(LoadFareFileTest, TruncatedFileNamesTheStopAndLeavesTheTableAsItWas)
 {
     m_route.SectionNumber = 1;
-    ASSERT_EQ(m_route.LoadFareFile(writeFile(QStringLiteral("1.hy3"),
+    ASSERT_EQ(m_route.loadFareFile(writeFile(QStringLiteral("1.hy3"),
                                              FareFile::write(numberedStops(2))))
                   .outcome,
               FareLoadOutcome::Loaded);
-    const FareLoadResult result = m_route.LoadFareFile(
+    const FareLoadResult result = m_route.loadFareFile(
         writeFile(QStringLiteral("2.hy3"), FareFile::write(numberedStops(6)).chopped(1)));
     EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
     EXPECT_TRUE(result.description.contains(u"6 番目の停留所")) << result.description.toStdString();
@@ -111,7 +111,7 @@ TEST_F(LoadFareFileTest, TruncatedFileNamesTheStopAndLeavesTheTableAsItWas)
 TEST_F(LoadFareFileTest, TooManyRecordsFailAfterFillingTheWholeTable)
 {
     m_route.SectionNumber = 1;
-    const FareLoadResult result = m_route.LoadFareFile(
+    const FareLoadResult result = m_route.loadFareFile(
         writeFile(QStringLiteral("5.hy3"), FareFile::write(numberedStops(302))));
     EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
     EXPECT_EQ(result.description, QStringLiteral("インデックスが有効範囲にありません。"));
@@ -124,7 +124,7 @@ TEST_F(LoadFareFileTest, ZeroLengthNameIsAnEmptyStopName)
     auto stops = numberedStops(3);
     stops[1].name.clear();
     m_route.SectionNumber = 1;
-    ASSERT_EQ(m_route.LoadFareFile(writeFile(QStringLiteral("7.hy3"), FareFile::write(stops))).outcome,
+    ASSERT_EQ(m_route.loadFareFile(writeFile(QStringLiteral("7.hy3"), FareFile::write(stops))).outcome,
               FareLoadOutcome::Loaded);
     EXPECT_EQ(m_route.fareTable().at(2).StopName, QString());
     EXPECT_EQ(m_route.fareTable().at(2).TicketNumber, 2);
@@ -135,7 +135,7 @@ TEST_F(LoadFareFileTest, MissingFolderFailsWithThePathText)
 {
     m_route.SectionNumber = 1;
     const FareLoadResult result =
-        m_route.LoadFareFile(m_dir.filePath(QStringLiteral("nowhere/12.hy3")));
+        m_route.loadFareFile(m_dir.filePath(QStringLiteral("nowhere/12.hy3")));
     EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
     EXPECT_EQ(result.description, QStringLiteral("パスが見つかりません。"));
 }
@@ -144,24 +144,24 @@ TEST_F(LoadFareFileTest, FolderInPlaceOfTheFileFails)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("8.hy3")));
     m_route.SectionNumber = 1;
-    EXPECT_EQ(m_route.LoadFareFile(m_dir.filePath(QStringLiteral("8.hy3"))).outcome,
+    EXPECT_EQ(m_route.loadFareFile(m_dir.filePath(QStringLiteral("8.hy3"))).outcome,
               FareLoadOutcome::Failed);
 }
 
 TEST(FareTable, SetStopFieldRefusesPositionsAndColumnsOutsideTheTable)
 {
     FareTable table;
-    EXPECT_TRUE(table.SetStopField(301, 152, qint16(5)));
+    EXPECT_TRUE(table.setStopField(301, 152, qint16(5)));
     EXPECT_EQ(table.at(301).fare(150), 5);
-    EXPECT_TRUE(table.SetStopField(301, 1, QStringLiteral("終点")));
+    EXPECT_TRUE(table.setStopField(301, 1, QStringLiteral("終点")));
     EXPECT_EQ(table.at(301).StopName, QStringLiteral("終点"));
-    EXPECT_FALSE(table.SetStopField(0, 1, QStringLiteral("x")));
-    EXPECT_FALSE(table.SetStopField(302, 1, QStringLiteral("x")));
-    EXPECT_FALSE(table.SetStopField(1, 0, qint16(1)));
-    EXPECT_FALSE(table.SetStopField(1, 153, qint16(1)));
-    EXPECT_FALSE(table.SetStopField(1, 2, QStringLiteral("x")));
-    EXPECT_FALSE(table.SetStopField(1, 1, qint16(1)));
-    table.ClearFareTable();
+    EXPECT_FALSE(table.setStopField(0, 1, QStringLiteral("x")));
+    EXPECT_FALSE(table.setStopField(302, 1, QStringLiteral("x")));
+    EXPECT_FALSE(table.setStopField(1, 0, qint16(1)));
+    EXPECT_FALSE(table.setStopField(1, 153, qint16(1)));
+    EXPECT_FALSE(table.setStopField(1, 2, QStringLiteral("x")));
+    EXPECT_FALSE(table.setStopField(1, 1, qint16(1)));
+    table.clear();
     EXPECT_EQ(table.at(301).fare(150), 0);
 }
 
@@ -172,20 +172,20 @@ struct FileNameCase
     QString fileName;
 };
 
-class RouteFileName : public ::testing::TestWithParam<FileNameCase>
+class routeFileName : public ::testing::TestWithParam<FileNameCase>
 {
 };
 
-TEST_P(RouteFileName, IsTheNumericValueOfTheRouteText)
+TEST_P(routeFileName, IsTheNumericValueOfTheRouteText)
 {
     RouteData route;
     route.RouteNumber = GetParam().routeNumber;
-    EXPECT_EQ(route.RouteFileName(), GetParam().fileName);
+    EXPECT_EQ(route.routeFileName(), GetParam().fileName);
     EXPECT_EQ(route.RouteNumber, GetParam().routeNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, RouteFileName,
+    Texts, routeFileName,
     ::testing::Values(FileNameCase{"LeadingZeros", QStringLiteral("00012"), QStringLiteral("12")},
                       FileNameCase{"Empty", QString(), QStringLiteral("0")},
                       FileNameCase{"AllZeros", QStringLiteral("000"), QStringLiteral("0")},

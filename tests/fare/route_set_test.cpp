@@ -24,7 +24,7 @@ public:
     void zeroAllCells() override { steps << QStringLiteral("zero"); }
     void enableStepping() override { steps << QStringLiteral("enable"); }
     void setPreviewDate(const QString &date) override { steps << u"date " + date; }
-    bool DispData(int n) override
+    bool showStop(int n) override
     {
         steps << u"show " + QString::number(n);
         return true;

@@ -54,22 +54,22 @@ TEST(DigitSettingsWindow, PreviewFollowsTheChoice)
 {
     const DigitSettingsWindow window(nullptr, 4, 0, 0, 0);
     const Controls controls = controlsOf(window);
-    const auto *fare = window.findChild<M_Degit *>(u"M_Degit1"_s);
-    const auto *zero = window.findChild<M_Degit *>(u"M_Degit2"_s);
+    const auto *fare = window.findChild<SegmentDigit *>(u"M_Degit1"_s);
+    const auto *zero = window.findChild<SegmentDigit *>(u"M_Degit2"_s);
     ASSERT_TRUE(fare && zero);
-    EXPECT_EQ(fare->Keta(), 4);
-    EXPECT_FALSE(fare->UserSet());
+    EXPECT_EQ(fare->digitCount(), 4);
+    EXPECT_FALSE(fare->userSettable());
 
     const QImage blankZero = zero->picture();
     controls.zeroMode->setCurrentIndex(1);
     EXPECT_NE(zero->picture(), blankZero);
-    EXPECT_EQ(zero->ZeroMode(), 1);
+    EXPECT_EQ(zero->zeroMode(), 1);
 
     const QImage unshifted = fare->picture();
     controls.shift->setValue(1);
     controls.fillZero->setValue(4);
-    EXPECT_EQ(fare->Shift(), 1);
-    EXPECT_EQ(fare->FillZero(), 4);
+    EXPECT_EQ(fare->shift(), 1);
+    EXPECT_EQ(fare->fillZero(), 4);
     EXPECT_NE(fare->picture(), unshifted);
 }
 
@@ -82,7 +82,7 @@ TEST(DigitSettingsWindow, ZeroModeOutsideTheListStaysUntilOneIsPicked)
     EXPECT_EQ(window.zeroMode(), 3);
 }
 
-// Answers the modal window that Call_dlg100 opens, once it is up.
+// Answers the modal window that chooseDigitSettings opens, once it is up.
 void whenShown(const std::function<void(QWidget &)> &answer)
 {
     QTimer::singleShot(0, [answer] {
@@ -113,7 +113,7 @@ TEST(ModalDigitSettingsDialog, OkWritesTheChoiceBack)
     });
     Chosen chosen;
     ModalDigitSettingsDialog dialog;
-    EXPECT_EQ(dialog.Call_dlg100(&owner, 4, chosen.zeroMode, chosen.shift, chosen.fillZero), 1);
+    EXPECT_EQ(dialog.chooseDigitSettings(&owner, 4, chosen.zeroMode, chosen.shift, chosen.fillZero), 1);
     EXPECT_EQ(parent, &owner);
     EXPECT_EQ(chosen.zeroMode, 3);
     EXPECT_EQ(chosen.shift, 2);
@@ -134,7 +134,7 @@ TEST(ModalDigitSettingsDialog, CancelAndCloseLeaveTheValuesAsTheyCame)
         });
         Chosen chosen;
         ModalDigitSettingsDialog dialog;
-        EXPECT_EQ(dialog.Call_dlg100(nullptr, 4, chosen.zeroMode, chosen.shift, chosen.fillZero),
+        EXPECT_EQ(dialog.chooseDigitSettings(nullptr, 4, chosen.zeroMode, chosen.shift, chosen.fillZero),
                   0);
         EXPECT_EQ(chosen.zeroMode, 2);
         EXPECT_EQ(chosen.shift, 1);

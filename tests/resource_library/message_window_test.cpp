@@ -33,7 +33,7 @@ TEST(ModalMessageDialog, HoldsTheCallerUntilOkOverItsOwner)
         window->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     });
     ModalMessageDialog dialog;
-    dialog.Call_dlg110(&owner, 1, QStringLiteral("text"));
+    dialog.showMessage(&owner, 1, QStringLiteral("text"));
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(parent, &owner);
 }

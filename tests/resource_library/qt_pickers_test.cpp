@@ -66,7 +66,7 @@ TEST_F(QtPickersTest, FilePickerGivesTheChosenFileUnderItsTitleAndFilter)
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
     });
-    EXPECT_EQ(pickers.Kb5FileDlg(nullptr, 0, sounds, QString(), QStringLiteral("サウンドの選択")), path);
+    EXPECT_EQ(pickers.pickFile(nullptr, 0, sounds, QString(), QStringLiteral("サウンドの選択")), path);
     EXPECT_EQ(title, QStringLiteral("サウンドの選択"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Waveサウンド(*.wav) (*.[wW][aA][vV])")});
 }
@@ -75,7 +75,7 @@ TEST_F(QtPickersTest, CancelledFilePickerGivesNothing)
 {
     makeFile(QStringLiteral("a.wav"));
     whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-    EXPECT_EQ(pickers.Kb5FileDlg(nullptr, 0, sounds, QString(), QStringLiteral("サウンドの選択")), QString());
+    EXPECT_EQ(pickers.pickFile(nullptr, 0, sounds, QString(), QStringLiteral("サウンドの選択")), QString());
 }
 
 TEST_F(QtPickersTest, FileCodePage932CannotHoldIsRefusedWithAMessage)
@@ -92,7 +92,7 @@ TEST_F(QtPickersTest, FileCodePage932CannotHoldIsRefusedWithAMessage)
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
     });
-    EXPECT_EQ(pickers.Kb5FileDlg(nullptr, 0, sounds, QString(), QStringLiteral("サウンドの選択")), QString());
+    EXPECT_EQ(pickers.pickFile(nullptr, 0, sounds, QString(), QStringLiteral("サウンドの選択")), QString());
     EXPECT_EQ(title, QStringLiteral("ユナリオ"));
     EXPECT_TRUE(text.contains(QStringLiteral("U+D55C"))) << text.toStdString();
 }
@@ -106,7 +106,7 @@ TEST_F(QtPickersTest, FolderPickerGivesTheFolderUnderItsTitle)
         dialog->setDirectory(folderPath);
         static_cast<QDialog *>(dialog)->accept();
     });
-    EXPECT_EQ(pickers.Kb5FolderDlg(nullptr, QStringLiteral("フォルダーを選択してください")), folderPath);
+    EXPECT_EQ(pickers.pickFolder(nullptr, QStringLiteral("フォルダーを選択してください")), folderPath);
     EXPECT_EQ(title, QStringLiteral("フォルダーを選択してください"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(QtPickersTest, FolderCodePage932CannotHoldIsRefused)
         dialog->setDirectory(folderPath);
         static_cast<QDialog *>(dialog)->accept();
     });
-    EXPECT_EQ(pickers.Kb5FolderDlg(nullptr, QStringLiteral("フォルダーを選択してください")), QString());
+    EXPECT_EQ(pickers.pickFolder(nullptr, QStringLiteral("フォルダーを選択してください")), QString());
     EXPECT_TRUE(told);
 }
 
@@ -140,7 +140,7 @@ TEST_F(QtPickersTest, ChosenColourComesBackAsBgrWithTheCustomColoursBothWays)
         dialog->accept();
     });
     quint32 colour = 0x0072D2F8;
-    EXPECT_NE(pickers.Kb5ChooseColor(nullptr, colour, block), 0);
+    EXPECT_NE(pickers.pickColor(nullptr, colour, block), 0);
     EXPECT_EQ(colour, 0x000C0B0Au);
     EXPECT_EQ(shownCurrent, QColor(0xF8, 0xD2, 0x72));
     EXPECT_EQ(shownCustom, QColor(0x11, 0x22, 0x33));
@@ -156,7 +156,7 @@ TEST_F(QtPickersTest, CancelledColourPickerKeepsTheColourButMayKeepNewCustomColo
         dialog->reject();
     });
     quint32 colour = 0x00808080;
-    EXPECT_EQ(pickers.Kb5ChooseColor(nullptr, colour, block), 0);
+    EXPECT_EQ(pickers.pickColor(nullptr, colour, block), 0);
     EXPECT_EQ(colour, 0x00808080u);
     EXPECT_EQ(block.color(3), 0x00030201u);
 }
@@ -171,7 +171,7 @@ TEST_F(QtPickersTest, ConfirmedDateFillsTheRecord)
         dialog->accept();
     });
     SystemTime date;
-    EXPECT_NE(pickers.Call_dlg111(nullptr, date), 0);
+    EXPECT_NE(pickers.pickDate(nullptr, date), 0);
     EXPECT_EQ(shown, QDate::currentDate());
     EXPECT_EQ(date.date(), QDate(2024, 3, 5));
     EXPECT_EQ(date.wDayOfWeek, 2);
@@ -181,7 +181,7 @@ TEST_F(QtPickersTest, CancelledDatePickerLeavesTheRecord)
 {
     whenShown<QDialog>([](QDialog *dialog) { dialog->reject(); });
     SystemTime date;
-    EXPECT_EQ(pickers.Call_dlg111(nullptr, date), 0);
+    EXPECT_EQ(pickers.pickDate(nullptr, date), 0);
     EXPECT_FALSE(date.date().isValid());
 }
 

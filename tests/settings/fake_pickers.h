@@ -19,21 +19,21 @@ public:
         QString title;
     };
 
-    QString Kb5FolderDlg(QWidget *owner, const QString &title) override
+    QString pickFolder(QWidget *owner, const QString &title) override
     {
         folderTitles << title;
         folderOwners << owner;
         return folderAnswer;
     }
 
-    QString Kb5FileDlg(QWidget *owner, int nFlags, const QString &filter,
+    QString pickFile(QWidget *owner, int nFlags, const QString &filter,
                        const QString &initialName, const QString &title) override
     {
         fileCalls << FileCall{owner, nFlags, filter, initialName, title};
         return fileAnswer;
     }
 
-    qint32 Kb5ChooseColor(QWidget *owner, quint32 &colour, CustomColors &block) override
+    qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) override
     {
         colorOwners << owner;
         colorsAsked << colour;
@@ -43,7 +43,7 @@ public:
         return colorResult;
     }
 
-    qint32 Call_dlg111(QWidget *owner, SystemTime &date) override
+    qint32 pickDate(QWidget *owner, SystemTime &date) override
     {
         dateOwners << owner;
         datesAsked << date;

@@ -129,11 +129,11 @@ TEST(SdlMixerBackend, PlaysARealWaveThroughTheDiskDriver)
             waited = true;
         });
         SoundPlayer player(interpreter, QStringLiteral("unario"), [](int) {});
-        player.PlaySoundFile(sound, QStringLiteral("S2"), -1, 0);
+        player.playSoundFile(sound, QStringLiteral("S2"), -1, 0);
         EXPECT_TRUE(waited);
         EXPECT_FALSE(backend.isPlaying(QStringLiteral("unarioS2")));
         EXPECT_TRUE(backend.isOpen(QStringLiteral("unarioS2")));
-        player.CloseAllSounds();
+        player.closeAllSounds();
         EXPECT_FALSE(backend.isOpen(QStringLiteral("unarioS2")));
     }
     qunsetenv("SDL_AUDIODRIVER");

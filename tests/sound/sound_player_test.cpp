@@ -41,7 +41,7 @@ protected:
 TEST_F(SoundPlayerTest, AsynchronousPlaySendsTheFourCommandsInOrder)
 {
     const QString chime = touch(QStringLiteral("my chime.wav"));
-    m_player.PlaySoundFile(chime, QStringLiteral("S2"), 0, 0);
+    m_player.playSoundFile(chime, QStringLiteral("S2"), 0, 0);
     EXPECT_EQ(m_commands.sent, (QStringList{QStringLiteral("close XS2"),
                                             u"open \"" + chime + u"\" type waveaudio alias XS2 wait",
                                             QStringLiteral("stop XS2"),
@@ -52,7 +52,7 @@ TEST_F(SoundPlayerTest, AsynchronousPlaySendsTheFourCommandsInOrder)
 TEST_F(SoundPlayerTest, SynchronousPlayWaitsThenSleepsThePause)
 {
     const QString tune = touch(QStringLiteral("tune.MID"));
-    m_player.PlaySoundFile(tune, QStringLiteral("S3"), -1, 0);
+    m_player.playSoundFile(tune, QStringLiteral("S3"), -1, 0);
     EXPECT_EQ(m_commands.sent, (QStringList{QStringLiteral("close XS3"),
                                             u"open \"" + tune + u"\" type sequencer alias XS3 wait",
                                             QStringLiteral("play XS3 from 0 wait")}));
@@ -74,7 +74,7 @@ TEST_P(SoundEndings, ChooseTheDeviceOrCloseTheAliasOnly)
 {
     const EndingCase &row = GetParam();
     const QString path = touch(QString::fromUtf8(row.fileName));
-    m_player.PlaySoundFile(path, QStringLiteral("S1"), 0, 0);
+    m_player.playSoundFile(path, QStringLiteral("S1"), 0, 0);
     ASSERT_FALSE(m_commands.sent.isEmpty());
     EXPECT_EQ(m_commands.sent.front(), QStringLiteral("close XS1"));
     if (*row.deviceType == '\0') {
@@ -98,23 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SoundPlayerTest, EmptyMissingOrQuotedNamesLeaveTheAliasAlone)
 {
-    m_player.PlaySoundFile(QString(), QStringLiteral("S2"), 0, 0);
-    m_player.PlaySoundFile(m_dir.filePath(QStringLiteral("none.wav")), QStringLiteral("S2"), 0, 0);
-    m_player.PlaySoundFile(touch(QStringLiteral("a\" wait.wav")), QStringLiteral("S2"), 0, 0);
-    m_player.PlaySoundFile(m_dir.path(), QStringLiteral("S2"), 0, 0);
+    m_player.playSoundFile(QString(), QStringLiteral("S2"), 0, 0);
+    m_player.playSoundFile(m_dir.filePath(QStringLiteral("none.wav")), QStringLiteral("S2"), 0, 0);
+    m_player.playSoundFile(touch(QStringLiteral("a\" wait.wav")), QStringLiteral("S2"), 0, 0);
+    m_player.playSoundFile(m_dir.path(), QStringLiteral("S2"), 0, 0);
     EXPECT_TRUE(m_commands.sent.isEmpty());
 }
 
 TEST_F(SoundPlayerTest, FailedOpenPlaysNothing)
 {
     m_commands.openResult = 263;
-    m_player.PlaySoundFile(touch(QStringLiteral("broken.wav")), QStringLiteral("S2"), 0, 0);
+    m_player.playSoundFile(touch(QStringLiteral("broken.wav")), QStringLiteral("S2"), 0, 0);
     EXPECT_EQ(m_commands.sent.size(), 2);
 }
 
 TEST_F(SoundPlayerTest, CloseAllSoundsClosesTheFourChannelsInOrder)
 {
-    m_player.CloseAllSounds();
+    m_player.closeAllSounds();
     EXPECT_EQ(m_commands.sent, (QStringList{QStringLiteral("close XS1"), QStringLiteral("close XS2"),
                                             QStringLiteral("close XS3"), QStringLiteral("close XS4")}));
 }

@@ -100,8 +100,8 @@ TEST(DigitPicture, IsTheCellAsItDrawsItself)
     ASSERT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     EXPECT_EQ(result.standardOutput, " -120\n");
 
-    M_Degit cell;
-    cell.setKeta(5);
+    SegmentDigit cell;
+    cell.setDigitCount(5);
     cell.setValue(-120);
     const QImage written(path);
     ASSERT_FALSE(written.isNull());

@@ -1,4 +1,4 @@
-#include "tests/console/frm_ctl_fixture.h"
+#include "tests/console/operation_panel_fixture.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,11 +15,11 @@
 
 namespace {
 
-TEST_F(FrmCtlTest, SteppingAtEitherEndDoesNothing)
+TEST_F(OperationPanelTest, SteppingAtEitherEndDoesNothing)
 {
     setRoute({1, 2}, {1});
     const qsizetype sent = log.size();
-    form.Degit(7)->setValue(1);
+    form.fareCell(7)->setValue(1);
     ctl.stepStop(0);
     EXPECT_EQ(route.CurrentStop, 0);
     EXPECT_EQ(log.size(), sent);
@@ -30,7 +30,7 @@ TEST_F(FrmCtlTest, SteppingAtEitherEndDoesNothing)
     EXPECT_EQ(route.CurrentStop, RouteStops - 1);
     EXPECT_EQ(cell(7).toInt(), 507);
     const qsizetype atLast = log.size();
-    form.Degit(7)->setValue(1);
+    form.fareCell(7)->setValue(1);
     ctl.stepStop(1);
     EXPECT_EQ(route.CurrentStop, RouteStops - 1);
     EXPECT_EQ(log.size(), atLast);
@@ -49,7 +49,7 @@ struct SoundCase
     int slot;  // -1: no sound
 };
 
-class SteppingSound : public FrmCtlTest, public ::testing::WithParamInterface<SoundCase>
+class SteppingSound : public OperationPanelTest, public ::testing::WithParamInterface<SoundCase>
 {
 };
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"MinusOneIsSilent", false, -1, -1}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FrmCtlTest, SynchronousSteppingWaitsForTheSound)
+TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
 {
     setRoute({1, 2}, {1});
     ctl.stepStop(1);
@@ -96,19 +96,19 @@ TEST_F(FrmCtlTest, SynchronousSteppingWaitsForTheSound)
               QStringLiteral("play unarioS2 from 0 wait"));
 }
 
-TEST_F(FrmCtlTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
+TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
 {
     setRoute({1, 2}, {3});
-    const QImage named = form.ChimeiCtl()->strip().picture1();
-    form.TimeDegit(0)->setValue(12);
-    form.Timer1()->start();
+    const QImage named = form.stopNameStrip()->strip().picture1();
+    form.clockCell(0)->setValue(12);
+    form.clockTimer()->start();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
     for (int position : {1, 3, 60})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
-    EXPECT_NE(form.ChimeiCtl()->strip().picture1(), named);
-    EXPECT_FALSE(form.Timer1()->isActive());
-    EXPECT_EQ(form.TimeDegit(0)->Value(), QVariant(QString()));
+    EXPECT_NE(form.stopNameStrip()->strip().picture1(), named);
+    EXPECT_FALSE(form.clockTimer()->isActive());
+    EXPECT_EQ(form.clockCell(0)->value(), QVariant(QString()));
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
                                 QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("grpM_Tape"), QStringLiteral("Frame6")})
@@ -119,13 +119,13 @@ TEST_F(FrmCtlTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
         EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
-    EXPECT_EQ(form.ChimeiCtl()->strip().picture1(), named);
+    EXPECT_EQ(form.stopNameStrip()->strip().picture1(), named);
     for (int position : {1, 2})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
     EXPECT_EQ(cell(3).toInt(), 303);
     EXPECT_EQ(cell(60).toInt(), 360);
     // The clock cells are hidden on this panel, so the clock stays stopped.
-    EXPECT_FALSE(form.Timer1()->isActive());
+    EXPECT_FALSE(form.clockTimer()->isActive());
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
                                 QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("Frame6")})
@@ -133,17 +133,17 @@ TEST_F(FrmCtlTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
     EXPECT_FALSE(control(QStringLiteral("grpM_Tape"))->isEnabled());
 }
 
-TEST_F(FrmCtlTest, EndOfBlankingRestartsTheClockOnlyWhenItShows)
+TEST_F(OperationPanelTest, EndOfBlankingRestartsTheClockOnlyWhenItShows)
 {
     setRoute({1, 2}, {1});
-    form.TimeDegit(0)->show();
+    form.clockCell(0)->show();
     auto *blanking = control<QPushButton>(QStringLiteral("Check1"));
     blanking->setChecked(true);
     blanking->setChecked(false);
-    EXPECT_TRUE(form.Timer1()->isActive());
+    EXPECT_TRUE(form.clockTimer()->isActive());
 }
 
-TEST_F(FrmCtlTest, LateNightFaresShowAtTheNextStopDisplay)
+TEST_F(OperationPanelTest, LateNightFaresShowAtTheNextStopDisplay)
 {
     setRoute({1, 2}, {1});
     control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
@@ -152,30 +152,30 @@ TEST_F(FrmCtlTest, LateNightFaresShowAtTheNextStopDisplay)
     EXPECT_EQ(cell(5).toInt(), 410);
 }
 
-TEST_F(FrmCtlTest, ScrollBarsSetTheStripOnEveryChange)
+TEST_F(OperationPanelTest, ScrollBarsSetTheStripOnEveryChange)
 {
     auto *speed = control<QScrollBar>(QStringLiteral("HScroll1(0)"));
     auto *wait = control<QScrollBar>(QStringLiteral("HScroll1(1)"));
-    ChimeiCtl_B *strip = form.ChimeiCtl();
-    const qint16 ownSpeed = strip->Speed();
-    const qint32 ownWait = strip->ScrollStartWait();
+    StopNameStrip *strip = form.stopNameStrip();
+    const qint16 ownSpeed = strip->speed();
+    const qint32 ownWait = strip->scrollStartWait();
     EXPECT_EQ(speed->value(), 1);
     EXPECT_EQ(wait->value(), 0);
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("1"));
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(1)"))->text(), QStringLiteral("0"));
 
     speed->setValue(1);
-    EXPECT_EQ(strip->Speed(), ownSpeed);
-    EXPECT_EQ(strip->ScrollStartWait(), ownWait);
+    EXPECT_EQ(strip->speed(), ownSpeed);
+    EXPECT_EQ(strip->scrollStartWait(), ownWait);
 
     speed->setValue(300);
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("300"));
-    EXPECT_EQ(strip->Speed(), 300);
-    EXPECT_EQ(strip->ScrollStartWait(), 0);
+    EXPECT_EQ(strip->speed(), 300);
+    EXPECT_EQ(strip->scrollStartWait(), 0);
     wait->setValue(2500);
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label1(1)"))->text(), QStringLiteral("2500"));
-    EXPECT_EQ(strip->Speed(), 300);
-    EXPECT_EQ(strip->ScrollStartWait(), 2500);
+    EXPECT_EQ(strip->speed(), 300);
+    EXPECT_EQ(strip->scrollStartWait(), 2500);
 
     // The larger values lie at the left end.
     speed->triggerAction(QAbstractSlider::SliderToMinimum);
@@ -185,7 +185,7 @@ TEST_F(FrmCtlTest, ScrollBarsSetTheStripOnEveryChange)
     EXPECT_EQ(wait->maximum(), 3000);
 }
 
-TEST_F(FrmCtlTest, PreviewButtonWidensAndNarrowsTheWindow)
+TEST_F(OperationPanelTest, PreviewButtonWidensAndNarrowsTheWindow)
 {
     auto *preview = control<QPushButton>(QStringLiteral("Check4"));
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
@@ -201,7 +201,7 @@ TEST_F(FrmCtlTest, PreviewButtonWidensAndNarrowsTheWindow)
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
 }
 
-TEST_F(FrmCtlTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture)
+TEST_F(OperationPanelTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture)
 {
     ctl.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
@@ -226,13 +226,13 @@ TEST_F(FrmCtlTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture)
     EXPECT_EQ(clipboard.picture, white);
 }
 
-TEST_F(FrmCtlTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSentAgain)
+TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSentAgain)
 {
     setRoute({1, 2}, {2});
     ctl.show();
     form.show();
-    form.ChimeiCtl()->SetChimei(QString());
-    const QImage blank = form.ChimeiCtl()->strip().picture1();
+    form.stopNameStrip()->showName(QString());
+    const QImage blank = form.stopNameStrip()->strip().picture1();
     bool checked = false;
     QTimer::singleShot(0, &options, [&] {
         EXPECT_TRUE(options.isVisible());
@@ -247,13 +247,13 @@ TEST_F(FrmCtlTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSentAgain)
     EXPECT_FALSE(options.isVisible());
     EXPECT_TRUE(form.isEnabled());
     EXPECT_TRUE(ctl.isEnabled());
-    const QImage shown = form.ChimeiCtl()->strip().picture1();
-    form.ChimeiCtl()->SetChimei(QStringLiteral("停留所2"));
+    const QImage shown = form.stopNameStrip()->strip().picture1();
+    form.stopNameStrip()->showName(QStringLiteral("停留所2"));
     EXPECT_NE(shown, blank);
-    EXPECT_EQ(shown, form.ChimeiCtl()->strip().picture1());
+    EXPECT_EQ(shown, form.stopNameStrip()->strip().picture1());
 }
 
-TEST_F(FrmCtlTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWindow)
+TEST_F(OperationPanelTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWindow)
 {
     bool mainWindowEnabled = true;
     messageDialog.whileShown = [&] { mainWindowEnabled = form.isEnabled(); };
@@ -273,7 +273,7 @@ TEST_F(FrmCtlTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWindow)
     EXPECT_EQ(lines[5], QString());
 }
 
-TEST_F(FrmCtlTest, QuitAnsweredNoChangesNothing)
+TEST_F(OperationPanelTest, QuitAnsweredNoChangesNothing)
 {
     messages.answer = QMessageBox::No;
     ctl.show();
@@ -286,15 +286,15 @@ TEST_F(FrmCtlTest, QuitAnsweredNoChangesNothing)
     EXPECT_EQ(asked.title, QStringLiteral("ユナリオの終了確認"));
     EXPECT_TRUE(ctl.isVisible());
     EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(ctl.KeypadRegions().size(), 12u);
+    EXPECT_EQ(ctl.keypadRegions().size(), 12u);
 }
 
-TEST_F(FrmCtlTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
+TEST_F(OperationPanelTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
 {
     setRoute({1, 2}, {1});
     messages.answer = QMessageBox::Yes;
-    QObject::connect(&form.ChimeiCtl()->strip(), &ChimeiStrip::picture1Changed, &ctl, [this] {
-        log << u"strip, regions " + QString::number(ctl.KeypadRegions().size());
+    QObject::connect(&form.stopNameStrip()->strip(), &StripEngine::picture1Changed, &ctl, [this] {
+        log << u"strip, regions " + QString::number(ctl.keypadRegions().size());
     });
     ctl.show();
     log.clear();
@@ -303,41 +303,41 @@ TEST_F(FrmCtlTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
                                 QStringLiteral("close unarioS2"), QStringLiteral("close unarioS3"),
                                 QStringLiteral("close unarioS4"), QStringLiteral("ReleaseSpeech"),
                                 QStringLiteral("SaveIni"), QStringLiteral("end")}));
-    EXPECT_TRUE(ctl.KeypadRegions().empty());
+    EXPECT_TRUE(ctl.keypadRegions().empty());
 }
 
-TEST_F(FrmCtlTest, PanelRecordCarriesTheStateBothWays)
+TEST_F(OperationPanelTest, PanelRecordCarriesTheStateBothWays)
 {
     const CtrlDataInfo stored{1, 250, 1200, 1, 1, 1500, 3000};
-    EXPECT_EQ(ctl.SetCtrlDataInfo(stored), 0);
-    EXPECT_EQ(ctl.EntryMode(), 1);
+    EXPECT_EQ(ctl.setCtrlDataInfo(stored), 0);
+    EXPECT_EQ(ctl.entryMode(), 1);
     EXPECT_FALSE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&ctl));
     EXPECT_TRUE(control(QStringLiteral("Frame1(0)"))->isVisibleTo(&ctl));
     EXPECT_EQ(ctl.width(), 594);
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
-    EXPECT_EQ(form.ChimeiCtl()->Speed(), 250);
-    EXPECT_EQ(form.ChimeiCtl()->ScrollStartWait(), 1200);
+    EXPECT_EQ(form.stopNameStrip()->speed(), 250);
+    EXPECT_EQ(form.stopNameStrip()->scrollStartWait(), 1200);
     EXPECT_EQ(ctl.pos(), QPoint(100, 200));
 
     CtrlDataInfo saved;
-    ctl.GetCtrlDataInfo(saved);
+    ctl.getCtrlDataInfo(saved);
     EXPECT_EQ(saved, stored);
 
-    EXPECT_EQ(ctl.SetCtrlDataInfo(CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
-    ctl.GetCtrlDataInfo(saved);
+    EXPECT_EQ(ctl.setCtrlDataInfo(CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
+    ctl.getCtrlDataInfo(saved);
     EXPECT_EQ(saved, (CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}));
     EXPECT_EQ(ctl.width(), 353);
     EXPECT_TRUE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&ctl));
 }
 
-TEST_F(FrmCtlTest, PanelRecordAtTheInitialValuesLeavesTheStripItsOwn)
+TEST_F(OperationPanelTest, PanelRecordAtTheInitialValuesLeavesTheStripItsOwn)
 {
-    ChimeiCtl_B *strip = form.ChimeiCtl();
-    const qint16 ownSpeed = strip->Speed();
-    const qint32 ownWait = strip->ScrollStartWait();
-    EXPECT_EQ(ctl.SetCtrlDataInfo(CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
-    EXPECT_EQ(strip->Speed(), ownSpeed);
-    EXPECT_EQ(strip->ScrollStartWait(), ownWait);
+    StopNameStrip *strip = form.stopNameStrip();
+    const qint16 ownSpeed = strip->speed();
+    const qint32 ownWait = strip->scrollStartWait();
+    EXPECT_EQ(ctl.setCtrlDataInfo(CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(strip->speed(), ownSpeed);
+    EXPECT_EQ(strip->scrollStartWait(), ownWait);
 }
 
 struct RecordFault
@@ -348,14 +348,14 @@ struct RecordFault
     int speedAfter;  // what HScroll1(0) holds once the record stopped
 };
 
-class PanelRecordFault : public FrmCtlTest, public ::testing::WithParamInterface<RecordFault>
+class PanelRecordFault : public OperationPanelTest, public ::testing::WithParamInterface<RecordFault>
 {
 };
 
 TEST_P(PanelRecordFault, StopsAtTheValueKeepingWhatCameBefore)
 {
     const RecordFault &row = GetParam();
-    EXPECT_EQ(ctl.SetCtrlDataInfo(row.info), row.error);
+    EXPECT_EQ(ctl.setCtrlDataInfo(row.info), row.error);
     EXPECT_EQ(ctl.pos(), QPoint(10, 20));
     EXPECT_EQ(control<QScrollBar>(QStringLiteral("HScroll1(0)"))->value(), row.speedAfter);
     EXPECT_EQ(ctl.width(), 353);

@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "resource_library/pickers.h"
 #include "controls/segment_digit.h"
@@ -37,7 +37,7 @@ struct PageCaption
 
 // The blanks in the first and last button captions are ideographic spaces: they place the
 // line breaks.
-constexpr std::array<PageCaption, frmOption::PageCount> PageCaptions{{
+constexpr std::array<PageCaption, OptionsDialog::PageCount> PageCaptions{{
     {u"運賃データと\u3000放送用データ", u"運賃データと放送用データ"},
     {u"パネルと整理券番号表示", u"パネルと整理券番号表示"},
     {u"デジタル部品と情報用数字", u"デジタル部品と情報用数字"},
@@ -48,7 +48,7 @@ constexpr std::array<PageCaption, frmOption::PageCount> PageCaptions{{
 
 } // namespace
 
-frmOption::frmOption(Pickers &pickers, QWidget *parent)
+OptionsDialog::OptionsDialog(Pickers &pickers, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_pickers(pickers)
 {
@@ -71,10 +71,10 @@ frmOption::frmOption(Pickers &pickers, QWidget *parent)
     setAutoFillBackground(true);
 
     buildFrame();
-    Form_Load();
+    fillLists();
 }
 
-void frmOption::buildFrame()
+void OptionsDialog::buildFrame()
 {
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(4);
@@ -109,7 +109,7 @@ void frmOption::buildFrame()
     m_Command4 = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command4"));
     m_Command4->setAutoDefault(false);
     m_Command4->setMinimumWidth(88);
-    connect(m_Command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    connect(m_Command4, &QPushButton::clicked, this, &OptionsDialog::Command4_Click);
     QHBoxLayout *bottom = row();
     bottom->addStretch();
     bottom->addWidget(m_Command4);
@@ -126,9 +126,9 @@ void frmOption::buildFrame()
     layout->addLayout(right, 1);
 }
 
-void frmOption::Form_Load()
+void OptionsDialog::fillLists()
 {
-    m_M_Degit1->setDegitSize(0);
+    m_M_Degit1->setSizeClass(0);
     for (int i = 0; i <= 3; ++i) {
         m_Combo4[at(i)]->addItems(numberEntries(60));
         m_Combo4[at(i)]->setCurrentIndex(0);
@@ -137,47 +137,47 @@ void frmOption::Form_Load()
         columns->addItems(numberEntries(150));
         columns->setCurrentIndex(0);
     }
-    AddComboItem();
+    fillNumberingStyles();
     m_Label10->setText(fixedDateText(SystemTime::fromDate(QDate::currentDate())));
 }
 
-void frmOption::AddComboItem()
+void OptionsDialog::fillNumberingStyles()
 {
     m_Combo2->addItems(numberingStyleEntries());
     m_Combo2->setCurrentIndex(0);
 }
 
-QLineEdit *frmOption::txtSelectSound(int index) const
+QLineEdit *OptionsDialog::txtSelectSound(int index) const
 {
     Q_ASSERT(index != 2);
     return m_txtSelectSound.at(at(index));
 }
 
-QString frmOption::GetPathString(const QString &)
+QString OptionsDialog::pickFolder(const QString &)
 {
-    return m_pickers.Kb5FolderDlg(this, QStringLiteral("フォルダーを選択してください"));
+    return m_pickers.pickFolder(this, QStringLiteral("フォルダーを選択してください"));
 }
 
-void frmOption::GetBtnColor(ColorButton *objBtn)
+void OptionsDialog::pickColor(ColorButton *objBtn)
 {
-    quint32 colour = objBtn->BackColor();
-    if (m_pickers.Kb5ChooseColor(this, colour, m_customColors) != 0)
+    quint32 colour = objBtn->backColor();
+    if (m_pickers.pickColor(this, colour, m_customColors) != 0)
         objBtn->setBackColor(colour);
 }
 
-void frmOption::pickFile(QLineEdit *target, const QString &filter, const QString &title)
+void OptionsDialog::pickFile(QLineEdit *target, const QString &filter, const QString &title)
 {
-    const QString path = m_pickers.Kb5FileDlg(this, 0, filter, QString(), title);
+    const QString path = m_pickers.pickFile(this, 0, filter, QString(), title);
     if (!path.isEmpty())
         target->setText(path);
 }
 
-void frmOption::reject()
+void OptionsDialog::reject()
 {
 }
 
-void frmOption::Command4_Click()
+void OptionsDialog::Command4_Click()
 {
-    SetProp();
+    applyToPanel();
     accept();
 }

@@ -1,4 +1,4 @@
-#include "tests/console/frm_ctl_fixture.h"
+#include "tests/console/operation_panel_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST_F(FrmCtlTest, SteppingAndBlankingWaitForTheFirstRouteSet)
+TEST_F(OperationPanelTest, SteppingAndBlankingWaitForTheFirstRouteSet)
 {
     for (const QString &name : {QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("Check1")})
@@ -18,13 +18,13 @@ TEST_F(FrmCtlTest, SteppingAndBlankingWaitForTheFirstRouteSet)
         EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
 }
 
-TEST_F(FrmCtlTest, RouteSetRunsTheLampTestThenShowsTheFirstStop)
+TEST_F(OperationPanelTest, RouteSetRunsTheLampTestThenShowsTheFirstStop)
 {
     QStringList lit;
     duringPause = [&] { lit << cell(1).toString() << cell(60).toString(); };
     setRoute({0, 0, 0, 1, 2}, {4});
     EXPECT_EQ(pauses, QList<int>{3000});
-    const QString allSegments(form.Degit(1)->Keta(), u'8');
+    const QString allSegments(form.fareCell(1)->digitCount(), u'8');
     EXPECT_EQ(lit, (QStringList{allSegments, allSegments}));
     EXPECT_EQ(playedOn(QStringLiteral("S1")).last(), soundFile(0));
 
@@ -37,7 +37,7 @@ TEST_F(FrmCtlTest, RouteSetRunsTheLampTestThenShowsTheFirstStop)
     EXPECT_TRUE(messages.calls.isEmpty());
 }
 
-TEST_F(FrmCtlTest, RefusedRouteSetShowsItsMessageAndLeavesTheButtons)
+TEST_F(OperationPanelTest, RefusedRouteSetShowsItsMessageAndLeavesTheButtons)
 {
     setRoute({9}, {1});
     ASSERT_EQ(messages.calls.size(), 1);
@@ -54,19 +54,19 @@ TEST_F(FrmCtlTest, RefusedRouteSetShowsItsMessageAndLeavesTheButtons)
               QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."));
 }
 
-TEST_F(FrmCtlTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
+TEST_F(OperationPanelTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
 {
     options.Option4(1)->setChecked(true);
     setRoute({1, 2}, {1});
-    EXPECT_EQ(ctl.PreviewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    EXPECT_EQ(ctl.previewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 
     options.Option4(2)->setChecked(true);
     options.Label10()->setText(QStringLiteral("2026/01/02"));
     setRoute({1, 2}, {1});
-    EXPECT_EQ(ctl.PreviewDate(), QStringLiteral("2026/01/02"));
+    EXPECT_EQ(ctl.previewDate(), QStringLiteral("2026/01/02"));
 }
 
-TEST_F(FrmCtlTest, TicketIsDrawnOnlyWithThePreviewInUse)
+TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
 {
     setRoute({0, 0, 0, 1, 2}, {3});
     EXPECT_TRUE(tickets.isEmpty());
@@ -92,7 +92,7 @@ TEST_F(FrmCtlTest, TicketIsDrawnOnlyWithThePreviewInUse)
     EXPECT_EQ(tickets.back().dateText, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 }
 
-TEST_F(FrmCtlTest, StopDisplayWritesInformationDigitsOverTheFares)
+TEST_F(OperationPanelTest, StopDisplayWritesInformationDigitsOverTheFares)
 {
     options.Check3(0)->setChecked(true);
     options.Combo4(0)->setCurrentIndex(9);
@@ -104,14 +104,14 @@ TEST_F(FrmCtlTest, StopDisplayWritesInformationDigitsOverTheFares)
     EXPECT_EQ(cell(21).toInt(), 221);
 }
 
-TEST_F(FrmCtlTest, StopDisplayRefusesPositionsOutsideTheTable)
+TEST_F(OperationPanelTest, StopDisplayRefusesPositionsOutsideTheTable)
 {
     setRoute({1, 2}, {1});
-    form.Degit(5)->setValue(7);
-    EXPECT_FALSE(ctl.DispData(0));
-    EXPECT_FALSE(ctl.DispData(302));
+    form.fareCell(5)->setValue(7);
+    EXPECT_FALSE(ctl.showStop(0));
+    EXPECT_FALSE(ctl.showStop(302));
     EXPECT_EQ(cell(5).toInt(), 7);
-    EXPECT_TRUE(ctl.DispData(301));
+    EXPECT_TRUE(ctl.showStop(301));
 }
 
 } // namespace

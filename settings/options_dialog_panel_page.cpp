@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "settings/color_button.h"
 #include "settings/option_page_parts.h"
@@ -44,7 +44,7 @@ const QColor NoteBand{0xFF, 0xFF, 0x00};
 
 } // namespace
 
-void frmOption::buildPanelPage(QGroupBox *page)
+void OptionsDialog::buildPanelPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 3);
     m_Check1 = named(new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), page),
@@ -69,7 +69,7 @@ void frmOption::buildPanelPage(QGroupBox *page)
         const LabelColor &color = LabelColors.at(at(i));
         auto *button = named(new ColorButton(m_Frame3), indexed(u"Command5", i));
         button->setBackColor(color.initial);
-        connect(button, &QPushButton::clicked, this, [this, button] { GetBtnColor(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
         m_Command5[at(i)] = button;
         QLabel *caption = label(QString::fromUtf16(color.caption), m_Frame3);
         caption->setBuddy(button);
@@ -166,11 +166,11 @@ void frmOption::buildPanelPage(QGroupBox *page)
     connect(m_Check1, &QCheckBox::toggled, m_Frame3, &QWidget::setEnabled);
     m_Frame3->setEnabled(false);
     for (QRadioButton *option : m_Option3)
-        connect(option, &QRadioButton::toggled, this, &frmOption::showPanelPictureFrames);
+        connect(option, &QRadioButton::toggled, this, &OptionsDialog::showPanelPictureFrames);
     m_Option3[0]->setChecked(true);
 }
 
-void frmOption::showPanelPictureFrames()
+void OptionsDialog::showPanelPictureFrames()
 {
     const bool perState = !m_Option3[0]->isChecked();
     for (QGroupBox *frame : m_Frame6) {

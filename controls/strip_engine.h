@@ -14,14 +14,14 @@
 #include <memory>
 #include <optional>
 
-// What ChimeiCtl_B holds and does, without a window: the retained bitmap of Picture1 and its
-// place in the frame Picture2, the scratch picture Picture3, the properties, SetChimei,
-// DrawDot16 and the scroll. Colours are 0x00BBGGRR.
+// What StopNameStrip holds and does, without a window: the retained bitmap of Picture1 and its
+// place in the frame Picture2, the scratch picture Picture3, the properties, showName,
+// drawDot16 and the scroll. Colours are 0x00BBGGRR.
 //
-// Unlike the loop it replaces, a scroll runs on the clock's ticks, so SetChimei returns at
-// once. Every SetChimei ends the scroll in progress, the empty text too: the host clears the
+// Unlike the loop it replaces, a scroll runs on the clock's ticks, so showName returns at
+// once. Every showName ends the scroll in progress, the empty text too: the host clears the
 // strip with it, and an empty strip should not keep moving.
-class ChimeiStrip : public QObject
+class StripEngine : public QObject
 {
     Q_OBJECT
 
@@ -30,33 +30,33 @@ public:
     static constexpr int StripHeight = 192;
     static constexpr QSize Picture2DesignSize{36, 192};
 
-    explicit ChimeiStrip(std::unique_ptr<ScrollClock> clock, QObject *parent = nullptr);
+    explicit StripEngine(std::unique_ptr<ScrollClock> clock, QObject *parent = nullptr);
 
-    quint32 BackColor() const { return m_backColor; }
-    void setBackColor(quint32 New_BackColor);
-    quint32 ForeColor() const { return m_foreColor; }
-    void setForeColor(quint32 New_ForeColor);
-    qint16 Speed() const { return m_speed; }
-    void setSpeed(qint16 New_Speed);
-    qint32 ScrollStartWait() const { return m_scrollStartWait; }
-    void setScrollStartWait(qint32 New_ScrollStartWait);
-    void DrawDot16(qint32 X, qint32 Y, const QString &strText);
-    void SetChimei(const QString &strText);
-    qint16 Mode() const { return m_mode; }
-    void setMode(qint16 New_Mode);
-    qint16 Appearance() const { return m_appearance; }
-    void setAppearance(qint16 New_Appearance);
-    qint16 FontMode() const { return m_fontMode; }
-    void setFontMode(qint16 New_FontMode);
-    bool FontBold() const { return m_fontBold; }
-    void setFontBold(bool New_FontBold);
+    quint32 backColor() const { return m_backColor; }
+    void setBackColor(quint32 value);
+    quint32 foreColor() const { return m_foreColor; }
+    void setForeColor(quint32 value);
+    qint16 speed() const { return m_speed; }
+    void setSpeed(qint16 value);
+    qint32 scrollStartWait() const { return m_scrollStartWait; }
+    void setScrollStartWait(qint32 value);
+    void drawDot16(qint32 X, qint32 Y, const QString &strText);
+    void showName(const QString &strText);
+    qint16 mode() const { return m_mode; }
+    void setMode(qint16 value);
+    qint16 appearance() const { return m_appearance; }
+    void setAppearance(qint16 value);
+    qint16 fontMode() const { return m_fontMode; }
+    void setFontMode(qint16 value);
+    bool fontBold() const { return m_fontBold; }
+    void setFontBold(bool value);
 
     // The property bag of the containing window: keys and defaults of the stored form. A value
     // equal to its default is not written; loading takes the values as they are and draws
     // nothing.
-    void ReadProperties(const QVariantMap &PropBag);
-    void WriteProperties(QVariantMap &PropBag) const;
-    // What the main window stores for its strip ChimeiCtl.
+    void readProperties(const QVariantMap &PropBag);
+    void writeProperties(QVariantMap &PropBag) const;
+    // What the main window stores for its strip.
     static QVariantMap mainWindowProperties();
 
     const QImage &picture1() const { return m_picture1; }
@@ -76,7 +76,7 @@ Q_SIGNALS:
     // Picture2's colour or size changed.
     void picture2Changed();
     // A setter ran, so the containing window has properties to save.
-    void PropertyChanged(const QString &propertyName);
+    void propertyChanged(const QString &propertyName);
 
 private:
     friend class StripScroll;

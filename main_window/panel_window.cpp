@@ -1,6 +1,6 @@
-#include "main_window/form1.h"
+#include "main_window/panel_window.h"
 
-#include "controls/chimei_ctl_b.h"
+#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
 #include "controls/segment_digit_persistence.h"
 #include "main_window/panel_error_text.h"
@@ -29,7 +29,7 @@ const std::array<QRect, 2> ClockCells{QRect(363, 2, 26, 20), QRect(390, 2, 26, 2
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+PanelWindow::PanelWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -41,60 +41,60 @@ Form1::Form1(QWidget *parent)
     setPalette(surface);
     createDigitCells();
     createTicketNumberLabels();
-    m_chimeiCtl = new ChimeiCtl_B(this);
-    m_chimeiCtl->setObjectName(QStringLiteral("ChimeiCtl"));
-    m_chimeiCtl->ReadProperties(ChimeiStrip::mainWindowProperties());
-    m_chimeiCtl->move(32, 59);
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &Form1::onClockTick);
+    m_stopNameStrip = new StopNameStrip(this);
+    m_stopNameStrip->setObjectName(QStringLiteral("ChimeiCtl"));
+    m_stopNameStrip->readProperties(StripEngine::mainWindowProperties());
+    m_stopNameStrip->move(32, 59);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("Timer1"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &PanelWindow::onClockTick);
 }
 
-void Form1::createDigitCells()
+void PanelWindow::createDigitCells()
 {
     for (int index = 0; index <= PanelGrid::Positions; ++index) {
-        auto *cell = new M_Degit(this);
+        auto *cell = new SegmentDigit(this);
         cell->setObjectName(QStringLiteral("Degit(%1)").arg(index));
-        cell->ReadProperties(SegmentDigitPersistence::fareCell());
+        cell->readProperties(SegmentDigitPersistence::fareCell());
         cell->setSettingsDialog(&m_ownDigitSettings);
         if (index == 0)
             cell->hide();
         else
             cell->setGeometry(PanelGrid::cellRect(index));
-        connect(cell, &M_Degit::DblClick, this, [this, index] { onCellDoubleClicked(index); });
-        m_degit[static_cast<size_t>(index)] = cell;
+        connect(cell, &SegmentDigit::doubleClicked, this, [this, index] { onCellDoubleClicked(index); });
+        m_fareCells[static_cast<size_t>(index)] = cell;
     }
-    for (size_t index = 0; index < m_timeDegit.size(); ++index) {
-        auto *cell = new M_Degit(this);
+    for (size_t index = 0; index < m_clockCells.size(); ++index) {
+        auto *cell = new SegmentDigit(this);
         cell->setObjectName(QStringLiteral("TimeDegit(%1)").arg(index));
-        cell->ReadProperties(SegmentDigitPersistence::clockCell());
+        cell->readProperties(SegmentDigitPersistence::clockCell());
         cell->setGeometry(ClockCells[index]);
         cell->hide();
-        m_timeDegit[index] = cell;
+        m_clockCells[index] = cell;
     }
 }
 
-void Form1::setDigitSettingsDialog(DigitSettingsDialog *dialog)
+void PanelWindow::setDigitSettingsDialog(DigitSettingsDialog *dialog)
 {
-    for (M_Degit *cell : m_degit)
+    for (SegmentDigit *cell : m_fareCells)
         cell->setSettingsDialog(dialog);
 }
 
-void Form1::onCellDoubleClicked(int index)
+void PanelWindow::onCellDoubleClicked(int index)
 {
-    M_Degit *clicked = Degit(index);
-    if (!clicked->UserSet())
+    SegmentDigit *clicked = fareCell(index);
+    if (!clicked->userSettable())
         return;
     if (m_operationPanel)
         m_operationPanel->setEnabled(false);
-    if (clicked->ShowSetDlg() == 1) {
-        const qint16 zeroMode = clicked->ZeroMode();
-        const qint16 shift = clicked->Shift();
-        const qint16 fillZero = clicked->FillZero();
+    if (clicked->chooseSettings() == 1) {
+        const qint16 zeroMode = clicked->zeroMode();
+        const qint16 shift = clicked->shift();
+        const qint16 fillZero = clicked->fillZero();
         for (int position = 1; position <= PanelGrid::Positions; ++position) {
-            M_Degit *cell = Degit(position);
-            const QVariant shown = cell->Value();
+            SegmentDigit *cell = fareCell(position);
+            const QVariant shown = cell->value();
             cell->setShift(shift);
             cell->setFillZero(fillZero);
             cell->setZeroMode(zeroMode);
@@ -105,14 +105,14 @@ void Form1::onCellDoubleClicked(int index)
         m_operationPanel->setEnabled(true);
 }
 
-void Form1::onClockTick()
+void PanelWindow::onClockTick()
 {
     const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    TimeDegit(0)->setValue(now.left(2).toInt());
-    TimeDegit(1)->setValue(now.mid(3, 2).toInt());
+    clockCell(0)->setValue(now.left(2).toInt());
+    clockCell(1)->setValue(now.mid(3, 2).toInt());
 }
 
-void Form1::createTicketNumberLabels()
+void PanelWindow::createTicketNumberLabels()
 {
     QFont font(LabelFontFamily);
     font.setPointSizeF(LabelFontPointSize);
@@ -130,17 +130,17 @@ void Form1::createTicketNumberLabels()
             label->hide();
         else
             label->setGeometry(PanelGrid::labelRect(index));
-        m_lblSeiriNum[static_cast<size_t>(index)] = label;
+        m_ticketNumberLabels[static_cast<size_t>(index)] = label;
     }
 }
 
-void Form1::setPicture(const QPixmap &picture)
+void PanelWindow::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
     update();
 }
 
-void Form1::SeirikenNumSet(int style, bool zeroFill)
+void PanelWindow::numberTicketLabels(int style, bool zeroFill)
 {
     // Whatever fails stops the numbering where it is; the captions written so far stay.
     try {
@@ -152,17 +152,17 @@ void Form1::SeirikenNumSet(int style, bool zeroFill)
     }
 }
 
-void Form1::showPanelModuleError(int code, const QString &description)
+void PanelWindow::showPanelModuleError(int code, const QString &description)
 {
     QMessageBox::critical(this, QStringLiteral("エラー！"),
                           panelModuleErrorText(code, description,
                                                QStringLiteral("IniIO-SeirikenNumSet( )")));
 }
 
-void Form1::writeTicketNumberCaptions(int style, bool zeroFill)
+void PanelWindow::writeTicketNumberCaptions(int style, bool zeroFill)
 {
     const TicketNumberCaptions captions = ticketNumberCaptions(style, zeroFill);
-    QLabel *first = lblSeiriNum(1);
+    QLabel *first = ticketNumberLabel(1);
     QFont firstFont = first->font();
     firstFont.setFamily(LabelFontFamily);
     if (captions.firstWord)
@@ -170,27 +170,27 @@ void Form1::writeTicketNumberCaptions(int style, bool zeroFill)
     firstFont.setPointSize(captions.firstFontPointSize);
     first->setFont(firstFont);
     for (const auto &[position, caption] : captions.numbers)
-        lblSeiriNum(position)->setText(caption);
+        ticketNumberLabel(position)->setText(caption);
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void PanelWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
 }
 
-void Form1::paintEvent(QPaintEvent *event)
+void PanelWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
 }
 
-void Form1::Form_Load(StartUpHost *host)
+void PanelWindow::start(StartUpHost *host)
 {
-    InitDigitCells();
+    blankFareCells();
     if (host) {
         // Its first use of the options dialog loads that dialog, which then stays loaded.
-        host->InitPanelDefaults();
+        host->initPanelDefaults();
         host->showOperationPanel();
     }
     moveToScreenTopLeft();
@@ -199,50 +199,48 @@ void Form1::Form_Load(StartUpHost *host)
     setRoundedRegion();
     update();
     if (host)
-        host->LoadIni();
+        host->loadSettings();
     show();
 }
 
-void Form1::InitDigitCells()
+void PanelWindow::blankFareCells()
 {
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
-        Degit(position)->setDegitStyle(1);
-        Degit(position)->ResetDegit(false);
+        fareCell(position)->setFaceStyle(1);
+        fareCell(position)->showAllSegments(false);
     }
 }
 
-void Form1::useBuiltInPanelPictures()
+void PanelWindow::useBuiltInPanelPictures()
 {
     const QPixmap builtIn = QPixmap::fromImage(builtInPanelPicture(devicePixelRatioF()));
-    m_imgRes.fill(builtIn);
-    setPicture(m_imgRes[0]);
+    m_builtInPictures.fill(builtIn);
+    setPicture(m_builtInPictures[0]);
 }
 
-void Form1::moveToScreenTopLeft()
+void PanelWindow::moveToScreenTopLeft()
 {
     const QScreen *where = screen();
     move(where ? where->geometry().topLeft() : QPoint(0, 0));
 }
 
-void Form1::setRoundedRegion()
+void PanelWindow::setRoundedRegion()
 {
     setMask(roundedWindowRegion(size()));
 }
 
-void Form1::GetFormInfo(FormInfo &info) const
+void PanelWindow::getFormInfo(FormInfo &info) const
 {
     info.FormLeft = Twips::fromPixels(x());
     info.FormTop = Twips::fromPixels(y());
 }
 
-void Form1::SetFormInfo(const FormInfo &info)
+void PanelWindow::setFormInfo(const FormInfo &info)
 {
     move(Twips::toPixels(info.FormLeft), Twips::toPixels(info.FormTop));
 }
 
-void Form1::DeleteRgn() {}
-
-void Form1::mousePressEvent(QMouseEvent *event)
+void PanelWindow::mousePressEvent(QMouseEvent *event)
 {
     // Cells, labels and the strip take their own presses; only the bare panel drags.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
@@ -253,7 +251,7 @@ void Form1::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void Form1::beginWindowMove()
+void PanelWindow::beginWindowMove()
 {
     if (QWindow *window = windowHandle())
         window->startSystemMove();

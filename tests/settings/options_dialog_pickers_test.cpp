@@ -1,6 +1,6 @@
 #include "controls/segment_digit.h"
 #include "settings/color_button.h"
-#include "tests/settings/frm_option_fixture.h"
+#include "tests/settings/options_dialog_fixture.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -41,7 +41,7 @@ std::string alnum(const char *text)
     return name;
 }
 
-TEST_F(FrmOptionTest, FolderButtonPutsTheChosenFolderInItsBox)
+TEST_F(OptionsDialogTest, FolderButtonPutsTheChosenFolderInItsBox)
 {
     pickers.folderAnswer = QStringLiteral("/data/運賃");
     click(control<QAbstractButton>(QStringLiteral("Command3(1)")));
@@ -51,14 +51,14 @@ TEST_F(FrmOptionTest, FolderButtonPutsTheChosenFolderInItsBox)
     EXPECT_EQ(pickers.folderOwners, QList<QWidget *>{&dialog});
 }
 
-TEST_F(FrmOptionTest, CancelledFolderPickerChangesNothing)
+TEST_F(OptionsDialogTest, CancelledFolderPickerChangesNothing)
 {
     dialog.Text2(0)->setText(QStringLiteral("/old"));
     click(control<QAbstractButton>(QStringLiteral("Command3(0)")));
     EXPECT_EQ(dialog.Text2(0)->text(), QStringLiteral("/old"));
 }
 
-TEST_F(FrmOptionTest, OpeningAFolderHandsItToTheDesktop)
+TEST_F(OptionsDialogTest, OpeningAFolderHandsItToTheDesktop)
 {
     UrlRecorder recorder;
     // Stands in for the desktop's handler of file URLs, so no file manager comes up.
@@ -81,7 +81,7 @@ void PrintTo(const FileCase &c, std::ostream *os)
     *os << c.button;
 }
 
-class FilePickers : public FrmOptionTest, public ::testing::WithParamInterface<FileCase>
+class FilePickers : public OptionsDialogTest, public ::testing::WithParamInterface<FileCase>
 {
 protected:
     QLineEdit *box() const { return control<QLineEdit>(QString::fromLatin1(GetParam().box)); }
@@ -91,7 +91,7 @@ protected:
     }
     void showItsPage()
     {
-        for (int page = 0; page < frmOption::PageCount; ++page)
+        for (int page = 0; page < OptionsDialog::PageCount; ++page)
             if (dialog.Frame1(page)->isAncestorOf(button()))
                 dialog.Option1(page)->setChecked(true);
         if (dialog.Option3(0)->isChecked())
@@ -160,12 +160,12 @@ void PrintTo(const ColorCase &c, std::ostream *os)
     *os << c.button;
 }
 
-class ColorPicker : public FrmOptionTest, public ::testing::WithParamInterface<ColorCase>
+class ColorPicker : public OptionsDialogTest, public ::testing::WithParamInterface<ColorCase>
 {
 protected:
     void SetUp() override
     {
-        FrmOptionTest::SetUp();
+        OptionsDialogTest::SetUp();
         dialog.Check1()->setChecked(true);
         dialog.Option1(GetParam().page)->setChecked(true);
         pickers.colorAnswer = 0x00445566;
@@ -176,21 +176,21 @@ protected:
 
 TEST_P(ColorPicker, ChosenColourBecomesTheButtonsAndTheCustomColoursAreKept)
 {
-    const quint32 before = button()->BackColor();
+    const quint32 before = button()->backColor();
     pickers.colorResult = 1;
     click(button());
     EXPECT_EQ(pickers.colorsAsked, QList<quint32>{before});
     EXPECT_EQ(pickers.colorOwners, QList<QWidget *>{&dialog});
-    EXPECT_EQ(button()->BackColor(), 0x00445566u);
+    EXPECT_EQ(button()->backColor(), 0x00445566u);
     EXPECT_EQ(dialog.customColors().color(7), 0x00010203u);
 }
 
 TEST_P(ColorPicker, CancelledKeepsTheButtonsColourButNotTheOldCustomColours)
 {
-    const quint32 before = button()->BackColor();
+    const quint32 before = button()->backColor();
     pickers.colorResult = 0;
     click(button());
-    EXPECT_EQ(button()->BackColor(), before);
+    EXPECT_EQ(button()->backColor(), before);
     EXPECT_EQ(dialog.customColors().color(7), 0x00010203u);
 }
 
@@ -201,12 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorPicker,
                                            ColorCase{"Command9(0)", 3}, ColorCase{"Command9(1)", 3}),
                          [](const ::testing::TestParamInfo<ColorCase> &info) { return alnum(info.param.button); });
 
-TEST_F(FrmOptionTest, CustomColoursCarryOverFromOnePickToTheNext)
+TEST_F(OptionsDialogTest, CustomColoursCarryOverFromOnePickToTheNext)
 {
     dialog.customColors().setColor(0, 0x00ABCDEF);
     CustomColors seen;
     pickers.onChooseColor = [&seen](CustomColors &block) { seen = block; };
-    dialog.GetBtnColor(dialog.Command9(0));
+    dialog.pickColor(dialog.Command9(0));
     EXPECT_EQ(seen.color(0), 0x00ABCDEFu);
 }
 
@@ -214,7 +214,7 @@ struct PreviewCase
 {
     const char *name;
     int button;
-    quint32 (M_Degit::*color)() const;
+    quint32 (SegmentDigit::*color)() const;
 };
 
 void PrintTo(const PreviewCase &c, std::ostream *os)
@@ -222,7 +222,7 @@ void PrintTo(const PreviewCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class PreviewColors : public FrmOptionTest, public ::testing::WithParamInterface<PreviewCase>
+class PreviewColors : public OptionsDialogTest, public ::testing::WithParamInterface<PreviewCase>
 {
 };
 
@@ -236,18 +236,18 @@ TEST_P(PreviewColors, FollowTheirButtonAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreviewColors,
-                         ::testing::Values(PreviewCase{"Background", 0, &M_Degit::BackColor},
-                                           PreviewCase{"Unlit", 1, &M_Degit::BaseForeColor},
-                                           PreviewCase{"Lit", 2, &M_Degit::DegitForeColor}),
+                         ::testing::Values(PreviewCase{"Background", 0, &SegmentDigit::backColor},
+                                           PreviewCase{"Unlit", 1, &SegmentDigit::unlitColor},
+                                           PreviewCase{"Lit", 2, &SegmentDigit::litColor}),
                          [](const ::testing::TestParamInfo<PreviewCase> &info) { return std::string(info.param.name); });
 
-TEST_F(FrmOptionTest, PreviewFollowsAColourSetByCodeToo)
+TEST_F(OptionsDialogTest, PreviewFollowsAColourSetByCodeToo)
 {
     dialog.Command8(2)->setBackColor(0x000000FF);
-    EXPECT_EQ(dialog.M_Degit1()->DegitForeColor(), 0x000000FFu);
+    EXPECT_EQ(dialog.M_Degit1()->litColor(), 0x000000FFu);
 }
 
-TEST_F(FrmOptionTest, ConfirmedDateBecomesTheFixedDate)
+TEST_F(OptionsDialogTest, ConfirmedDateBecomesTheFixedDate)
 {
     dialog.chkUseSeiriPrev()->setChecked(true);
     dialog.Option1(5)->setChecked(true);
@@ -261,7 +261,7 @@ TEST_F(FrmOptionTest, ConfirmedDateBecomesTheFixedDate)
     EXPECT_EQ(dialog.Label10()->text(), QStringLiteral("2024/03/05"));
 }
 
-TEST_F(FrmOptionTest, CancelledDatePickerKeepsTheFixedDate)
+TEST_F(OptionsDialogTest, CancelledDatePickerKeepsTheFixedDate)
 {
     dialog.chkUseSeiriPrev()->setChecked(true);
     dialog.Option1(5)->setChecked(true);
@@ -270,7 +270,7 @@ TEST_F(FrmOptionTest, CancelledDatePickerKeepsTheFixedDate)
     EXPECT_EQ(dialog.Label10()->text(), today);
 }
 
-TEST_F(FrmOptionTest, ClearButtonEmptiesThePluginPathAndWhatItShowed)
+TEST_F(OptionsDialogTest, ClearButtonEmptiesThePluginPathAndWhatItShowed)
 {
     dialog.chkUseSeiriPrev()->setChecked(true);
     dialog.Option1(5)->setChecked(true);
@@ -286,4 +286,4 @@ TEST_F(FrmOptionTest, ClearButtonEmptiesThePluginPathAndWhatItShowed)
 
 } // namespace
 
-#include "frm_option_pickers_test.moc"
+#include "options_dialog_pickers_test.moc"

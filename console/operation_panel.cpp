@@ -1,4 +1,4 @@
-#include "console/frm_ctl.h"
+#include "console/operation_panel.h"
 
 #include "console/backlight_error_text.h"
 #include "console/clipboard.h"
@@ -10,17 +10,17 @@
 #include "console/picture_box.h"
 #include "console/stepping.h"
 #include "console/version_text.h"
-#include "controls/chimei_ctl_b.h"
+#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
 #include "controls/windows_color.h"
-#include "main_window/form1.h"
+#include "main_window/panel_window.h"
 #include "main_window/panel_grid.h"
 #include "main_window/stop_display.h"
 #include "main_window/twips.h"
 #include "main_window/window_region.h"
 #include "platform/blocking_wait.h"
 #include "settings/color_button.h"
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 #include "sound/sound_player.h"
 
 #include <QCheckBox>
@@ -63,7 +63,7 @@ QString today()
 
 } // namespace
 
-frmCtl::frmCtl(Form1 &form, frmOption &options, RouteData &route, SoundPlayer &sound,
+OperationPanel::OperationPanel(PanelWindow &form, OptionsDialog &options, RouteData &route, SoundPlayer &sound,
                ConsoleServices services, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
@@ -101,10 +101,10 @@ frmCtl::frmCtl(Form1 &form, frmOption &options, RouteData &route, SoundPlayer &s
     buildPreviewArea();
     // The keypad starts in front.
     m_Frame1[0]->hide();
-    Form_Load();
+    startPanel();
 }
 
-void frmCtl::Form_Load()
+void OperationPanel::startPanel()
 {
     m_form.setWindowTitle(u"ユナリオ - 型番:" + executableBaseName());
     const QRegion keyRegion = roundedWindowRegion(KeyRegionRect.size()).translated(KeyRegionRect.topLeft());
@@ -114,12 +114,12 @@ void frmCtl::Form_Load()
     }
 }
 
-void frmCtl::playOnS1(int soundSlot)
+void OperationPanel::playOnS1(int soundSlot)
 {
-    m_sound.PlaySoundFile(m_options.txtSelectSound(soundSlot)->text(), QStringLiteral("S1"), 0, 0);
+    m_sound.playSoundFile(m_options.txtSelectSound(soundSlot)->text(), QStringLiteral("S1"), 0, 0);
 }
 
-void frmCtl::CommandButton1_Click(int index)
+void OperationPanel::CommandButton1_Click(int index)
 {
     playOnS1(1);
     m_keypad.press(index);
@@ -127,7 +127,7 @@ void frmCtl::CommandButton1_Click(int index)
     m_Label2[2]->setText(m_keypad.sectionText());
 }
 
-void frmCtl::Frame1_DblClick(int index)
+void OperationPanel::Frame1_DblClick(int index)
 {
     m_entryMode = static_cast<qint16>(index);
     // The frame behind is covered by the other, so it is neither seen nor used.
@@ -135,7 +135,7 @@ void frmCtl::Frame1_DblClick(int index)
     m_Frame1.at(static_cast<size_t>(1 - index))->show();
 }
 
-void frmCtl::Command1_Click(int index)
+void OperationPanel::Command1_Click(int index)
 {
     RouteSetRequest request;
     request.fareFolder = m_options.Text2(0)->text();
@@ -147,7 +147,7 @@ void frmCtl::Command1_Click(int index)
         auto selections = [](const auto &lists) {
             QList<int> chosen;
             for (const DigitListBox *list : lists)
-                chosen << list->ListIndex();
+                chosen << list->chosenDigit();
             return joinedDigitListText(chosen);
         };
         request.routeText = selections(m_List2);
@@ -157,58 +157,58 @@ void frmCtl::Command1_Click(int index)
     RouteSet(m_route, *this).run(request);
 }
 
-void frmCtl::playRouteSetSound()
+void OperationPanel::playRouteSetSound()
 {
     playOnS1(0);
 }
 
-void frmCtl::loadAnnouncements(const QString &folder, const QString &routeFileName)
+void OperationPanel::loadAnnouncements(const QString &folder, const QString &routeFileName)
 {
-    if (m_services.LoadAnnouncements)
-        m_services.LoadAnnouncements(folder, routeFileName);
+    if (m_services.loadAnnouncements)
+        m_services.loadAnnouncements(folder, routeFileName);
 }
 
-void frmCtl::showOnStrip(const QString &text)
+void OperationPanel::showOnStrip(const QString &text)
 {
-    m_form.ChimeiCtl()->SetChimei(text);
+    m_form.stopNameStrip()->showName(text);
 }
 
-void frmCtl::lightAllCells()
+void OperationPanel::lightAllCells()
 {
     for (int cell = 1; cell <= PanelGrid::Positions; ++cell)
-        m_form.Degit(cell)->ResetDegit(true);
+        m_form.fareCell(cell)->showAllSegments(true);
 }
 
-void frmCtl::pauseForLampTest(int milliseconds)
+void OperationPanel::pauseForLampTest(int milliseconds)
 {
     QCoreApplication::processEvents();
     m_services.lampTestWait(milliseconds);
 }
 
-void frmCtl::zeroAllCells()
+void OperationPanel::zeroAllCells()
 {
     for (int cell = 1; cell <= PanelGrid::Positions; ++cell)
-        m_form.Degit(cell)->setValue(0);
+        m_form.fareCell(cell)->setValue(0);
 }
 
-void frmCtl::enableStepping()
+void OperationPanel::enableStepping()
 {
     m_Command2[0]->setEnabled(true);
     m_Command2[1]->setEnabled(true);
     m_Check1->setEnabled(true);
 }
 
-void frmCtl::setPreviewDate(const QString &date)
+void OperationPanel::setPreviewDate(const QString &date)
 {
     m_previewDate = date;
 }
 
-void frmCtl::showMessage(const QString &text)
+void OperationPanel::showMessage(const QString &text)
 {
-    m_services.messageBox->MsgBox(this, text, QMessageBox::Ok, QMessageBox::NoIcon, ApplicationTitle);
+    m_services.messageBox->ask(this, text, QMessageBox::Ok, QMessageBox::NoIcon, ApplicationTitle);
 }
 
-bool frmCtl::DispData(int n)
+bool OperationPanel::showStop(int n)
 {
     if (n < 1 || n > FareTable::Size)
         return false;
@@ -227,20 +227,20 @@ bool frmCtl::DispData(int n)
     for (const CellWrite &write : stopDisplayWrites(stop, n, m_route.SectionNumber,
                                                     m_Check2->isChecked(), digits,
                                                     m_route.RouteNumber))
-        m_form.Degit(write.cell)->setValue(write.value);
+        m_form.fareCell(write.cell)->setValue(write.value);
     const PreviewDateChoice choice = m_options.Option4(0)->isChecked() ? PreviewDateChoice::Today
         : m_options.Option4(1)->isChecked()                            ? PreviewDateChoice::KeptAtRouteSet
                                                                        : PreviewDateChoice::Fixed;
     const QString dateText = previewDateText(choice, QDate::currentDate(), m_previewDate,
                                              m_options.Label10()->text());
-    m_picSeirikenPrev->Cls();
+    m_picSeirikenPrev->clear();
     if (m_options.chkUseSeiriPrev()->isChecked() && m_services.drawTicket) {
         TicketDrawing ticket;
         ticket.pluginPath = m_options.txtSeiriPlgDir()->text();
         ticket.stopName = stop.StopName;
         ticket.dateText = dateText;
         ticket.timeText = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-        ticket.routeNumber = m_route.RouteFileName().left(9).toInt();
+        ticket.routeNumber = m_route.routeFileName().left(9).toInt();
         ticket.ticketNumber = stop.TicketNumber;
         ticket.stopPosition = static_cast<qint16>(n);
         ticket.companyIndex = static_cast<qint16>(m_Combo1->currentIndex());
@@ -248,11 +248,11 @@ bool frmCtl::DispData(int n)
         m_picSeirikenPrev->update();
     }
     QCoreApplication::processEvents();
-    m_form.ChimeiCtl()->SetChimei(stop.StopName);
+    m_form.stopNameStrip()->showName(stop.StopName);
     return true;
 }
 
-void frmCtl::stepStop(int index)
+void OperationPanel::stepStop(int index)
 {
     if (!stepCurrentStop(m_route, index))
         return;
@@ -261,22 +261,22 @@ void frmCtl::stepStop(int index)
                                                       m_options.Combo1()->currentIndex() + 1);
     if (slot) {
         const qint16 sync = m_options.Option6(0)->isChecked() ? -1 : 0;
-        m_sound.PlaySoundFile(m_options.txtSelectSound(*slot)->text(), QStringLiteral("S2"), sync, 0);
+        m_sound.playSoundFile(m_options.txtSelectSound(*slot)->text(), QStringLiteral("S2"), sync, 0);
     }
-    DispData(m_route.CurrentStop + 1);
+    showStop(m_route.CurrentStop + 1);
 }
 
-void frmCtl::Check1_Click()
+void OperationPanel::Check1_Click()
 {
     const std::initializer_list<QWidget *> entryAndStepping{m_Frame1[0], m_Frame1[1], m_Command2[0],
                                                             m_Command2[1], m_Frame6};
     if (m_Check1->isChecked()) {
-        m_form.ChimeiCtl()->SetChimei(QString());
+        m_form.stopNameStrip()->showName(QString());
         for (int cell = 1; cell <= PanelGrid::Positions; ++cell)
-            m_form.Degit(cell)->ResetDegit(false);
-        m_form.Timer1()->stop();
-        m_form.TimeDegit(0)->setValue(QString());
-        m_form.TimeDegit(1)->setValue(QString());
+            m_form.fareCell(cell)->showAllSegments(false);
+        m_form.clockTimer()->stop();
+        m_form.clockCell(0)->setValue(QString());
+        m_form.clockCell(1)->setValue(QString());
         for (QWidget *control : entryAndStepping)
             control->setEnabled(false);
         m_grpM_Tape->setEnabled(false);
@@ -284,22 +284,22 @@ void frmCtl::Check1_Click()
     }
     for (QWidget *control : entryAndStepping)
         control->setEnabled(true);
-    if (!m_form.TimeDegit(0)->isHidden())
-        m_form.Timer1()->start();
-    m_grpM_Tape->setEnabled(m_services.SpeechAvailable && m_services.SpeechAvailable());
-    DispData(m_route.CurrentStop + 1);
+    if (!m_form.clockCell(0)->isHidden())
+        m_form.clockTimer()->start();
+    m_grpM_Tape->setEnabled(m_services.speechAvailable && m_services.speechAvailable());
+    showStop(m_route.CurrentStop + 1);
 }
 
-void frmCtl::HScroll1_Change(int index)
+void OperationPanel::HScroll1_Change(int index)
 {
     const size_t at = static_cast<size_t>(index);
     m_Label1.at(at)->setText(QString::number(m_HScroll1.at(at)->value()));
-    ChimeiCtl_B *strip = m_form.ChimeiCtl();
+    StopNameStrip *strip = m_form.stopNameStrip();
     strip->setSpeed(static_cast<qint16>(m_HScroll1[0]->value()));
     strip->setScrollStartWait(m_HScroll1[1]->value());
 }
 
-void frmCtl::Check4_Click()
+void OperationPanel::Check4_Click()
 {
     const bool open = m_Check4->isChecked();
     setFixedSize(open ? PreviewClientWidth : ClientSize.width(), ClientSize.height());
@@ -308,87 +308,86 @@ void frmCtl::Check4_Click()
                               : QStringLiteral("整理券プレビューを開きます"));
 }
 
-void frmCtl::picSeirikenPrev_MouseDown(Qt::MouseButton button, const QPoint &globalPosition)
+void OperationPanel::picSeirikenPrev_MouseDown(Qt::MouseButton button, const QPoint &globalPosition)
 {
     if (button == Qt::RightButton)
         m_MnuHide->popup(globalPosition);
 }
 
-void frmCtl::MnuHideCopy_Click()
+void OperationPanel::MnuHideCopy_Click()
 {
-    m_services.clipboard->Clear();
-    m_services.clipboard->SetData(m_picSeirikenPrev->Image());
+    m_services.clipboard->clear();
+    m_services.clipboard->setImage(m_picSeirikenPrev->image());
 }
 
-void frmCtl::Command4_Click()
+void OperationPanel::Command4_Click()
 {
     m_form.setEnabled(false);
     setEnabled(false);
     m_options.exec();
     m_form.setEnabled(true);
     setEnabled(true);
-    ChimeiCtl_B *strip = m_form.ChimeiCtl();
-    strip->SetChimei(QString());
-    strip->SetChimei(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
+    StopNameStrip *strip = m_form.stopNameStrip();
+    strip->showName(QString());
+    strip->showName(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
 }
 
-void frmCtl::Command8_Click()
+void OperationPanel::Command8_Click()
 {
     const QString version = QStringLiteral(UNARIO_VERSION);
     m_form.setEnabled(false);
-    m_services.messageDialog->Call_dlg110(this, 1, versionText(executableBaseName(), version));
+    m_services.messageDialog->showMessage(this, 1, versionText(executableBaseName(), version));
     m_form.setEnabled(true);
 }
 
-void frmCtl::closeEvent(QCloseEvent *event)
+void OperationPanel::closeEvent(QCloseEvent *event)
 {
-    const QMessageBox::StandardButton answer = m_services.messageBox->MsgBox(
+    const QMessageBox::StandardButton answer = m_services.messageBox->ask(
         this, QStringLiteral("ユナリオを終了しますか？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, QStringLiteral("ユナリオの終了確認"));
     if (answer != QMessageBox::Yes) {
         event->ignore();
         return;
     }
-    m_form.ChimeiCtl()->SetChimei(QString());
-    m_form.DeleteRgn();
+    m_form.stopNameStrip()->showName(QString());
     m_keypadRegions.clear();
-    m_sound.CloseAllSounds();
-    if (m_services.ReleaseSpeech)
-        m_services.ReleaseSpeech();
-    if (m_services.SaveIni)
-        m_services.SaveIni();
+    m_sound.closeAllSounds();
+    if (m_services.releaseSpeech)
+        m_services.releaseSpeech();
+    if (m_services.saveSettings)
+        m_services.saveSettings();
     m_services.endProgram();
     event->accept();
 }
 
-void frmCtl::ApplyBacklight(int state)
+void OperationPanel::applyBacklight(int state)
 {
     const size_t at = static_cast<size_t>(state);
-    const quint32 colour = m_options.Command5(state)->BackColor();
+    const quint32 colour = m_options.Command5(state)->backColor();
     int errorCode = 0;
     if (m_options.Option3(1)->isChecked() && m_options.Option3(UserPanelOption.at(at))->isChecked()) {
         const QString path = m_options.txtSelectPanel(state)->text();
-        if (FileExists(path)) {
+        if (fileExists(path)) {
             const PanelPictureLoad loaded = loadPanelPictureFile(path);
             errorCode = loaded.errorCode;
             if (errorCode == 0)
                 m_form.setPicture(QPixmap::fromImage(loaded.picture));
         }
     } else {
-        m_form.setPicture(m_form.imgRes(state));
+        m_form.setPicture(m_form.builtInPicture(state));
     }
     if (errorCode != 0)
-        m_services.messageBox->MsgBox(this, backlightErrorText(errorCode), QMessageBox::Ok,
+        m_services.messageBox->ask(this, backlightErrorText(errorCode), QMessageBox::Ok,
                                       QMessageBox::Critical, QStringLiteral("エラー"));
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
-        QLabel *label = m_form.lblSeiriNum(position);
+        QLabel *label = m_form.ticketNumberLabel(position);
         QPalette text = label->palette();
         text.setColor(QPalette::WindowText, fromWindowsColor(colour));
         label->setPalette(text);
     }
 }
 
-int frmCtl::backlightState() const
+int OperationPanel::backlightState() const
 {
     for (size_t i = 0; i < m_Option4.size(); ++i) {
         if (m_Option4[i]->isChecked())
@@ -397,7 +396,7 @@ int frmCtl::backlightState() const
     return -1;
 }
 
-void frmCtl::GetCtrlDataInfo(CtrlDataInfo &info) const
+void OperationPanel::getCtrlDataInfo(CtrlDataInfo &info) const
 {
     info.PanelLeft = Twips::fromPixels(x());
     info.PanelTop = Twips::fromPixels(y());
@@ -408,7 +407,7 @@ void frmCtl::GetCtrlDataInfo(CtrlDataInfo &info) const
     info.LateNight = m_Check2->isChecked() ? 1 : 0;
 }
 
-int frmCtl::SetCtrlDataInfo(const CtrlDataInfo &info)
+int OperationPanel::setCtrlDataInfo(const CtrlDataInfo &info)
 {
     constexpr int Overflow = 6;
     constexpr int InvalidPropertyValue = 380;

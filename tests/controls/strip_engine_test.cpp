@@ -1,7 +1,7 @@
 #include "fake_scroll_clock.h"
 #include "strip_picture.h"
 
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -12,12 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ChimeiStripTest : public ::testing::Test
+class StripEngineTest : public ::testing::Test
 {
 protected:
-    static std::unique_ptr<ChimeiStrip> newStrip()
+    static std::unique_ptr<StripEngine> newStrip()
     {
-        return std::make_unique<ChimeiStrip>(std::make_unique<FakeScrollClock>());
+        return std::make_unique<StripEngine>(std::make_unique<FakeScrollClock>());
     }
 
     StripDots dots() const { return {m_strip->picture1(), m_strip->dotRgb()}; }
@@ -25,26 +25,26 @@ protected:
     // Picture1 of a fresh strip after the given cells were drawn one by one.
     static QImage drawnCells(const std::vector<std::pair<int, QString>> &cells, qint16 fontMode = 0)
     {
-        const std::unique_ptr<ChimeiStrip> strip = newStrip();
+        const std::unique_ptr<StripEngine> strip = newStrip();
         strip->setFontMode(fontMode);
         for (const auto &[top, text] : cells)
-            strip->DrawDot16(2, top, text);
+            strip->drawDot16(2, top, text);
         return strip->picture1();
     }
 
-    std::unique_ptr<ChimeiStrip> m_strip = newStrip();
+    std::unique_ptr<StripEngine> m_strip = newStrip();
 };
 
-TEST_F(ChimeiStripTest, ANewStripHasTheDefaultsOfANewControl)
+TEST_F(StripEngineTest, ANewStripHasTheDefaultsOfANewControl)
 {
-    EXPECT_EQ(m_strip->BackColor(), 4210752u);
-    EXPECT_EQ(m_strip->ForeColor(), 8438015u);
-    EXPECT_EQ(m_strip->Speed(), 5);
-    EXPECT_EQ(m_strip->ScrollStartWait(), 1500);
-    EXPECT_EQ(m_strip->Mode(), 2);
-    EXPECT_EQ(m_strip->Appearance(), 1);
-    EXPECT_EQ(m_strip->FontMode(), 0);
-    EXPECT_FALSE(m_strip->FontBold());
+    EXPECT_EQ(m_strip->backColor(), 4210752u);
+    EXPECT_EQ(m_strip->foreColor(), 8438015u);
+    EXPECT_EQ(m_strip->speed(), 5);
+    EXPECT_EQ(m_strip->scrollStartWait(), 1500);
+    EXPECT_EQ(m_strip->mode(), 2);
+    EXPECT_EQ(m_strip->appearance(), 1);
+    EXPECT_EQ(m_strip->fontMode(), 0);
+    EXPECT_FALSE(m_strip->fontBold());
     EXPECT_EQ(m_strip->picture1().size(), QSize(37, 192));
     EXPECT_EQ(m_strip->picture2Size(), QSize(36, 192));
     EXPECT_EQ(m_strip->picture3().size(), QSize(16, 16));
@@ -52,9 +52,9 @@ TEST_F(ChimeiStripTest, ANewStripHasTheDefaultsOfANewControl)
     EXPECT_EQ(m_strip->dotRgb(), qRgb(255, 192, 128));
 }
 
-TEST_F(ChimeiStripTest, AOneCellNameStandsInTheMiddle)
+TEST_F(StripEngineTest, AOneCellNameStandsInTheMiddle)
 {
-    m_strip->SetChimei(u"駅"_s);
+    m_strip->showName(u"駅"_s);
     EXPECT_EQ(m_strip->picture1Top(), 0);
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"駅"_s}}));
@@ -64,40 +64,40 @@ TEST_F(ChimeiStripTest, AOneCellNameStandsInTheMiddle)
     EXPECT_TRUE(dots().onlyDotsAndBackground(m_strip->backRgb()));
 }
 
-TEST_F(ChimeiStripTest, TheOddLastByteIsDrawnWhereTheNextCellWouldBe)
+TEST_F(StripEngineTest, TheOddLastByteIsDrawnWhereTheNextCellWouldBe)
 {
-    m_strip->SetChimei(u"A"_s);
+    m_strip->showName(u"A"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{0, u"A"_s}}));
     EXPECT_LT(dots().bounds().bottom(), 32);
 
-    m_strip->SetChimei(u"駅A"_s);
+    m_strip->showName(u"駅A"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"駅"_s}, {80, u"A"_s}}));
 
-    m_strip->SetChimei(u"駅前A"_s);
+    m_strip->showName(u"駅前A"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{48, u"駅"_s}, {112, u"前"_s}, {176, u"A"_s}}));
     EXPECT_EQ(dots().bounds().bottom(), 190) << "the upper half of A shows at the lower edge";
 
-    m_strip->SetChimei(u"駅前通A"_s);
+    m_strip->showName(u"駅前通A"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{16, u"駅"_s}, {80, u"前"_s}, {144, u"通"_s}}));
 }
 
-TEST_F(ChimeiStripTest, AnUnwritableCharacterLeavesABlankCellAndTheRestShows)
+TEST_F(StripEngineTest, AnUnwritableCharacterLeavesABlankCellAndTheRestShows)
 {
-    m_strip->SetChimei(u"駅🚌前"_s);
+    m_strip->showName(u"駅🚌前"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{16, u"駅"_s}, {144, u"前"_s}}));
 }
 
-TEST_F(ChimeiStripTest, TheLongVowelMarkIsAVerticalBar)
+TEST_F(StripEngineTest, TheLongVowelMarkIsAVerticalBar)
 {
-    m_strip->DrawDot16(2, 0, u"ー"_s);
+    m_strip->drawDot16(2, 0, u"ー"_s);
     const QRect box = dots().bounds();
     EXPECT_GE(box.height(), 24);
     EXPECT_LE(box.width(), 3);
 }
 
-TEST_F(ChimeiStripTest, TheArrowPointsDown)
+TEST_F(StripEngineTest, TheArrowPointsDown)
 {
-    m_strip->DrawDot16(2, 0, u"→"_s);
+    m_strip->drawDot16(2, 0, u"→"_s);
     const QRect box = dots().bounds();
     ASSERT_FALSE(box.isEmpty());
     EXPECT_GT(box.height(), box.width());
@@ -116,9 +116,9 @@ TEST_F(ChimeiStripTest, TheArrowPointsDown)
     EXPECT_GT(widestRow, box.center().y());
 }
 
-TEST_F(ChimeiStripTest, TheParenthesisIsAnArcOpeningDownwards)
+TEST_F(StripEngineTest, TheParenthesisIsAnArcOpeningDownwards)
 {
-    m_strip->DrawDot16(2, 0, u"（"_s);
+    m_strip->drawDot16(2, 0, u"（"_s);
     const QRect box = dots().bounds();
     ASSERT_GT(box.width(), box.height());
     // Its top row is in the middle, its ends are at the bottom left and right.
@@ -132,16 +132,16 @@ TEST_F(ChimeiStripTest, TheParenthesisIsAnArcOpeningDownwards)
     EXPECT_TRUE(dots().lit(box.right(), box.bottom()) || dots().lit(box.right(), box.bottom() - 2));
 }
 
-TEST_F(ChimeiStripTest, TheFullStopSitsInTheUpperRight)
+TEST_F(StripEngineTest, TheFullStopSitsInTheUpperRight)
 {
-    m_strip->DrawDot16(2, 32, u"。"_s);
+    m_strip->drawDot16(2, 32, u"。"_s);
     const QRect box = dots().bounds();
     ASSERT_FALSE(box.isEmpty());
     EXPECT_GE(box.left(), 2 + 16);
     EXPECT_LT(box.bottom(), 32 + 16);
 }
 
-TEST_F(ChimeiStripTest, ShinAndYamaMoveOneDotRightInTheGothicModesOnly)
+TEST_F(StripEngineTest, ShinAndYamaMoveOneDotRightInTheGothicModesOnly)
 {
     for (const QString &text : {u"申"_s, u"山"_s}) {
         const QImage unshifted = drawnCells({{0, text}}, -1);
@@ -158,7 +158,7 @@ TEST_F(ChimeiStripTest, ShinAndYamaMoveOneDotRightInTheGothicModesOnly)
     }
 }
 
-TEST_F(ChimeiStripTest, FontModesTwoAndThreeSplitKanaAndKanjiBetweenTheFaces)
+TEST_F(StripEngineTest, FontModesTwoAndThreeSplitKanaAndKanjiBetweenTheFaces)
 {
     // The two faces share their digits and Latin letters but not their kana and kanji.
     const QImage kanaMincho = drawnCells({{0, u"あ"_s}}, 1);
@@ -174,43 +174,43 @@ TEST_F(ChimeiStripTest, FontModesTwoAndThreeSplitKanaAndKanjiBetweenTheFaces)
     EXPECT_EQ(drawnCells({{0, u"あ"_s}}, 4), kanaMincho);
 }
 
-TEST_F(ChimeiStripTest, FontBoldDrawsTheBoldFace)
+TEST_F(StripEngineTest, FontBoldDrawsTheBoldFace)
 {
-    m_strip->DrawDot16(2, 0, u"駅"_s);
+    m_strip->drawDot16(2, 0, u"駅"_s);
     const int regular = dots().count();
     const auto bold = newStrip();
     bold->setFontBold(true);
-    bold->DrawDot16(2, 0, u"駅"_s);
+    bold->drawDot16(2, 0, u"駅"_s);
     EXPECT_GT((StripDots{bold->picture1(), bold->dotRgb()}.count()), regular);
 }
 
-TEST_F(ChimeiStripTest, DotsTakeTheForeColorOfTheirTime)
+TEST_F(StripEngineTest, DotsTakeTheForeColorOfTheirTime)
 {
-    m_strip->DrawDot16(2, 0, u"駅"_s);
+    m_strip->drawDot16(2, 0, u"駅"_s);
     m_strip->setForeColor(0x0000FF); // red
-    m_strip->DrawDot16(2, 64, u"駅"_s);
+    m_strip->drawDot16(2, 64, u"駅"_s);
     EXPECT_EQ(m_strip->picture1().pixel(2 + 2 * 2, 2 * 1), qRgb(255, 192, 128));
     EXPECT_EQ(m_strip->picture1().pixel(2 + 2 * 2, 64 + 2 * 1), qRgb(255, 0, 0));
 }
 
-TEST_F(ChimeiStripTest, AnEmptyCellDrawsNothing)
+TEST_F(StripEngineTest, AnEmptyCellDrawsNothing)
 {
-    m_strip->DrawDot16(2, 0, QString());
+    m_strip->drawDot16(2, 0, QString());
     EXPECT_EQ(dots().count(), 0);
 }
 
-TEST_F(ChimeiStripTest, TheEmptyNameClearsTheStrip)
+TEST_F(StripEngineTest, TheEmptyNameClearsTheStrip)
 {
-    m_strip->SetChimei(u"駅前"_s);
-    m_strip->SetChimei(QString());
+    m_strip->showName(u"駅前"_s);
+    m_strip->showName(QString());
     EXPECT_EQ(dots().count(), 0);
     EXPECT_EQ(m_strip->picture1Top(), 0);
 }
 
-TEST_F(ChimeiStripTest, ANewBackColorErasesStripAndFrame)
+TEST_F(StripEngineTest, ANewBackColorErasesStripAndFrame)
 {
-    m_strip->SetChimei(u"駅前"_s);
-    QSignalSpy frame(m_strip.get(), &ChimeiStrip::picture2Changed);
+    m_strip->showName(u"駅前"_s);
+    QSignalSpy frame(m_strip.get(), &StripEngine::picture2Changed);
     m_strip->setBackColor(0x00FF00);
     EXPECT_EQ(dots().count(), 0);
     EXPECT_EQ(m_strip->backRgb(), qRgb(0, 255, 0));
@@ -218,20 +218,20 @@ TEST_F(ChimeiStripTest, ANewBackColorErasesStripAndFrame)
     EXPECT_EQ(frame.count(), 1);
 }
 
-TEST_F(ChimeiStripTest, AppearanceResizesTheFrameAndErasesTheStrip)
+TEST_F(StripEngineTest, AppearanceResizesTheFrameAndErasesTheStrip)
 {
-    m_strip->SetChimei(u"駅前"_s);
+    m_strip->showName(u"駅前"_s);
     m_strip->setAppearance(0);
     EXPECT_EQ(m_strip->picture2Size(), QSize(35, 185));
     EXPECT_EQ(dots().count(), 0);
     m_strip->setAppearance(3);
     EXPECT_EQ(m_strip->picture2Size(), QSize(37, 195));
-    EXPECT_EQ(m_strip->Appearance(), 3);
+    EXPECT_EQ(m_strip->appearance(), 3);
 }
 
-TEST_F(ChimeiStripTest, EverySetterMarksItsProperty)
+TEST_F(StripEngineTest, EverySetterMarksItsProperty)
 {
-    QSignalSpy changed(m_strip.get(), &ChimeiStrip::PropertyChanged);
+    QSignalSpy changed(m_strip.get(), &StripEngine::propertyChanged);
     m_strip->setBackColor(1);
     m_strip->setForeColor(2);
     m_strip->setSpeed(3);
@@ -247,10 +247,10 @@ TEST_F(ChimeiStripTest, EverySetterMarksItsProperty)
                                   u"Mode"_s, u"Appearance"_s, u"FontMode"_s, u"FontBold"_s}));
 }
 
-TEST_F(ChimeiStripTest, WritesOnlyWhatDiffersFromTheStoredDefaults)
+TEST_F(StripEngineTest, WritesOnlyWhatDiffersFromTheStoredDefaults)
 {
     QVariantMap bag;
-    m_strip->WriteProperties(bag);
+    m_strip->writeProperties(bag);
     EXPECT_EQ(bag, (QVariantMap{{u"BackColor"_s, 4210752u}, {u"ForeColor"_s, 8438015u}}));
 
     m_strip->setBackColor(8421504);
@@ -261,66 +261,66 @@ TEST_F(ChimeiStripTest, WritesOnlyWhatDiffersFromTheStoredDefaults)
     m_strip->setAppearance(0);
     m_strip->setFontMode(3);
     m_strip->setFontBold(true);
-    m_strip->WriteProperties(bag);
+    m_strip->writeProperties(bag);
     EXPECT_EQ(bag.keys(), (QStringList{u"Appearance"_s, u"FontBold"_s, u"FontMode"_s, u"Mode"_s,
                                        u"ScrollStartWait"_s, u"Speed"_s}));
 
     const auto loaded = newStrip();
-    loaded->ReadProperties(bag);
-    EXPECT_EQ(loaded->BackColor(), 8421504u);
-    EXPECT_EQ(loaded->ForeColor(), 48895u);
-    EXPECT_EQ(loaded->Speed(), 7);
-    EXPECT_EQ(loaded->ScrollStartWait(), 900);
-    EXPECT_EQ(loaded->Mode(), 1);
-    EXPECT_EQ(loaded->Appearance(), 0);
-    EXPECT_EQ(loaded->FontMode(), 3);
-    EXPECT_TRUE(loaded->FontBold());
+    loaded->readProperties(bag);
+    EXPECT_EQ(loaded->backColor(), 8421504u);
+    EXPECT_EQ(loaded->foreColor(), 48895u);
+    EXPECT_EQ(loaded->speed(), 7);
+    EXPECT_EQ(loaded->scrollStartWait(), 900);
+    EXPECT_EQ(loaded->mode(), 1);
+    EXPECT_EQ(loaded->appearance(), 0);
+    EXPECT_EQ(loaded->fontMode(), 3);
+    EXPECT_TRUE(loaded->fontBold());
 }
 
-TEST_F(ChimeiStripTest, LoadingTakesTheStoredDefaultsWithoutChecksOrDrawing)
+TEST_F(StripEngineTest, LoadingTakesTheStoredDefaultsWithoutChecksOrDrawing)
 {
-    m_strip->SetChimei(u"駅前"_s);
-    QSignalSpy changed(m_strip.get(), &ChimeiStrip::PropertyChanged);
-    m_strip->ReadProperties({{u"Speed"_s, -4}, {u"Mode"_s, 99}});
-    EXPECT_EQ(m_strip->BackColor(), 8421504u);
-    EXPECT_EQ(m_strip->ForeColor(), 48895u);
-    EXPECT_EQ(m_strip->Speed(), -4);
-    EXPECT_EQ(m_strip->ScrollStartWait(), 1500);
-    EXPECT_EQ(m_strip->Mode(), 99);
-    EXPECT_EQ(m_strip->Appearance(), 1);
-    EXPECT_EQ(m_strip->FontMode(), 0);
-    EXPECT_FALSE(m_strip->FontBold());
+    m_strip->showName(u"駅前"_s);
+    QSignalSpy changed(m_strip.get(), &StripEngine::propertyChanged);
+    m_strip->readProperties({{u"Speed"_s, -4}, {u"Mode"_s, 99}});
+    EXPECT_EQ(m_strip->backColor(), 8421504u);
+    EXPECT_EQ(m_strip->foreColor(), 48895u);
+    EXPECT_EQ(m_strip->speed(), -4);
+    EXPECT_EQ(m_strip->scrollStartWait(), 1500);
+    EXPECT_EQ(m_strip->mode(), 99);
+    EXPECT_EQ(m_strip->appearance(), 1);
+    EXPECT_EQ(m_strip->fontMode(), 0);
+    EXPECT_FALSE(m_strip->fontBold());
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(dots().count(), 0);
     EXPECT_TRUE(dots().onlyDotsAndBackground(qRgb(128, 128, 128)));
 }
 
-TEST_F(ChimeiStripTest, TheMainWindowsStripLoadsItsStoredColoursAndAFlatFrame)
+TEST_F(StripEngineTest, TheMainWindowsStripLoadsItsStoredColoursAndAFlatFrame)
 {
-    m_strip->ReadProperties(ChimeiStrip::mainWindowProperties());
-    EXPECT_EQ(m_strip->ForeColor(), 8438015u);
-    EXPECT_EQ(m_strip->Appearance(), 0);
-    EXPECT_EQ(m_strip->BackColor(), 8421504u);
+    m_strip->readProperties(StripEngine::mainWindowProperties());
+    EXPECT_EQ(m_strip->foreColor(), 8438015u);
+    EXPECT_EQ(m_strip->appearance(), 0);
+    EXPECT_EQ(m_strip->backColor(), 8421504u);
     // Loading leaves the frame at its designed size; only the setter resizes it.
     EXPECT_EQ(m_strip->picture2Size(), QSize(36, 192));
     QVariantMap bag;
-    m_strip->WriteProperties(bag);
-    EXPECT_EQ(bag, ChimeiStrip::mainWindowProperties());
+    m_strip->writeProperties(bag);
+    EXPECT_EQ(bag, StripEngine::mainWindowProperties());
 }
 
-TEST_F(ChimeiStripTest, ANameSetWhileEventsRunIsNewerAndKeepsTheStrip)
+TEST_F(StripEngineTest, ANameSetWhileEventsRunIsNewerAndKeepsTheStrip)
 {
     // Set from a click served at the first turn of the event loop.
-    QTimer::singleShot(0, m_strip.get(), [this] { m_strip->SetChimei(u"前"_s); });
-    m_strip->SetChimei(u"駅駅"_s);
+    QTimer::singleShot(0, m_strip.get(), [this] { m_strip->showName(u"前"_s); });
+    m_strip->showName(u"駅駅"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"前"_s}}));
 
     // Set from a click served at the last turn, after the drawing.
     QObject::connect(
-        m_strip.get(), &ChimeiStrip::picture1Changed, m_strip.get(),
-        [this] { QTimer::singleShot(0, m_strip.get(), [this] { m_strip->SetChimei(u"前"_s); }); },
+        m_strip.get(), &StripEngine::picture1Changed, m_strip.get(),
+        [this] { QTimer::singleShot(0, m_strip.get(), [this] { m_strip->showName(u"前"_s); }); },
         Qt::SingleShotConnection);
-    m_strip->SetChimei(u"駅駅駅駅駅駅駅"_s);
+    m_strip->showName(u"駅駅駅駅駅駅駅"_s);
     EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"前"_s}}));
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_EQ(m_strip->picture1Top(), 0);

@@ -1,4 +1,4 @@
-#include "console/frm_ctl.h"
+#include "console/operation_panel.h"
 
 #include "console/digit_list_box.h"
 #include "console/entry_frame.h"
@@ -82,20 +82,20 @@ QLabel *whiteLabel(const QString &text, QWidget *parent, const QRect &geometry)
 
 } // namespace
 
-void frmCtl::buildEntryFrames()
+void OperationPanel::buildEntryFrames()
 {
     for (int i = 0; i < 2; ++i) {
         auto *frame = new EntryFrame(i == 0 ? QStringLiteral("系統設定") : QString(), this);
         m_Frame1[static_cast<size_t>(i)] =
             named(frame, indexed(u"Frame1", i), QRect(2, 1, 124, 170));
         blackFrame(frame);
-        connect(frame, &EntryFrame::DblClick, this, [this, i] { Frame1_DblClick(i); });
+        connect(frame, &EntryFrame::doubleClicked, this, [this, i] { Frame1_DblClick(i); });
     }
     buildDigitListFrame();
     buildKeypadFrame();
 }
 
-void frmCtl::buildKeypadFrame()
+void OperationPanel::buildKeypadFrame()
 {
     QWidget *frame = m_Frame1[1];
     const std::array<QRect, 3> displays{QRect(14, 10, 50, 20), QRect(64, 10, 12, 20),
@@ -134,7 +134,7 @@ void frmCtl::buildKeypadFrame()
     m_Command1[1] = reset;
 }
 
-void frmCtl::buildDigitListFrame()
+void OperationPanel::buildDigitListFrame()
 {
     QWidget *frame = m_Frame1[0];
     whiteLabel(QStringLiteral("系　統"), frame, QRect(7, 24, 80, 16));
@@ -157,7 +157,7 @@ void frmCtl::buildDigitListFrame()
     m_Command1[0] = reset;
 }
 
-void frmCtl::buildCommands()
+void OperationPanel::buildCommands()
 {
     const std::array<QString, 2> steps{QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
     for (int i = 0; i < 2; ++i) {
@@ -172,27 +172,27 @@ void frmCtl::buildCommands()
                      QRect(278, 3, 73, 26));
     m_Check1->setCheckable(true);
     m_Check1->setEnabled(false);
-    connect(m_Check1, &QPushButton::toggled, this, &frmCtl::Check1_Click);
+    connect(m_Check1, &QPushButton::toggled, this, &OperationPanel::Check1_Click);
 
     buildTapeGroup();
     buildBacklightFrame();
 
     m_Command4 = named(button(QStringLiteral("設定..."), this), QStringLiteral("Command4"),
                        QRect(238, 83, 45, 26));
-    connect(m_Command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
+    connect(m_Command4, &QPushButton::clicked, this, &OperationPanel::Command4_Click);
     m_Command8 = named(button(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), QStringLiteral("Command8"),
                        QRect(284, 83, 45, 26));
-    connect(m_Command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
+    connect(m_Command8, &QPushButton::clicked, this, &OperationPanel::Command8_Click);
     m_Check4 = named(button(QStringLiteral(">>"), this), QStringLiteral("Check4"),
                      QRect(330, 83, 21, 26));
     m_Check4->setCheckable(true);
     m_Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
-    connect(m_Check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
+    connect(m_Check4, &QPushButton::toggled, this, &OperationPanel::Check4_Click);
 
     buildScrollFrame();
 }
 
-void frmCtl::buildTapeGroup()
+void OperationPanel::buildTapeGroup()
 {
     m_grpM_Tape = named(new QGroupBox(QStringLiteral("音合使用不可"), this),
                         QStringLiteral("grpM_Tape"), QRect(130, 31, 221, 42));
@@ -224,7 +224,7 @@ void frmCtl::buildTapeGroup()
     next->setFont(face(PanelFace, 12, true));
 }
 
-void frmCtl::buildBacklightFrame()
+void OperationPanel::buildBacklightFrame()
 {
     m_Frame2 = blackFrame(named(new QGroupBox(QStringLiteral("バックライト"), this),
                                 QStringLiteral("Frame2"), QRect(130, 74, 104, 41)));
@@ -244,11 +244,11 @@ void frmCtl::buildBacklightFrame()
         connect(m_Option4[static_cast<size_t>(i)], &QPushButton::toggled, this,
                 [this, i](bool selected) {
                     if (selected)
-                        ApplyBacklight(i);
+                        applyBacklight(i);
                 });
 }
 
-void frmCtl::buildScrollFrame()
+void OperationPanel::buildScrollFrame()
 {
     m_Frame6 = blackFrame(named(new QGroupBox(this), QStringLiteral("Frame6"),
                                 QRect(130, 117, 221, 54)));
@@ -275,18 +275,18 @@ void frmCtl::buildScrollFrame()
                      QRect(5, 36, 80, 16));
 }
 
-void frmCtl::buildPreviewArea()
+void OperationPanel::buildPreviewArea()
 {
     m_Label4 = named(new QLabel(QStringLiteral("整理券プレビュー"), this), QStringLiteral("Label4"),
                      QRect(357, 4, 233, 14));
     m_picSeirikenPrev = named(new PictureBox(this), QStringLiteral("picSeirikenPrev"),
                               QRect(357, 20, 233, 122));
-    connect(m_picSeirikenPrev, &PictureBox::MouseDown, this, &frmCtl::picSeirikenPrev_MouseDown);
+    connect(m_picSeirikenPrev, &PictureBox::pressed, this, &OperationPanel::picSeirikenPrev_MouseDown);
     m_Combo1 = named(new QComboBox(this), QStringLiteral("Combo1"), QRect(357, 147, 233, 22));
 
     m_MnuHide = new QMenu(this);
     m_MnuHide->setObjectName(QStringLiteral("MnuHide"));
     m_MnuHideCopy = m_MnuHide->addAction(QStringLiteral("コピー(&C)"));
     m_MnuHideCopy->setObjectName(QStringLiteral("MnuHideCopy"));
-    connect(m_MnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
+    connect(m_MnuHideCopy, &QAction::triggered, this, &OperationPanel::MnuHideCopy_Click);
 }

@@ -1,9 +1,9 @@
-#include "controls/chimei_ctl_b.h"
+#include "controls/stop_name_strip.h"
 
 #include "controls/dot_picture.h"
 #include "controls/frame_timer_clock.h"
 
-ChimeiCtl_B::ChimeiCtl_B(QWidget *parent, std::unique_ptr<ScrollClock> clock)
+StopNameStrip::StopNameStrip(QWidget *parent, std::unique_ptr<ScrollClock> clock)
     : QWidget(parent)
     , m_strip(clock ? std::move(clock) : std::make_unique<FrameTimerClock>())
     , m_picture2(new QWidget(this))
@@ -20,20 +20,20 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget *parent, std::unique_ptr<ScrollClock> clock)
     m_picture3->hide();
     showPicture2();
 
-    connect(&m_strip, &ChimeiStrip::picture1Changed, m_picture1, &DotPicture::imageChanged);
-    connect(&m_strip, &ChimeiStrip::picture1Moved, m_picture1, [this](int top) {
+    connect(&m_strip, &StripEngine::picture1Changed, m_picture1, &DotPicture::imageChanged);
+    connect(&m_strip, &StripEngine::picture1Moved, m_picture1, [this](int top) {
         m_picture1->move(0, top);
     });
-    connect(&m_strip, &ChimeiStrip::picture2Changed, this, &ChimeiCtl_B::showPicture2);
-    connect(&m_strip, &ChimeiStrip::PropertyChanged, this, &ChimeiCtl_B::PropertyChanged);
+    connect(&m_strip, &StripEngine::picture2Changed, this, &StopNameStrip::showPicture2);
+    connect(&m_strip, &StripEngine::propertyChanged, this, &StopNameStrip::propertyChanged);
 }
 
-void ChimeiCtl_B::Refresh()
+void StopNameStrip::refresh()
 {
     m_picture1->repaint();
 }
 
-void ChimeiCtl_B::showPicture2()
+void StopNameStrip::showPicture2()
 {
     QPalette background = m_picture2->palette();
     background.setColor(QPalette::Window, QColor(m_strip.backRgb()));

@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "settings/color_button.h"
 #include "settings/option_list_texts.h"
@@ -12,7 +12,7 @@
 
 using namespace OptionPageParts;
 
-void frmOption::buildStripPage(QGroupBox *page)
+void OptionsDialog::buildStripPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 6);
 
@@ -24,7 +24,7 @@ void frmOption::buildStripPage(QGroupBox *page)
     for (int i = 0; i < 2; ++i) {
         auto *button = named(new ColorButton(page), indexed(u"Command9", i));
         button->setBackColor(initial.at(at(i)));
-        connect(button, &QPushButton::clicked, this, [this, button] { GetBtnColor(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
         m_Command9[at(i)] = button;
         QLabel *caption = label(captions.at(at(i)), page);
         caption->setBuddy(button);

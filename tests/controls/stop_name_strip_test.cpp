@@ -1,6 +1,6 @@
 #include "fake_scroll_clock.h"
 
-#include "controls/chimei_ctl_b.h"
+#include "controls/stop_name_strip.h"
 
 #include <QSignalSpy>
 
@@ -11,27 +11,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ChimeiCtlBTest : public ::testing::Test
+class StopNameStripTest : public ::testing::Test
 {
 protected:
-    ChimeiCtlBTest()
+    StopNameStripTest()
     {
         auto clock = std::make_unique<FakeScrollClock>();
         m_clock = clock.get();
-        m_control = std::make_unique<ChimeiCtl_B>(nullptr, std::move(clock));
+        m_control = std::make_unique<StopNameStrip>(nullptr, std::move(clock));
         m_picture1 = m_control->findChild<QWidget *>(u"Picture1"_s);
         m_picture2 = m_control->findChild<QWidget *>(u"Picture2"_s);
         m_picture3 = m_control->findChild<QWidget *>(u"Picture3"_s);
     }
 
     FakeScrollClock *m_clock;
-    std::unique_ptr<ChimeiCtl_B> m_control;
+    std::unique_ptr<StopNameStrip> m_control;
     QWidget *m_picture1;
     QWidget *m_picture2;
     QWidget *m_picture3;
 };
 
-TEST_F(ChimeiCtlBTest, HoldsItsThreePicturesAsDesigned)
+TEST_F(StopNameStripTest, HoldsItsThreePicturesAsDesigned)
 {
     ASSERT_NE(m_picture1, nullptr);
     ASSERT_NE(m_picture2, nullptr);
@@ -45,17 +45,17 @@ TEST_F(ChimeiCtlBTest, HoldsItsThreePicturesAsDesigned)
     EXPECT_EQ(m_picture2->palette().color(QPalette::Window), QColor(64, 64, 64));
 }
 
-TEST_F(ChimeiCtlBTest, Picture1FollowsTheStripAsItScrolls)
+TEST_F(StopNameStripTest, Picture1FollowsTheStripAsItScrolls)
 {
-    m_control->SetChimei(u"東西南北中央駅"_s);
+    m_control->showName(u"東西南北中央駅"_s);
     EXPECT_EQ(m_picture1->geometry(), QRect(0, 192, 37, 224));
     m_clock->advance(2500ms);
     EXPECT_EQ(m_picture1->y(), 142);
-    m_control->SetChimei(u"駅"_s);
+    m_control->showName(u"駅"_s);
     EXPECT_EQ(m_picture1->geometry(), QRect(0, 0, 37, 192));
 }
 
-TEST_F(ChimeiCtlBTest, AppearanceAndBackColorReachTheFrame)
+TEST_F(StopNameStripTest, AppearanceAndBackColorReachTheFrame)
 {
     m_control->setAppearance(0);
     EXPECT_EQ(m_picture2->geometry(), QRect(0, 0, 35, 185));
@@ -65,17 +65,17 @@ TEST_F(ChimeiCtlBTest, AppearanceAndBackColorReachTheFrame)
     EXPECT_EQ(m_picture2->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
 }
 
-TEST_F(ChimeiCtlBTest, PassesOnThatAPropertyChanged)
+TEST_F(StopNameStripTest, PassesOnThatAPropertyChanged)
 {
-    QSignalSpy changed(m_control.get(), &ChimeiCtl_B::PropertyChanged);
+    QSignalSpy changed(m_control.get(), &StopNameStrip::propertyChanged);
     m_control->setSpeed(9);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.front().front().toString(), u"Speed"_s);
 }
 
-TEST_F(ChimeiCtlBTest, DotsStayCrispAtTwiceTheDevicePixels)
+TEST_F(StopNameStripTest, DotsStayCrispAtTwiceTheDevicePixels)
 {
-    m_control->SetChimei(u"駅前"_s);
+    m_control->showName(u"駅前"_s);
     const QImage &strip = m_control->strip().picture1();
     QImage screen(70, 384, QImage::Format_RGB32);
     screen.setDevicePixelRatio(2);

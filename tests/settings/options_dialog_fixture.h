@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 #include "tests/settings/fake_pickers.h"
 
 #include <QAbstractButton>
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 // The dialog shown on the offscreen screen, its pickers answered by the test.
-class FrmOptionTest : public ::testing::Test
+class OptionsDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -43,5 +43,5 @@ protected:
     }
 
     FakePickers pickers;
-    frmOption dialog{pickers};
+    OptionsDialog dialog{pickers};
 };

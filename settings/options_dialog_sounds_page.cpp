@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "settings/option_page_parts.h"
 #include "settings/wrapped_radio_button.h"
@@ -45,7 +45,7 @@ constexpr int DataIndent = 20;
 
 } // namespace
 
-void frmOption::buildSoundsPage(QGroupBox *page)
+void OptionsDialog::buildSoundsPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 3);
 
@@ -87,7 +87,7 @@ void frmOption::buildSoundsPage(QGroupBox *page)
     layout->addWidget(m_soundGroups, 1);
 }
 
-QHBoxLayout *frmOption::soundRow(int index, QWidget *parent)
+QHBoxLayout *OptionsDialog::soundRow(int index, QWidget *parent)
 {
     auto *path = named(new QLineEdit(parent), indexed(u"txtSelectSound", index));
     m_txtSelectSound[at(index)] = path;
@@ -104,7 +104,7 @@ QHBoxLayout *frmOption::soundRow(int index, QWidget *parent)
     return line;
 }
 
-QGroupBox *frmOption::buildSoundGroup(int index)
+QGroupBox *OptionsDialog::buildSoundGroup(int index)
 {
     const SoundGroup &group = SoundGroups.at(at(index));
     auto *frame = named(new QGroupBox(QString::fromUtf16(group.caption), m_soundGroups),

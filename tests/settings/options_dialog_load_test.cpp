@@ -1,7 +1,7 @@
 #include "controls/segment_digit.h"
 #include "settings/color_button.h"
 #include "settings/option_list_texts.h"
-#include "tests/settings/frm_option_fixture.h"
+#include "tests/settings/options_dialog_fixture.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -24,7 +24,7 @@ void PrintTo(const InitialCase &c, std::ostream *os)
     *os << c.control;
 }
 
-class InitialValues : public FrmOptionTest, public ::testing::WithParamInterface<InitialCase>
+class InitialValues : public OptionsDialogTest, public ::testing::WithParamInterface<InitialCase>
 {
 };
 
@@ -40,7 +40,7 @@ TEST_P(InitialValues, AreTheLoadedDialogs)
         EXPECT_FALSE(control<QAbstractButton>(name)->isChecked());
         break;
     case Holds::Color:
-        EXPECT_EQ(control<ColorButton>(name)->BackColor(), static_cast<quint32>(c.value));
+        EXPECT_EQ(control<ColorButton>(name)->backColor(), static_cast<quint32>(c.value));
         break;
     case Holds::Index:
         EXPECT_EQ(control<QComboBox>(name)->currentIndex(), c.value);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         InitialCase{"Option4(2)", Holds::Unchecked}),
     caseName);
 
-TEST_F(FrmOptionTest, FrameIsTheFixedGreyOptionsDialog)
+TEST_F(OptionsDialogTest, FrameIsTheFixedGreyOptionsDialog)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_EQ(dialog.size(), QSize(638, 374));
@@ -123,7 +123,7 @@ TEST_F(FrmOptionTest, FrameIsTheFixedGreyOptionsDialog)
     EXPECT_FALSE(dialog.windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
 }
 
-TEST_F(FrmOptionTest, PageCaptionsAreTheSystemsOwn)
+TEST_F(OptionsDialogTest, PageCaptionsAreTheSystemsOwn)
 {
     const QString gap(QChar(0x3000));
     const QStringList buttons{u"運賃データと" + gap + u"放送用データ", QStringLiteral("パネルと整理券番号表示"),
@@ -133,13 +133,13 @@ TEST_F(FrmOptionTest, PageCaptionsAreTheSystemsOwn)
                              QStringLiteral("デジタル部品と情報用数字"), QStringLiteral("停名の設定"),
                              QStringLiteral("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"),
                              QStringLiteral("整理券プレビュー")};
-    for (int i = 0; i < frmOption::PageCount; ++i) {
+    for (int i = 0; i < OptionsDialog::PageCount; ++i) {
         EXPECT_EQ(dialog.Option1(i)->text(), buttons[i]) << i;
         EXPECT_EQ(dialog.Frame1(i)->title(), frames[i]) << i;
     }
 }
 
-TEST_F(FrmOptionTest, NumberingStyleListReadsItsTwelveEntries)
+TEST_F(OptionsDialogTest, NumberingStyleListReadsItsTwelveEntries)
 {
     QComboBox *styles = dialog.Combo2();
     ASSERT_EQ(styles->count(), 12);
@@ -159,7 +159,7 @@ void PrintTo(const ListCase &c, std::ostream *os)
     *os << c.control;
 }
 
-class NumberLists : public FrmOptionTest, public ::testing::WithParamInterface<ListCase>
+class NumberLists : public OptionsDialogTest, public ::testing::WithParamInterface<ListCase>
 {
 };
 
@@ -183,28 +183,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberLists,
                              return name;
                          });
 
-TEST_F(FrmOptionTest, FontListHoldsTheFiveModes)
+TEST_F(OptionsDialogTest, FontListHoldsTheFiveModes)
 {
     EXPECT_EQ(dialog.Combo3()->count(), 5);
     EXPECT_EQ(dialog.Combo3()->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
 }
 
-TEST_F(FrmOptionTest, FixedDateStartsAsToday)
+TEST_F(OptionsDialogTest, FixedDateStartsAsToday)
 {
     EXPECT_EQ(dialog.Label10()->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
-TEST_F(FrmOptionTest, PreviewCellShows123InTheThreeCellColours)
+TEST_F(OptionsDialogTest, PreviewCellShows123InTheThreeCellColours)
 {
-    M_Degit *preview = dialog.M_Degit1();
-    EXPECT_EQ(preview->DegitSize(), 0);
-    EXPECT_EQ(preview->Value().toInt(), 123);
-    EXPECT_EQ(preview->BackColor(), 0x00808080u);
-    EXPECT_EQ(preview->BaseForeColor(), 0x00969696u);
-    EXPECT_EQ(preview->DegitForeColor(), 0x0072D2F8u);
+    SegmentDigit *preview = dialog.M_Degit1();
+    EXPECT_EQ(preview->sizeClass(), 0);
+    EXPECT_EQ(preview->value().toInt(), 123);
+    EXPECT_EQ(preview->backColor(), 0x00808080u);
+    EXPECT_EQ(preview->unlitColor(), 0x00969696u);
+    EXPECT_EQ(preview->litColor(), 0x0072D2F8u);
 }
 
-TEST_F(FrmOptionTest, ThereIsNoSoundBoxTwo)
+TEST_F(OptionsDialogTest, ThereIsNoSoundBoxTwo)
 {
     EXPECT_EQ(dialog.findChild<QWidget *>(QStringLiteral("txtSelectSound(2)")), nullptr);
     for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})

@@ -1,4 +1,4 @@
-#include "controls/chimei_strip.h"
+#include "controls/strip_engine.h"
 
 #include "controls/dot_copy.h"
 #include "controls/dot_fonts.h"
@@ -52,24 +52,24 @@ void writeProperty(QVariantMap &bag, const QString &key, T value, T storedDefaul
 
 } // namespace
 
-ChimeiStrip::ChimeiStrip(std::unique_ptr<ScrollClock> clock, QObject *parent)
+StripEngine::StripEngine(std::unique_ptr<ScrollClock> clock, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))
 {
     erasePicture1(StripHeight);
 }
 
-QRgb ChimeiStrip::backRgb() const
+QRgb StripEngine::backRgb() const
 {
     return rgbOf(m_backColor);
 }
 
-QRgb ChimeiStrip::dotRgb() const
+QRgb StripEngine::dotRgb() const
 {
     return rgbOf(m_foreColor);
 }
 
-void ChimeiStrip::erasePicture1(int height)
+void StripEngine::erasePicture1(int height)
 {
     if (m_picture1.height() != height)
         m_picture1 = QImage(Picture1Width, height, QImage::Format_RGB32);
@@ -77,7 +77,7 @@ void ChimeiStrip::erasePicture1(int height)
     Q_EMIT picture1Changed();
 }
 
-void ChimeiStrip::movePicture1(int top)
+void StripEngine::movePicture1(int top)
 {
     if (top == m_picture1Top)
         return;
@@ -85,66 +85,66 @@ void ChimeiStrip::movePicture1(int top)
     Q_EMIT picture1Moved(top);
 }
 
-void ChimeiStrip::stopScroll()
+void StripEngine::stopScroll()
 {
     m_clock->stop();
     m_scroll.reset();
 }
 
-void ChimeiStrip::setBackColor(quint32 New_BackColor)
+void StripEngine::setBackColor(quint32 value)
 {
-    m_backColor = New_BackColor;
+    m_backColor = value;
     erasePicture1(m_picture1.height());
     Q_EMIT picture2Changed();
-    Q_EMIT PropertyChanged(BackColorKey);
+    Q_EMIT propertyChanged(BackColorKey);
 }
 
-void ChimeiStrip::setForeColor(quint32 New_ForeColor)
+void StripEngine::setForeColor(quint32 value)
 {
-    m_foreColor = New_ForeColor;
-    Q_EMIT PropertyChanged(ForeColorKey);
+    m_foreColor = value;
+    Q_EMIT propertyChanged(ForeColorKey);
 }
 
-void ChimeiStrip::setSpeed(qint16 New_Speed)
+void StripEngine::setSpeed(qint16 value)
 {
-    m_speed = New_Speed;
-    Q_EMIT PropertyChanged(SpeedKey);
+    m_speed = value;
+    Q_EMIT propertyChanged(SpeedKey);
 }
 
-void ChimeiStrip::setScrollStartWait(qint32 New_ScrollStartWait)
+void StripEngine::setScrollStartWait(qint32 value)
 {
-    m_scrollStartWait = New_ScrollStartWait;
-    Q_EMIT PropertyChanged(ScrollStartWaitKey);
+    m_scrollStartWait = value;
+    Q_EMIT propertyChanged(ScrollStartWaitKey);
 }
 
-void ChimeiStrip::setMode(qint16 New_Mode)
+void StripEngine::setMode(qint16 value)
 {
-    m_mode = New_Mode;
-    Q_EMIT PropertyChanged(ModeKey);
+    m_mode = value;
+    Q_EMIT propertyChanged(ModeKey);
 }
 
-void ChimeiStrip::setAppearance(qint16 New_Appearance)
+void StripEngine::setAppearance(qint16 value)
 {
-    m_appearance = New_Appearance;
+    m_appearance = value;
     erasePicture1(m_picture1.height());
-    m_picture2Size = New_Appearance != 0 ? QSize(37, 195) : QSize(35, 185);
+    m_picture2Size = value != 0 ? QSize(37, 195) : QSize(35, 185);
     Q_EMIT picture2Changed();
-    Q_EMIT PropertyChanged(AppearanceKey);
+    Q_EMIT propertyChanged(AppearanceKey);
 }
 
-void ChimeiStrip::setFontMode(qint16 New_FontMode)
+void StripEngine::setFontMode(qint16 value)
 {
-    m_fontMode = New_FontMode;
-    Q_EMIT PropertyChanged(FontModeKey);
+    m_fontMode = value;
+    Q_EMIT propertyChanged(FontModeKey);
 }
 
-void ChimeiStrip::setFontBold(bool New_FontBold)
+void StripEngine::setFontBold(bool value)
 {
-    m_fontBold = New_FontBold;
-    Q_EMIT PropertyChanged(FontBoldKey);
+    m_fontBold = value;
+    Q_EMIT propertyChanged(FontBoldKey);
 }
 
-void ChimeiStrip::DrawDot16(qint32 X, qint32 Y, const QString &strText)
+void StripEngine::drawDot16(qint32 X, qint32 Y, const QString &strText)
 {
     m_picture3.erase();
     if (strText.isEmpty())
@@ -156,7 +156,7 @@ void ChimeiStrip::DrawDot16(qint32 X, qint32 Y, const QString &strText)
     Q_EMIT picture1Changed();
 }
 
-void ChimeiStrip::SetChimei(const QString &strText)
+void StripEngine::showName(const QString &strText)
 {
     const quint64 name = ++m_names;
     stopScroll();
@@ -173,7 +173,7 @@ void ChimeiStrip::SetChimei(const QString &strText)
     erasePicture1(layout.picture1Height);
     movePicture1(layout.scrolls ? frameHeight() : 0);
     for (const StripPiece &piece : layout.pieces)
-        DrawDot16(2, piece.top, piece.text);
+        drawDot16(2, piece.top, piece.text);
     QCoreApplication::processEvents();
     if (name != m_names || !layout.scrolls)
         return;
@@ -181,7 +181,7 @@ void ChimeiStrip::SetChimei(const QString &strText)
     m_clock->start([this](std::chrono::microseconds elapsed) { m_scroll->advance(elapsed); });
 }
 
-void ChimeiStrip::ReadProperties(const QVariantMap &PropBag)
+void StripEngine::readProperties(const QVariantMap &PropBag)
 {
     m_backColor = readProperty(PropBag, BackColorKey, StoredBackColor);
     m_foreColor = readProperty(PropBag, ForeColorKey, StoredForeColor);
@@ -196,7 +196,7 @@ void ChimeiStrip::ReadProperties(const QVariantMap &PropBag)
     Q_EMIT picture2Changed();
 }
 
-void ChimeiStrip::WriteProperties(QVariantMap &PropBag) const
+void StripEngine::writeProperties(QVariantMap &PropBag) const
 {
     writeProperty(PropBag, BackColorKey, m_backColor, StoredBackColor);
     writeProperty(PropBag, ForeColorKey, m_foreColor, StoredForeColor);
@@ -208,7 +208,7 @@ void ChimeiStrip::WriteProperties(QVariantMap &PropBag) const
     writeProperty(PropBag, FontBoldKey, m_fontBold, StoredFontBold);
 }
 
-QVariantMap ChimeiStrip::mainWindowProperties()
+QVariantMap StripEngine::mainWindowProperties()
 {
     return {{ForeColorKey, QVariant::fromValue(quint32{8438015})},
             {AppearanceKey, QVariant::fromValue(qint16{0})}};

@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "settings/option_page_parts.h"
 
@@ -10,7 +10,7 @@
 
 using namespace OptionPageParts;
 
-void frmOption::buildFoldersPage(QGroupBox *page)
+void OptionsDialog::buildFoldersPage(QGroupBox *page)
 {
     const std::array<QString, 2> captions{
         QStringLiteral("運賃データ(*.hy3)のあるフォルダー："),
@@ -28,7 +28,7 @@ void frmOption::buildFoldersPage(QGroupBox *page)
         m_Text2[at(i)] = folder;
         QPushButton *browse = browseButton(indexed(u"Command3", i), page);
         connect(browse, &QPushButton::clicked, this, [this, folder] {
-            const QString path = GetPathString(QString());
+            const QString path = pickFolder(QString());
             if (!path.isEmpty())
                 folder->setText(path);
         });

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "console/frm_ctl.h"
-#include "controls/chimei_ctl_b.h"
+#include "console/operation_panel.h"
+#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
 #include "fare/fare_file_format.h"
-#include "main_window/form1.h"
-#include "settings/frm_option.h"
+#include "main_window/panel_window.h"
+#include "settings/options_dialog.h"
 #include "sound/sound_player.h"
 #include "tests/console/console_fakes.h"
 #include "tests/fare/fare_fixture.h"
@@ -21,12 +21,12 @@
 
 // The console with the main window and the options dialog it drives, every service of the
 // system answered by a fake. Stop i of route 12 is "停留所i" with fare column k = 100 i + k.
-class FrmCtlTest : public ::testing::Test
+class OperationPanelTest : public ::testing::Test
 {
 protected:
     static constexpr int RouteStops = 5;
 
-    FrmCtlTest()
+    OperationPanelTest()
     {
         options.setPanel(&form);
         form.useBuiltInPanelPictures();
@@ -94,7 +94,7 @@ protected:
 
     QString soundFile(int slot) const { return options.txtSelectSound(slot)->text(); }
 
-    QVariant cell(int position) const { return form.Degit(position)->Value(); }
+    QVariant cell(int position) const { return form.fareCell(position)->value(); }
 
     ConsoleServices services()
     {
@@ -107,8 +107,8 @@ protected:
             if (duringPause)
                 duringPause();
         };
-        given.ReleaseSpeech = [this] { log << QStringLiteral("ReleaseSpeech"); };
-        given.SaveIni = [this] { log << QStringLiteral("SaveIni"); };
+        given.releaseSpeech = [this] { log << QStringLiteral("ReleaseSpeech"); };
+        given.saveSettings = [this] { log << QStringLiteral("SaveIni"); };
         given.endProgram = [this] { log << QStringLiteral("end"); };
         given.drawTicket = [this](const TicketDrawing &ticket, QImage &) { tickets << ticket; };
         return given;
@@ -119,8 +119,8 @@ protected:
     RecordingCommands commands{log};
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     FakePickers pickers;
-    Form1 form;
-    frmOption options{pickers};
+    PanelWindow form;
+    OptionsDialog options{pickers};
     RouteData route;
     FakeMessageBox messages;
     FakeClipboard clipboard;
@@ -128,5 +128,5 @@ protected:
     QList<int> pauses;
     QList<TicketDrawing> tickets;
     std::function<void()> duringPause;
-    frmCtl ctl{form, options, route, sound, services()};
+    OperationPanel ctl{form, options, route, sound, services()};
 };

@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "resource_library/pickers.h"
 #include "settings/fixed_date_text.h"
@@ -28,7 +28,7 @@ void keepPlaceWhenHidden(QWidget *widget)
 
 } // namespace
 
-void frmOption::buildTicketPage(QGroupBox *page)
+void OptionsDialog::buildTicketPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 3);
     m_chkUseSeiriPrev = named(new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), page),
@@ -50,7 +50,7 @@ void frmOption::buildTicketPage(QGroupBox *page)
     auto *clear = named(new QPushButton(QStringLiteral("×"), m_Frame10), QStringLiteral("Command11"));
     clear->setAutoDefault(false);
     clear->setFixedWidth(26);
-    connect(clear, &QPushButton::clicked, this, &frmOption::Command11_Click);
+    connect(clear, &QPushButton::clicked, this, &OptionsDialog::Command11_Click);
     QHBoxLayout *path = row(2);
     path->addWidget(m_txtSeiriPlgDir, 1);
     path->addWidget(pick);
@@ -104,7 +104,7 @@ void frmOption::buildTicketPage(QGroupBox *page)
     auto *pickDate = named(new QPushButton(QStringLiteral("日付選択..."), m_Frame7),
                            QStringLiteral("Command7"));
     pickDate->setAutoDefault(false);
-    connect(pickDate, &QPushButton::clicked, this, &frmOption::Command7_Click);
+    connect(pickDate, &QPushButton::clicked, this, &OptionsDialog::Command7_Click);
     QHBoxLayout *fixed = row(6);
     fixed->addWidget(m_Option4[2]);
     fixed->addWidget(m_Label10);
@@ -119,10 +119,10 @@ void frmOption::buildTicketPage(QGroupBox *page)
         frame->setEnabled(false);
         frame->hide();
     }
-    connect(m_chkUseSeiriPrev, &QCheckBox::toggled, this, &frmOption::showPluginFrames);
+    connect(m_chkUseSeiriPrev, &QCheckBox::toggled, this, &OptionsDialog::showPluginFrames);
 }
 
-void frmOption::showPluginFrames()
+void OptionsDialog::showPluginFrames()
 {
     const bool used = m_chkUseSeiriPrev->isChecked();
     for (QGroupBox *frame : {m_Frame10, m_Frame7}) {
@@ -131,14 +131,14 @@ void frmOption::showPluginFrames()
     }
 }
 
-void frmOption::Command7_Click()
+void OptionsDialog::Command7_Click()
 {
     SystemTime date;
-    if (m_pickers.Call_dlg111(this, date) != 0)
+    if (m_pickers.pickDate(this, date) != 0)
         m_Label10->setText(fixedDateText(date));
 }
 
-void frmOption::Command11_Click()
+void OptionsDialog::Command11_Click()
 {
     m_txtSeiriPlgDir->clear();
     m_List1->clear();

@@ -16,8 +16,8 @@
 
 class DigitListBox;
 class EntryFrame;
-class Form1;
-class frmOption;
+class PanelWindow;
+class OptionsDialog;
 class PictureBox;
 class QAction;
 class QCheckBox;
@@ -31,7 +31,7 @@ class SoundPlayer;
 
 // The operation panel "集中操作盤": route entry, the commands that drive the display once a
 // route is set, the backlight, and the only way out of the program.
-class frmCtl : public QWidget, private RouteSetPanel
+class OperationPanel : public QWidget, private RouteSetPanel
 {
     Q_OBJECT
 
@@ -42,30 +42,30 @@ public:
 
     // Everything given must outlive the panel. The panel start runs here: the main window's
     // caption and the keys' regions.
-    frmCtl(Form1 &form, frmOption &options, RouteData &route, SoundPlayer &sound,
+    OperationPanel(PanelWindow &form, OptionsDialog &options, RouteData &route, SoundPlayer &sound,
            ConsoleServices services = {}, QWidget *parent = nullptr);
 
     // Shows stop position n (1..301) on the whole display; false when n lies outside.
-    bool DispData(int n) override;
+    bool showStop(int n) override;
     // One stop back (0) or forward (1) with its sound, then the stop shown; nothing at the ends.
     void stepStop(int index);
     // The panel picture and the ticket-number colour of backlight state 0..2.
-    void ApplyBacklight(int state);
+    void applyBacklight(int state);
     // The chosen backlight button, -1 when none is.
     int backlightState() const;
 
-    void GetCtrlDataInfo(CtrlDataInfo &info) const;
+    void getCtrlDataInfo(CtrlDataInfo &info) const;
     // Applies the record in its order. 0 when all of it applied; else the error number of the
     // value that could not be (6 too large, 380 outside its control's range, 340 no such
     // frame), the values before it staying applied.
-    int SetCtrlDataInfo(const CtrlDataInfo &info);
+    int setCtrlDataInfo(const CtrlDataInfo &info);
 
-    qint16 EntryMode() const { return m_entryMode; }
-    qint16 KeypadTarget() const { return m_keypad.KeypadTarget(); }
+    qint16 entryMode() const { return m_entryMode; }
+    qint16 keypadTarget() const { return m_keypad.keypadTarget(); }
     // The date the ticket preview keeps from the last route set.
-    const QString &PreviewDate() const { return m_previewDate; }
+    const QString &previewDate() const { return m_previewDate; }
     // The twelve keys' regions, from the panel start until the quit deletes them.
-    const std::vector<QRegion> &KeypadRegions() const { return m_keypadRegions; }
+    const std::vector<QRegion> &keypadRegions() const { return m_keypadRegions; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,7 +79,7 @@ private:
     void buildBacklightFrame();
     void buildScrollFrame();
     void buildPreviewArea();
-    void Form_Load();
+    void startPanel();
 
     void playOnS1(int soundSlot);
     void CommandButton1_Click(int index);
@@ -103,8 +103,8 @@ private:
     void setPreviewDate(const QString &date) override;
     void showMessage(const QString &text) override;
 
-    Form1 &m_form;
-    frmOption &m_options;
+    PanelWindow &m_form;
+    OptionsDialog &m_options;
     RouteData &m_route;
     SoundPlayer &m_sound;
     ConsoleServices m_services;

@@ -1,4 +1,4 @@
-#include "settings/frm_option.h"
+#include "settings/options_dialog.h"
 
 #include "controls/segment_digit.h"
 #include "settings/color_button.h"
@@ -28,7 +28,7 @@ constexpr std::array<CellColor, 3> CellColors{{
 
 } // namespace
 
-void frmOption::buildDigitsPage(QGroupBox *page)
+void OptionsDialog::buildDigitsPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 6);
 
@@ -43,7 +43,7 @@ void frmOption::buildDigitsPage(QGroupBox *page)
         const CellColor &color = CellColors.at(at(i));
         auto *button = named(new ColorButton(colorsFrame), indexed(u"Command8", i));
         button->setBackColor(color.initial);
-        connect(button, &QPushButton::clicked, this, [this, button] { GetBtnColor(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
         m_Command8[at(i)] = button;
         QLabel *caption = label(QString::fromUtf16(color.caption), colorsFrame);
         caption->setBuddy(button);
@@ -53,12 +53,12 @@ void frmOption::buildDigitsPage(QGroupBox *page)
     colors->setColumnMinimumWidth(2, 40);
     colors->setColumnStretch(4, 1);
     colors->addWidget(label(QStringLiteral("プレビュー"), colorsFrame), 0, 3, Qt::AlignHCenter);
-    m_M_Degit1 = named(new M_Degit(colorsFrame), QStringLiteral("M_Degit1"));
-    m_M_Degit1->setKeta(3);
+    m_M_Degit1 = named(new SegmentDigit(colorsFrame), QStringLiteral("M_Degit1"));
+    m_M_Degit1->setDigitCount(3);
     m_M_Degit1->setValue(123);
     colors->addWidget(m_M_Degit1, 1, 3, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     for (ColorButton *button : m_Command8)
-        connect(button, &ColorButton::BackColorChanged, this, &frmOption::recolorPreview);
+        connect(button, &ColorButton::backColorChanged, this, &OptionsDialog::recolorPreview);
     recolorPreview();
     layout->addWidget(colorsFrame);
 
@@ -117,9 +117,9 @@ void frmOption::buildDigitsPage(QGroupBox *page)
     connect(m_Check3[3], &QCheckBox::toggled, m_Combo4[4], &QWidget::setEnabled);
 }
 
-void frmOption::recolorPreview()
+void OptionsDialog::recolorPreview()
 {
-    m_M_Degit1->setBackColor(m_Command8[0]->BackColor());
-    m_M_Degit1->setBaseForeColor(m_Command8[1]->BackColor());
-    m_M_Degit1->setDegitForeColor(m_Command8[2]->BackColor());
+    m_M_Degit1->setBackColor(m_Command8[0]->backColor());
+    m_M_Degit1->setUnlitColor(m_Command8[1]->backColor());
+    m_M_Degit1->setLitColor(m_Command8[2]->backColor());
 }

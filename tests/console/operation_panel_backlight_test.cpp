@@ -1,4 +1,4 @@
-#include "tests/console/frm_ctl_fixture.h"
+#include "tests/console/operation_panel_fixture.h"
 
 #include "settings/color_button.h"
 
@@ -19,7 +19,7 @@ struct BacklightCase
     int errorCode;    // 0: no error box
 };
 
-class Backlight : public FrmCtlTest, public ::testing::WithParamInterface<BacklightCase>
+class Backlight : public OperationPanelTest, public ::testing::WithParamInterface<BacklightCase>
 {
 protected:
     // Option3's "内蔵" and "ユーザーパネル" buttons of each state.
@@ -75,18 +75,18 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
         const QPixmap before(8, 8);
         form.setPicture(before);
         messages.calls.clear();
-        ctl.ApplyBacklight(state);
+        ctl.applyBacklight(state);
 
         switch (row.shown) {
         case Shown::BuiltIn:
-            EXPECT_EQ(form.Picture().cacheKey(), form.imgRes(state).cacheKey()) << state;
+            EXPECT_EQ(form.picture().cacheKey(), form.builtInPicture(state).cacheKey()) << state;
             break;
         case Shown::Before:
-            EXPECT_EQ(form.Picture().cacheKey(), before.cacheKey()) << state;
+            EXPECT_EQ(form.picture().cacheKey(), before.cacheKey()) << state;
             break;
         case Shown::File:
-            EXPECT_EQ(form.Picture().size(), QSize(40, 30)) << state;
-            EXPECT_EQ(form.Picture().toImage().pixelColor(5, 5), QColor(10, 20, 30 + state));
+            EXPECT_EQ(form.picture().size(), QSize(40, 30)) << state;
+            EXPECT_EQ(form.picture().toImage().pixelColor(5, 5), QColor(10, 20, 30 + state));
             break;
         }
         if (row.errorCode == 0) {
@@ -99,7 +99,7 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
             EXPECT_EQ(messages.calls.first().title, QStringLiteral("エラー"));
         }
         for (int position : {1, 60})
-            EXPECT_EQ(form.lblSeiriNum(position)->palette().color(QPalette::WindowText),
+            EXPECT_EQ(form.ticketNumberLabel(position)->palette().color(QPalette::WindowText),
                       QColor::fromRgb(qRgb(colours.at(static_cast<size_t>(state)) & 0xFF,
                                            (colours.at(static_cast<size_t>(state)) >> 8) & 0xFF,
                                            colours.at(static_cast<size_t>(state)) >> 16)))
@@ -120,18 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
         BacklightCase{"TextFileIsReported", true, true, UserFile::Text, Shown::Before, 481}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FrmCtlTest, TextFileAsPanelGivesTheFullMessage)
+TEST_F(OperationPanelTest, TextFileAsPanelGivesTheFullMessage)
 {
     options.Option3(1)->setChecked(true);
     options.Option3(2)->setChecked(true);
     options.txtSelectPanel(1)->setText(touch(QStringLiteral("panel.jpg"), "text"));
-    ctl.ApplyBacklight(1);
+    ctl.applyBacklight(1);
     EXPECT_EQ(messages.prompts(),
               QStringList{QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
                                          "　指定した画像の内容が不正です。この部分では扱えません。")});
 }
 
-TEST_F(FrmCtlTest, BacklightButtonsSelectTheirState)
+TEST_F(OperationPanelTest, BacklightButtonsSelectTheirState)
 {
     options.Command5(1)->setBackColor(0x000000FF);
     options.Command5(2)->setBackColor(0x00FF0000);
@@ -142,11 +142,11 @@ TEST_F(FrmCtlTest, BacklightButtonsSelectTheirState)
     EXPECT_EQ(on2->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     on1->click();
     EXPECT_EQ(ctl.backlightState(), 1);
-    EXPECT_EQ(form.lblSeiriNum(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(form.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     on2->click();
     EXPECT_FALSE(on1->isChecked());
     EXPECT_EQ(ctl.backlightState(), 2);
-    EXPECT_EQ(form.lblSeiriNum(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(form.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include <functional>
 
 class ColorButton;
-class Form1;
-class M_Degit;
+class PanelWindow;
+class SegmentDigit;
 class Pickers;
 class QCheckBox;
 class QComboBox;
@@ -25,7 +25,7 @@ class QStackedWidget;
 
 // The options dialog. Its controls are the live store of every option: the other windows read
 // them whenever they need an option. It is made once and only ever hidden.
-class frmOption : public QDialog
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 
@@ -34,21 +34,21 @@ public:
     static constexpr int SoundCount = 11;
 
     // The pickers must outlive the dialog.
-    explicit frmOption(Pickers &pickers, QWidget *parent = nullptr);
+    explicit OptionsDialog(Pickers &pickers, QWidget *parent = nullptr);
 
-    // The panel SetProp applies the options to; it must outlive the dialog.
-    void setPanel(Form1 *panel) { m_panel = panel; }
+    // The panel the options are applied to; it must outlive the dialog.
+    void setPanel(PanelWindow *panel) { m_panel = panel; }
     // The console's backlight: which state is chosen (-1 for none) and how a state is applied.
     // Until it is given, the panel is taken to be in state 0 and no picture is changed.
     void setBacklight(std::function<int()> selectedState, std::function<void(int)> apply);
     // Applies the display options to the panel.
-    void SetProp();
+    void applyToPanel();
     // Fills the numbering-style list.
-    void AddComboItem();
+    void fillNumberingStyles();
     // The folder picker; strDefPath is not used. Empty on cancel.
-    QString GetPathString(const QString &strDefPath);
+    QString pickFolder(const QString &strDefPath);
     // The colour picker for a colour button of this dialog.
-    void GetBtnColor(ColorButton *objBtn);
+    void pickColor(ColorButton *objBtn);
 
     // The colour picker's custom colours, which the settings file keeps.
     CustomColors &customColors() { return m_customColors; }
@@ -73,7 +73,7 @@ public:
 
     // Page 2: digit cells and information digits.
     ColorButton *Command8(int index) const { return m_Command8.at(at(index)); }
-    M_Degit *M_Degit1() const { return m_M_Degit1; }
+    SegmentDigit *M_Degit1() const { return m_M_Degit1; }
     QCheckBox *Check3(int index) const { return m_Check3.at(at(index)); }
     QComboBox *Combo4(int index) const { return m_Combo4.at(at(index)); }
 
@@ -117,7 +117,7 @@ private:
     QGroupBox *buildSoundGroup(int index);
     QHBoxLayout *soundRow(int index, QWidget *parent);
     void buildTicketPage(QGroupBox *page);
-    void Form_Load();
+    void fillLists();
 
     void showPanelPictureFrames();
     void recolorPreview();
@@ -129,7 +129,7 @@ private:
 
     Pickers &m_pickers;
     CustomColors m_customColors;
-    Form1 *m_panel = nullptr;
+    PanelWindow *m_panel = nullptr;
     std::function<int()> m_backlightState;
     std::function<void(int)> m_applyBacklight;
 
@@ -150,7 +150,7 @@ private:
     std::array<QLineEdit *, 3> m_txtSelectPanel{};
 
     std::array<ColorButton *, 3> m_Command8{};
-    M_Degit *m_M_Degit1 = nullptr;
+    SegmentDigit *m_M_Degit1 = nullptr;
     std::array<QCheckBox *, 5> m_Check3{};
     std::array<QComboBox *, 5> m_Combo4{};
 

@@ -1,5 +1,5 @@
 #include "settings/color_button.h"
-#include "tests/settings/frm_option_fixture.h"
+#include "tests/settings/options_dialog_fixture.h"
 
 #include <ostream>
 #include <vector>
@@ -22,7 +22,7 @@ void PrintTo(const EnablingCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class EnablingRules : public FrmOptionTest, public ::testing::WithParamInterface<EnablingCase>
+class EnablingRules : public OptionsDialogTest, public ::testing::WithParamInterface<EnablingCase>
 {
 protected:
     void set(const char *name, bool checked)
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnablingRules, ::testing::ValuesIn(byCodeAndByCl
                                  + (info.param.byClick ? "_ByClick" : "_ByCode");
                          });
 
-TEST_F(FrmOptionTest, CountingFromZeroCanOnlyBeTickedWhileTheStopOrderIsShown)
+TEST_F(OptionsDialogTest, CountingFromZeroCanOnlyBeTickedWhileTheStopOrderIsShown)
 {
     dialog.Option1(2)->setChecked(true);
     click(dialog.Check3(4));
@@ -101,7 +101,7 @@ TEST_F(FrmOptionTest, CountingFromZeroCanOnlyBeTickedWhileTheStopOrderIsShown)
     EXPECT_TRUE(dialog.Check3(4)->isChecked());
 }
 
-TEST_F(FrmOptionTest, PerStatePictureChoicesAndPathsOutliveHidingTheirFrames)
+TEST_F(OptionsDialogTest, PerStatePictureChoicesAndPathsOutliveHidingTheirFrames)
 {
     dialog.Option3(1)->setChecked(true);
     dialog.Option3(6)->setChecked(true);
@@ -118,7 +118,7 @@ TEST_F(FrmOptionTest, PerStatePictureChoicesAndPathsOutliveHidingTheirFrames)
     EXPECT_EQ(dialog.txtSelectPanel(2)->text(), QStringLiteral("/panels/on2.jpg"));
 }
 
-TEST_F(FrmOptionTest, OptionGroupsDoNotReachIntoEachOther)
+TEST_F(OptionsDialogTest, OptionGroupsDoNotReachIntoEachOther)
 {
     // The per-state choices sit in frames inside the frame of the panel choice.
     dialog.Option3(1)->setChecked(true);
@@ -134,7 +134,7 @@ TEST_F(FrmOptionTest, OptionGroupsDoNotReachIntoEachOther)
     EXPECT_TRUE(dialog.Option4(0)->isChecked());
 }
 
-TEST_F(FrmOptionTest, GreyedOutLabelOptionsKeepTheirValues)
+TEST_F(OptionsDialogTest, GreyedOutLabelOptionsKeepTheirValues)
 {
     dialog.Check1()->setChecked(true);
     dialog.Combo2()->setCurrentIndex(5);
@@ -145,7 +145,7 @@ TEST_F(FrmOptionTest, GreyedOutLabelOptionsKeepTheirValues)
     EXPECT_FALSE(dialog.Combo2()->isEnabled());
     EXPECT_EQ(dialog.Combo2()->currentIndex(), 5);
     EXPECT_TRUE(dialog.Check2()->isChecked());
-    EXPECT_EQ(dialog.Command5(1)->BackColor(), 0x00123456u);
+    EXPECT_EQ(dialog.Command5(1)->backColor(), 0x00123456u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/console/frm_ctl_fixture.h"
+#include "tests/console/operation_panel_fixture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,7 +10,7 @@ namespace {
 constexpr int R = KeypadEntry::RouteKey;
 constexpr int S = KeypadEntry::SectionKey;
 
-TEST_F(FrmCtlTest, IsABlackToolWindowOfItsOwnSize)
+TEST_F(OperationPanelTest, IsABlackToolWindowOfItsOwnSize)
 {
     EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
     EXPECT_EQ((ctl.windowFlags() & Qt::WindowType_Mask), Qt::Tool);
@@ -21,13 +21,13 @@ TEST_F(FrmCtlTest, IsABlackToolWindowOfItsOwnSize)
     EXPECT_EQ(ctl.palette().color(QPalette::Window), QColor(Qt::black));
 }
 
-TEST_F(FrmCtlTest, StartNamesTheModelAndRoundsTheTwelveKeys)
+TEST_F(OperationPanelTest, StartNamesTheModelAndRoundsTheTwelveKeys)
 {
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_EQ(form.windowTitle(), u"ユナリオ - 型番:" + model);
-    ASSERT_EQ(ctl.KeypadRegions().size(), 12u);
+    ASSERT_EQ(ctl.keypadRegions().size(), 12u);
     for (int k = 0; k < 12; ++k) {
-        const QRegion &region = ctl.KeypadRegions().at(static_cast<size_t>(k));
+        const QRegion &region = ctl.keypadRegions().at(static_cast<size_t>(k));
         EXPECT_EQ(key(k)->mask(), region) << k;
         EXPECT_EQ(key(k)->size(), QSize(30, 26));
         EXPECT_EQ(region.boundingRect(), QRect(2, 2, 26, 23));
@@ -37,7 +37,7 @@ TEST_F(FrmCtlTest, StartNamesTheModelAndRoundsTheTwelveKeys)
     }
 }
 
-TEST_F(FrmCtlTest, KeysAreLaidOutInFourRowsWithTheirColours)
+TEST_F(OperationPanelTest, KeysAreLaidOutInFourRowsWithTheirColours)
 {
     const std::array<std::array<int, 3>, 4> rows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, R, S}}};
     for (size_t row = 0; row < rows.size(); ++row) {
@@ -63,12 +63,12 @@ TEST_F(FrmCtlTest, KeysAreLaidOutInFourRowsWithTheirColours)
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(1)"))->text(), QStringLiteral("-"));
 }
 
-TEST_F(FrmCtlTest, EveryKeyPlaysTheResetSoundFirstEvenWhenRefused)
+TEST_F(OperationPanelTest, EveryKeyPlaysTheResetSoundFirstEvenWhenRefused)
 {
     press({R, 1, 2, 3, 4, 5, 6});
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(0)"))->text(), QStringLiteral("12345"));
     EXPECT_EQ(playedOn(QStringLiteral("S1")), QStringList(7, soundFile(1)));
-    EXPECT_EQ(ctl.KeypadTarget(), KeypadEntry::TargetRoute);
+    EXPECT_EQ(ctl.keypadTarget(), KeypadEntry::TargetRoute);
 
     press({S, 9, 8, 7, 6});
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(2)"))->text(), QStringLiteral("987"));
@@ -76,7 +76,7 @@ TEST_F(FrmCtlTest, EveryKeyPlaysTheResetSoundFirstEvenWhenRefused)
     EXPECT_EQ(playedOn(QStringLiteral("S1")).size(), 12);
 }
 
-class FrmCtlShownTest : public FrmCtlTest
+class OperationPanelShownTest : public OperationPanelTest
 {
 protected:
     void SetUp() override
@@ -103,28 +103,28 @@ protected:
     }
 };
 
-TEST_F(FrmCtlShownTest, DoubleClickOnTheFrameInFrontSwitchesAndKeepsTheDigits)
+TEST_F(OperationPanelShownTest, DoubleClickOnTheFrameInFrontSwitchesAndKeepsTheDigits)
 {
     press({R, 4, 2});
     EXPECT_TRUE(frame(1)->isVisible());
     EXPECT_FALSE(frame(0)->isVisible());
 
     QTest::mouseDClick(key(5), Qt::LeftButton, {}, QPoint(15, 13));
-    EXPECT_EQ(ctl.EntryMode(), 0);
+    EXPECT_EQ(ctl.entryMode(), 0);
     EXPECT_TRUE(frame(1)->isVisible());
 
     doubleClickFrame(1);
-    EXPECT_EQ(ctl.EntryMode(), 1);
+    EXPECT_EQ(ctl.entryMode(), 1);
     EXPECT_TRUE(frame(0)->isVisible());
     EXPECT_FALSE(frame(1)->isVisible());
 
     doubleClickFrame(0);
-    EXPECT_EQ(ctl.EntryMode(), 0);
+    EXPECT_EQ(ctl.entryMode(), 0);
     EXPECT_TRUE(frame(1)->isVisible());
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(0)"))->text(), QStringLiteral("42"));
 }
 
-TEST_F(FrmCtlShownTest, DigitListsStartEmptyAndTheirClicksPlayTheirOwnSounds)
+TEST_F(OperationPanelShownTest, DigitListsStartEmptyAndTheirClicksPlayTheirOwnSounds)
 {
     doubleClickFrame(1);
     for (int i = 0; i < 5; ++i) {
@@ -138,7 +138,7 @@ TEST_F(FrmCtlShownTest, DigitListsStartEmptyAndTheirClicksPlayTheirOwnSounds)
     EXPECT_EQ(playedOn(QStringLiteral("S1")), (QStringList{soundFile(1), soundFile(0)}));
 }
 
-TEST_F(FrmCtlShownTest, ListResetJoinsTheChosenDigits)
+TEST_F(OperationPanelShownTest, ListResetJoinsTheChosenDigits)
 {
     doubleClickFrame(1);
     pick(QStringLiteral("List2(3)"), 1);
@@ -151,7 +151,7 @@ TEST_F(FrmCtlShownTest, ListResetJoinsTheChosenDigits)
     EXPECT_TRUE(messages.calls.isEmpty()) << messages.prompts().join(u'|').toStdString();
 }
 
-TEST_F(FrmCtlShownTest, ListResetWithNothingChosenHandsOnEmptyTexts)
+TEST_F(OperationPanelShownTest, ListResetWithNothingChosenHandsOnEmptyTexts)
 {
     doubleClickFrame(1);
     control<QPushButton>(QStringLiteral("Command1(0)"))->click();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controls/strip_engine.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class DotPicture;
+
+// The stop-name strip of the fare panel: Picture2 is the visible frame at the top left,
+// Picture1 the name strip that moves inside it, Picture3 the scratch picture of one cell.
+// The work is StripEngine's; this draws it.
+class StopNameStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize ControlSize{35, 192};
+
+    // Without a clock the scroll runs on a frame timer.
+    explicit StopNameStrip(QWidget *parent = nullptr, std::unique_ptr<ScrollClock> clock = nullptr);
+
+    quint32 backColor() const { return m_strip.backColor(); }
+    void setBackColor(quint32 value) { m_strip.setBackColor(value); }
+    quint32 foreColor() const { return m_strip.foreColor(); }
+    void setForeColor(quint32 value) { m_strip.setForeColor(value); }
+    void refresh();
+    qint16 speed() const { return m_strip.speed(); }
+    void setSpeed(qint16 value) { m_strip.setSpeed(value); }
+    qint32 scrollStartWait() const { return m_strip.scrollStartWait(); }
+    void setScrollStartWait(qint32 value)
+    {
+        m_strip.setScrollStartWait(value);
+    }
+    void drawDot16(qint32 X, qint32 Y, const QString &strText) { m_strip.drawDot16(X, Y, strText); }
+    void showName(const QString &strText) { m_strip.showName(strText); }
+    qint16 mode() const { return m_strip.mode(); }
+    void setMode(qint16 value) { m_strip.setMode(value); }
+    qint16 appearance() const { return m_strip.appearance(); }
+    void setAppearance(qint16 value) { m_strip.setAppearance(value); }
+    qint16 fontMode() const { return m_strip.fontMode(); }
+    void setFontMode(qint16 value) { m_strip.setFontMode(value); }
+    bool fontBold() const { return m_strip.fontBold(); }
+    void setFontBold(bool value) { m_strip.setFontBold(value); }
+
+    void readProperties(const QVariantMap &PropBag) { m_strip.readProperties(PropBag); }
+    void writeProperties(QVariantMap &PropBag) const { m_strip.writeProperties(PropBag); }
+
+    const StripEngine &strip() const { return m_strip; }
+
+Q_SIGNALS:
+    void propertyChanged(const QString &propertyName);
+
+private:
+    void showPicture2();
+
+    StripEngine m_strip;
+    QWidget *m_picture2;
+    DotPicture *m_picture1;
+    DotPicture *m_picture3;
+};

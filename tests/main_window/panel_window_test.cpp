@@ -1,0 +1,222 @@
+#include "main_window/panel_window.h"
+
+#include "controls/stop_name_strip.h"
+#include "controls/segment_digit.h"
+#include "resource_library/digit_settings_dialog.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingPanelWindow : public PanelWindow
+{
+public:
+    int moves = 0;
+
+protected:
+    void beginWindowMove() override { ++moves; }
+};
+
+TEST(PanelWindow, StartsBorderlessAtTheTopLeftWithItsRoundedRegion)
+{
+    PanelWindow form;
+    form.start();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    // A tool window would stay out of the task bar.
+    EXPECT_FALSE((form.windowFlags() & Qt::WindowType_Mask) == Qt::Tool);
+    EXPECT_EQ(form.size(), QSize(690, 307));
+    EXPECT_EQ(form.pos(), form.screen()->geometry().topLeft());
+
+    const QRegion region = form.mask();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(689, 0), QPoint(0, 306), QPoint(689, 306)})
+        EXPECT_FALSE(region.contains(corner)) << corner.x() << "," << corner.y();
+    for (const QPoint inside : {QPoint(1, 0), QPoint(0, 1), QPoint(345, 0), QPoint(689, 150),
+                                QPoint(688, 306), QPoint(345, 153)})
+        EXPECT_TRUE(region.contains(inside)) << inside.x() << "," << inside.y();
+    EXPECT_FALSE(region.contains(QPoint(690, 150)));
+}
+
+TEST(PanelWindow, CannotBeClosedOnItsOwn)
+{
+    PanelWindow form;
+    form.start();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(PanelWindow, FormInfoIsThePlaceInTwips)
+{
+    PanelWindow form;
+    form.start();
+    form.setFormInfo(FormInfo{1500, 757});
+    EXPECT_EQ(form.pos(), QPoint(100, 50));
+    FormInfo saved;
+    form.getFormInfo(saved);
+    EXPECT_EQ(saved.FormLeft, 1500);
+    EXPECT_EQ(saved.FormTop, 750);
+}
+
+TEST(PanelWindow, OnlyTheLeftButtonOnTheBareSurfaceMovesTheWindow)
+{
+    RecordingPanelWindow form;
+    auto *cell = new QLabel(QStringLiteral("１"), &form);
+    cell->setGeometry(100, 100, 40, 20);
+    form.start();
+
+    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(form.moves, 1);
+    QTest::mousePress(&form, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(form.moves, 1);
+    QTest::mousePress(cell, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.moves, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PanelWindow, LabelsSitAboveTheirCellsAndTakeTheCaptionsOfTheStyle)
+{
+    PanelWindow form;
+    form.start();
+    EXPECT_FALSE(form.ticketNumberLabel(0)->isVisible());
+    EXPECT_EQ(form.ticketNumberLabel(1)->geometry(), QRect(95, 25, 52, 16));
+    EXPECT_EQ(form.ticketNumberLabel(60)->geometry(), QRect(613, 211, 52, 16));
+    EXPECT_EQ(form.ticketNumberLabel(15)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(form.ticketNumberLabel(15)->font().bold());
+
+    form.numberTicketLabels(3, false);
+    EXPECT_EQ(form.ticketNumberLabel(1)->text(), QStringLiteral("な し"));
+    EXPECT_EQ(form.ticketNumberLabel(1)->font().pointSize(), 10);
+    EXPECT_EQ(form.ticketNumberLabel(2)->text(), QStringLiteral("２"));
+
+    form.numberTicketLabels(0, false);
+    EXPECT_EQ(form.ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(form.ticketNumberLabel(1)->font().pointSize(), 11);
+
+    form.numberTicketLabels(-1, true);
+    EXPECT_EQ(form.ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(form.ticketNumberLabel(60)->text(), QStringLiteral("６０"));
+}
+
+TEST(PanelWindow, BuiltInPictureServesEveryBacklightState)
+{
+    PanelWindow form;
+    form.start();
+    form.useBuiltInPanelPictures();
+    EXPECT_EQ(form.picture().deviceIndependentSize().toSize(), QSize(690, 307));
+    for (int state = 0; state < 3; ++state)
+        EXPECT_EQ(form.builtInPicture(state).cacheKey(), form.picture().cacheKey());
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(1, 150), QColor(222, 222, 214));
+    EXPECT_EQ(shown.pixelColor(345, 20), QColor(Qt::black));
+}
+
+} // namespace
+
+namespace {
+
+class AnsweringDialog : public DigitSettingsDialog
+{
+public:
+    qint32 chooseDigitSettings(QWidget *, qint16, qint16 &zeroMode, qint16 &shift, qint16 &fillZero) override
+    {
+        ++calls;
+        panelEnabledDuringDialog = panel && panel->isEnabled();
+        zeroMode = 2;
+        shift = 1;
+        fillZero = 3;
+        return result;
+    }
+
+    QWidget *panel = nullptr;
+    qint32 result = 1;
+    int calls = 0;
+    bool panelEnabledDuringDialog = true;
+};
+
+class CellDoubleClick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dialog.panel = &m_panel;
+        m_form.setDigitSettingsDialog(&m_dialog);
+        m_form.setOperationPanel(&m_panel);
+        m_form.start();
+        for (int cell = 1; cell <= 60; ++cell)
+            m_form.fareCell(cell)->setValue(cell * 10);
+    }
+
+    PanelWindow m_form;
+    QWidget m_panel;
+    AnsweringDialog m_dialog;
+};
+
+TEST_F(CellDoubleClick, ConfirmedSettingsGoToEveryCellWhichKeepsItsNumber)
+{
+    QTest::mouseDClick(m_form.fareCell(17), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 1);
+    EXPECT_FALSE(m_dialog.panelEnabledDuringDialog);
+    EXPECT_TRUE(m_panel.isEnabled());
+    for (int cell = 1; cell <= 60; ++cell) {
+        EXPECT_EQ(m_form.fareCell(cell)->zeroMode(), 2);
+        EXPECT_EQ(m_form.fareCell(cell)->shift(), 1);
+        EXPECT_EQ(m_form.fareCell(cell)->fillZero(), 3);
+        EXPECT_EQ(m_form.fareCell(cell)->value(), QVariant(cell * 10));
+    }
+}
+
+TEST_F(CellDoubleClick, CancelledDialogLeavesTheOtherCells)
+{
+    m_dialog.result = 0;
+    QTest::mouseDClick(m_form.fareCell(5), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 1);
+    EXPECT_EQ(m_form.fareCell(6)->zeroMode(), 0);
+    EXPECT_TRUE(m_panel.isEnabled());
+}
+
+TEST_F(CellDoubleClick, CellWithoutUserSetDoesNothing)
+{
+    m_form.fareCell(5)->setUserSettable(false);
+    m_panel.setEnabled(true);
+    QTest::mouseDClick(m_form.fareCell(5), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 0);
+}
+
+TEST(PanelWindowCells, StartBlankedInTheSecondDigitStyleAtTheirPlaces)
+{
+    PanelWindow form;
+    form.start();
+    EXPECT_FALSE(form.fareCell(0)->isVisible());
+    EXPECT_EQ(form.fareCell(1)->geometry(), QRect(95, 40, 52, 20));
+    EXPECT_EQ(form.fareCell(60)->geometry(), QRect(614, 225, 52, 20));
+    for (int cell = 1; cell <= 60; ++cell) {
+        EXPECT_EQ(form.fareCell(cell)->faceStyle(), 1);
+        EXPECT_EQ(form.fareCell(cell)->value(), QVariant(QString()));
+    }
+    EXPECT_FALSE(form.clockCell(0)->isVisible());
+    EXPECT_EQ(form.clockCell(1)->digitCount(), 2);
+    EXPECT_FALSE(form.clockTimer()->isActive());
+    EXPECT_EQ(form.stopNameStrip()->geometry(), QRect(32, 59, 35, 192));
+    EXPECT_EQ(form.stopNameStrip()->foreColor(), 8438015u);
+    EXPECT_EQ(form.stopNameStrip()->appearance(), 0);
+}
+
+TEST(PanelWindowCells, PressingACellDoesNotMoveTheWindow)
+{
+    RecordingPanelWindow form;
+    form.start();
+    QTest::mousePress(form.fareCell(3), Qt::LeftButton);
+    QTest::mousePress(form.ticketNumberLabel(3), Qt::LeftButton);
+    QTest::mousePress(form.stopNameStrip(), Qt::LeftButton, {}, QPoint(10, 100));
+    EXPECT_EQ(form.moves, 0);
+}
+
+} // namespace
