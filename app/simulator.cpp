@@ -2,28 +2,14 @@
 
 #include "console/operation_panel.h"
 #include "platform/blocking_wait.h"
-#include "settings/color_button.h"
+#include "platform/executable_name.h"
 #include "settings/options_dialog.h"
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QScreen>
-
-namespace {
-
-// The ticket-number colours of the panel model for the backlight states OFF, ON1 and ON2.
-constexpr std::array<quint32, 3> LabelColours{0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
-
-QString executableBaseName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-} // namespace
 
 // The audio device and the command interpreter exist only when nobody gave other commands.
 struct Simulator::Sound
@@ -85,9 +71,7 @@ OperationPanel &Simulator::operationPanel()
 
 void Simulator::initPanelDefaults()
 {
-    options().Check1()->setChecked(true);
-    for (size_t state = 0; state < LabelColours.size(); ++state)
-        options().Command5(static_cast<int>(state))->setBackColor(LabelColours[state]);
+    options().setPanelDefaults();
     m_panelWindow.useBuiltInPanelPictures();
     options().applyToPanel();
 }

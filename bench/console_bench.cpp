@@ -35,7 +35,7 @@ struct Panel
         ready = file.open(QIODevice::WriteOnly) && file.write(fullRoute()) > 0;
         file.close();
         options.setPanel(&form);
-        options.Text2(0)->setText(folder.path());
+        options.setFareFolder(folder.path());
         ConsoleServices services;
         services.lampTestWait = [](int) {};
         ctl = std::make_unique<OperationPanel>(form, options, route, sound, std::move(services));

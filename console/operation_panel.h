@@ -1,11 +1,12 @@
 #pragma once
 
 #include "console/console_services.h"
-#include "console/ctrl_data_info.h"
+#include "settings_file/ctrl_data_info.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
 #include "console/system_clipboard.h"
 #include "fare/route_set.h"
+#include "settings/program_options.h"
 #include "resource_library/modal_message_dialog.h"
 
 #include <QRegion>
@@ -17,7 +18,6 @@
 class DigitListBox;
 class EntryFrame;
 class PanelWindow;
-class OptionsDialog;
 class PictureBox;
 class QAction;
 class QCheckBox;
@@ -42,13 +42,16 @@ public:
 
     // Everything given must outlive the panel. The panel start runs here: the main window's
     // caption and the keys' regions.
-    OperationPanel(PanelWindow &form, OptionsDialog &options, RouteData &route, SoundPlayer &sound,
+    OperationPanel(PanelWindow &panel, ProgramOptions &options, RouteData &route, SoundPlayer &sound,
            ConsoleServices services = {}, QWidget *parent = nullptr);
 
     // Shows stop position n (1..301) on the whole display; false when n lies outside.
     bool showStop(int n) override;
     // One stop back (0) or forward (1) with its sound, then the stop shown; nothing at the ends.
     void stepStop(int index);
+    // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night
+    // fares on or off.
+    void setRoute(const QString &route, const QString &section, bool lateNight);
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The chosen backlight button, -1 when none is.
@@ -81,17 +84,17 @@ private:
     void buildPreviewArea();
     void startPanel();
 
-    void playOnS1(int soundSlot);
-    void CommandButton1_Click(int index);
-    void Frame1_DblClick(int index);
-    void Command1_Click(int index);
-    void Check1_Click();
-    void HScroll1_Change(int index);
-    void Check4_Click();
-    void picSeirikenPrev_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
-    void MnuHideCopy_Click();
-    void Command4_Click();
-    void Command8_Click();
+    void playOnKeyChannel(SoundSlot slot);
+    void onKeypadKey(int index);
+    void switchEntryFrame(int index);
+    void setRouteFromEntry(int index);
+    void onBlankingToggled();
+    void onScrollBarChanged(int index);
+    void onPreviewToggled();
+    void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
+    void copyPreview();
+    void openOptions();
+    void showVersion();
 
     void playRouteSetSound() override;
     void loadAnnouncements(const QString &folder, const QString &routeFileName) override;
@@ -103,8 +106,8 @@ private:
     void setPreviewDate(const QString &date) override;
     void showMessage(const QString &text) override;
 
-    PanelWindow &m_form;
-    OptionsDialog &m_options;
+    PanelWindow &m_panel;
+    ProgramOptions &m_options;
     RouteData &m_route;
     SoundPlayer &m_sound;
     ConsoleServices m_services;
@@ -117,27 +120,27 @@ private:
     QString m_previewDate;
     std::vector<QRegion> m_keypadRegions;
 
-    std::array<EntryFrame *, 2> m_Frame1{};
-    std::array<QPushButton *, 12> m_CommandButton1{};
-    std::array<QLabel *, 3> m_Label2{};
-    std::array<DigitListBox *, 5> m_List2{};
-    std::array<DigitListBox *, 3> m_List3{};
-    std::array<QPushButton *, 2> m_Command1{};
-    QPushButton *m_Check1 = nullptr;
-    std::array<QPushButton *, 2> m_Command2{};
-    QGroupBox *m_grpM_Tape = nullptr;
-    QGroupBox *m_Frame2 = nullptr;
-    std::array<QPushButton *, 3> m_Option4{};
-    QGroupBox *m_Frame6 = nullptr;
-    std::array<QScrollBar *, 2> m_HScroll1{};
-    std::array<QLabel *, 2> m_Label1{};
-    QCheckBox *m_Check2 = nullptr;
-    QPushButton *m_Command4 = nullptr;
-    QPushButton *m_Command8 = nullptr;
-    QPushButton *m_Check4 = nullptr;
-    QLabel *m_Label4 = nullptr;
-    PictureBox *m_picSeirikenPrev = nullptr;
-    QComboBox *m_Combo1 = nullptr;
-    QMenu *m_MnuHide = nullptr;
-    QAction *m_MnuHideCopy = nullptr;
+    std::array<EntryFrame *, 2> m_entryFrames{};
+    std::array<QPushButton *, 12> m_keypadKeys{};
+    std::array<QLabel *, 3> m_entryDisplays{};
+    std::array<DigitListBox *, 5> m_routeDigitLists{};
+    std::array<DigitListBox *, 3> m_sectionDigitLists{};
+    std::array<QPushButton *, 2> m_resetButtons{};
+    QPushButton *m_blankingButton = nullptr;
+    std::array<QPushButton *, 2> m_stepButtons{};
+    QGroupBox *m_announcementGroup = nullptr;
+    QGroupBox *m_backlightFrame = nullptr;
+    std::array<QPushButton *, 3> m_backlightButtons{};
+    QGroupBox *m_scrollFrame = nullptr;
+    std::array<QScrollBar *, 2> m_scrollBars{};
+    std::array<QLabel *, 2> m_scrollValueLabels{};
+    QCheckBox *m_lateNightCheck = nullptr;
+    QPushButton *m_optionsButton = nullptr;
+    QPushButton *m_versionButton = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QLabel *m_previewCaption = nullptr;
+    PictureBox *m_ticketPreview = nullptr;
+    QComboBox *m_companyList = nullptr;
+    QMenu *m_previewMenu = nullptr;
+    QAction *m_copyPreviewAction = nullptr;
 };

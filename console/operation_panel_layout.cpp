@@ -3,7 +3,8 @@
 #include "console/digit_list_box.h"
 #include "console/entry_frame.h"
 #include "console/picture_box.h"
-#include "controls/windows_color.h"
+#include "platform/object_names.h"
+#include "platform/windows_color.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,15 +29,10 @@ const QColor DisabledText{0x80, 0x80, 0x80};
 // Frames stay black; this only gives their outline a colour to be drawn in.
 const QColor FrameOutline{0xC0, 0xC0, 0xC0};
 
-QString indexed(QStringView name, int index)
-{
-    return name + u'(' + QString::number(index) + u')';
-}
-
 template <typename Widget>
-Widget *named(Widget *widget, const QString &name, const QRect &geometry)
+Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
 {
-    widget->setObjectName(name);
+    named(widget, name);
     widget->setGeometry(geometry);
     return widget;
 }
@@ -86,10 +82,10 @@ void OperationPanel::buildEntryFrames()
 {
     for (int i = 0; i < 2; ++i) {
         auto *frame = new EntryFrame(i == 0 ? QStringLiteral("系統設定") : QString(), this);
-        m_Frame1[static_cast<size_t>(i)] =
-            named(frame, indexed(u"Frame1", i), QRect(2, 1, 124, 170));
+        m_entryFrames[static_cast<size_t>(i)] =
+            placed(frame, indexedName(u"Frame1", i), QRect(2, 1, 124, 170));
         blackFrame(frame);
-        connect(frame, &EntryFrame::doubleClicked, this, [this, i] { Frame1_DblClick(i); });
+        connect(frame, &EntryFrame::doubleClicked, this, [this, i] { switchEntryFrame(i); });
     }
     buildDigitListFrame();
     buildKeypadFrame();
@@ -97,12 +93,12 @@ void OperationPanel::buildEntryFrames()
 
 void OperationPanel::buildKeypadFrame()
 {
-    QWidget *frame = m_Frame1[1];
+    QWidget *frame = m_entryFrames[1];
     const std::array<QRect, 3> displays{QRect(14, 10, 50, 20), QRect(64, 10, 12, 20),
                                         QRect(76, 10, 34, 20)};
     for (int i = 0; i < 3; ++i) {
-        auto *label = named(new QLabel(i == 1 ? QStringLiteral("-") : QString(), frame),
-                            indexed(u"Label2", i), displays.at(static_cast<size_t>(i)));
+        auto *label = placed(new QLabel(i == 1 ? QStringLiteral("-") : QString(), frame),
+                            indexedName(u"Label2", i), displays.at(static_cast<size_t>(i)));
         label->setFont(face(DisplayFace, 14.25));
         label->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
         label->setAutoFillBackground(true);
@@ -110,7 +106,7 @@ void OperationPanel::buildKeypadFrame()
         colours.setColor(QPalette::Window, Qt::black);
         colours.setColor(QPalette::WindowText, fromWindowsColor(DisplayColour));
         label->setPalette(colours);
-        m_Label2[static_cast<size_t>(i)] = label;
+        m_entryDisplays[static_cast<size_t>(i)] = label;
     }
 
     // Rows "7 8 9", "4 5 6", "1 2 3", "0 系統 区間".
@@ -121,86 +117,86 @@ void OperationPanel::buildKeypadFrame()
         const QString caption = digit ? QString::number(k)
                                       : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
         const QPoint at(17 + KeySize.width() * (place % 3), 32 + KeySize.height() * (place / 3));
-        auto *key = named(button(caption, frame), indexed(u"CommandButton1", k), QRect(at, KeySize));
+        auto *key = placed(button(caption, frame), indexedName(u"CommandButton1", k), QRect(at, KeySize));
         key->setFont(digit ? face(PanelFace, 15.75, true) : face(PanelFace, 8.25));
         colourButton(key, digit ? DigitKeyColour : Yellow);
-        connect(key, &QPushButton::clicked, this, [this, k] { CommandButton1_Click(k); });
-        m_CommandButton1[static_cast<size_t>(k)] = key;
+        connect(key, &QPushButton::clicked, this, [this, k] { onKeypadKey(k); });
+        m_keypadKeys[static_cast<size_t>(k)] = key;
     }
 
-    auto *reset = named(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(1)"),
+    auto *reset = placed(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(1)"),
                         QRect(17, 140, 90, 24));
-    connect(reset, &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    m_Command1[1] = reset;
+    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(1); });
+    m_resetButtons[1] = reset;
 }
 
 void OperationPanel::buildDigitListFrame()
 {
-    QWidget *frame = m_Frame1[0];
+    QWidget *frame = m_entryFrames[0];
     whiteLabel(QStringLiteral("系　統"), frame, QRect(7, 24, 80, 16));
     whiteLabel(QStringLiteral("区間"), frame, QRect(7, 76, 80, 16));
-    auto place = [frame, this](const QString &name, int i, int top, int soundSlot) {
+    auto place = [frame, this](const QString &name, int i, int top, SoundSlot sound) {
         auto *list = new DigitListBox(frame);
-        list->setObjectName(indexed(name, i));
+        list->setObjectName(indexedName(name, i));
         list->move(4 + DigitListBox::ListWidth * i, top);
-        connect(list, &QListWidget::clicked, this, [this, soundSlot] { playOnS1(soundSlot); });
+        connect(list, &QListWidget::clicked, this, [this, sound] { playOnKeyChannel(sound); });
         return list;
     };
     for (int i = 0; i < 5; ++i)
-        m_List2[static_cast<size_t>(i)] = place(QStringLiteral("List2"), i, 41, 1);
+        m_routeDigitLists[static_cast<size_t>(i)] = place(QStringLiteral("List2"), i, 41, SoundSlot::Key);
     for (int i = 0; i < 3; ++i)
-        m_List3[static_cast<size_t>(i)] = place(QStringLiteral("List3"), i, 93, 0);
+        m_sectionDigitLists[static_cast<size_t>(i)] = place(QStringLiteral("List3"), i, 93, SoundSlot::RouteSet);
 
-    auto *reset = named(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(0)"),
+    auto *reset = placed(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(0)"),
                         QRect(17, 140, 90, 24));
-    connect(reset, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    m_Command1[0] = reset;
+    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(0); });
+    m_resetButtons[0] = reset;
 }
 
 void OperationPanel::buildCommands()
 {
     const std::array<QString, 2> steps{QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
     for (int i = 0; i < 2; ++i) {
-        auto *step = named(button(steps.at(static_cast<size_t>(i)), this), indexed(u"Command2", i),
+        auto *step = placed(button(steps.at(static_cast<size_t>(i)), this), indexedName(u"Command2", i),
                            QRect(130 + 74 * i, 3, 72, 26));
         colourButton(step, Yellow);
         step->setEnabled(false);
         connect(step, &QPushButton::clicked, this, [this, i] { stepStop(i); });
-        m_Command2[static_cast<size_t>(i)] = step;
+        m_stepButtons[static_cast<size_t>(i)] = step;
     }
-    m_Check1 = named(button(QStringLiteral("表示消去"), this), QStringLiteral("Check1"),
+    m_blankingButton = placed(button(QStringLiteral("表示消去"), this), QStringLiteral("Check1"),
                      QRect(278, 3, 73, 26));
-    m_Check1->setCheckable(true);
-    m_Check1->setEnabled(false);
-    connect(m_Check1, &QPushButton::toggled, this, &OperationPanel::Check1_Click);
+    m_blankingButton->setCheckable(true);
+    m_blankingButton->setEnabled(false);
+    connect(m_blankingButton, &QPushButton::toggled, this, &OperationPanel::onBlankingToggled);
 
     buildTapeGroup();
     buildBacklightFrame();
 
-    m_Command4 = named(button(QStringLiteral("設定..."), this), QStringLiteral("Command4"),
+    m_optionsButton = placed(button(QStringLiteral("設定..."), this), QStringLiteral("Command4"),
                        QRect(238, 83, 45, 26));
-    connect(m_Command4, &QPushButton::clicked, this, &OperationPanel::Command4_Click);
-    m_Command8 = named(button(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), QStringLiteral("Command8"),
+    connect(m_optionsButton, &QPushButton::clicked, this, &OperationPanel::openOptions);
+    m_versionButton = placed(button(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), QStringLiteral("Command8"),
                        QRect(284, 83, 45, 26));
-    connect(m_Command8, &QPushButton::clicked, this, &OperationPanel::Command8_Click);
-    m_Check4 = named(button(QStringLiteral(">>"), this), QStringLiteral("Check4"),
+    connect(m_versionButton, &QPushButton::clicked, this, &OperationPanel::showVersion);
+    m_previewButton = placed(button(QStringLiteral(">>"), this), QStringLiteral("Check4"),
                      QRect(330, 83, 21, 26));
-    m_Check4->setCheckable(true);
-    m_Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
-    connect(m_Check4, &QPushButton::toggled, this, &OperationPanel::Check4_Click);
+    m_previewButton->setCheckable(true);
+    m_previewButton->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    connect(m_previewButton, &QPushButton::toggled, this, &OperationPanel::onPreviewToggled);
 
     buildScrollFrame();
 }
 
 void OperationPanel::buildTapeGroup()
 {
-    m_grpM_Tape = named(new QGroupBox(QStringLiteral("音合使用不可"), this),
+    m_announcementGroup = placed(new QGroupBox(QStringLiteral("音合使用不可"), this),
                         QStringLiteral("grpM_Tape"), QRect(130, 31, 221, 42));
-    m_grpM_Tape->setAutoFillBackground(true);
-    QPalette colours = m_grpM_Tape->palette();
+    m_announcementGroup->setAutoFillBackground(true);
+    QPalette colours = m_announcementGroup->palette();
     colours.setColor(QPalette::Window, TapeSurface);
     colours.setColor(QPalette::WindowText, fromWindowsColor(Yellow));
-    m_grpM_Tape->setPalette(colours);
+    m_announcementGroup->setPalette(colours);
     struct TapeButton
     {
         const char16_t *name;
@@ -214,34 +210,34 @@ void OperationPanel::buildTapeGroup()
         {u"cmdTapeSet", u"調整", QRect(174, 16, 41, 22)},
     }};
     for (const TapeButton &tape : buttons) {
-        auto *made = named(button(QString::fromUtf16(tape.caption), m_grpM_Tape),
+        auto *made = placed(button(QString::fromUtf16(tape.caption), m_announcementGroup),
                            QString::fromUtf16(tape.name), tape.geometry);
         colourButton(made, 0x00C0C0C0);
         made->setEnabled(false);
     }
-    auto *next = m_grpM_Tape->findChild<QPushButton *>(QStringLiteral("cmdTapeNext"));
+    auto *next = m_announcementGroup->findChild<QPushButton *>(QStringLiteral("cmdTapeNext"));
     colourButton(next, TapeGreen);
     next->setFont(face(PanelFace, 12, true));
 }
 
 void OperationPanel::buildBacklightFrame()
 {
-    m_Frame2 = blackFrame(named(new QGroupBox(QStringLiteral("バックライト"), this),
+    m_backlightFrame = blackFrame(placed(new QGroupBox(QStringLiteral("バックライト"), this),
                                 QStringLiteral("Frame2"), QRect(130, 74, 104, 41)));
     const std::array<QString, 3> captions{QStringLiteral("OFF"), QStringLiteral("ON1"),
                                           QStringLiteral("ON2")};
     constexpr std::array<quint32, 3> CaptionColours{0x00000000, 0x000000FF, 0x00FF0000};
     for (int i = 0; i < 3; ++i) {
-        auto *state = named(button(captions.at(static_cast<size_t>(i)), m_Frame2),
-                            indexed(u"Option4", i), QRect(5 + 32 * i, 16, 31, 21));
+        auto *state = placed(button(captions.at(static_cast<size_t>(i)), m_backlightFrame),
+                            indexedName(u"Option4", i), QRect(5 + 32 * i, 16, 31, 21));
         state->setCheckable(true);
         state->setAutoExclusive(true);
         colourButton(state, 0x00C0C0C0, CaptionColours.at(static_cast<size_t>(i)));
-        m_Option4[static_cast<size_t>(i)] = state;
+        m_backlightButtons[static_cast<size_t>(i)] = state;
     }
-    m_Option4[0]->setChecked(true);
+    m_backlightButtons[0]->setChecked(true);
     for (int i = 0; i < 3; ++i)
-        connect(m_Option4[static_cast<size_t>(i)], &QPushButton::toggled, this,
+        connect(m_backlightButtons[static_cast<size_t>(i)], &QPushButton::toggled, this,
                 [this, i](bool selected) {
                     if (selected)
                         applyBacklight(i);
@@ -250,7 +246,7 @@ void OperationPanel::buildBacklightFrame()
 
 void OperationPanel::buildScrollFrame()
 {
-    m_Frame6 = blackFrame(named(new QGroupBox(this), QStringLiteral("Frame6"),
+    m_scrollFrame = blackFrame(placed(new QGroupBox(this), QStringLiteral("Frame6"),
                                 QRect(130, 117, 221, 54)));
     const std::array<QString, 2> captions{QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     // The left end holds the larger value, so a bar pushed right scrolls faster and sooner.
@@ -259,34 +255,34 @@ void OperationPanel::buildScrollFrame()
     for (int i = 0; i < 2; ++i) {
         const size_t at = static_cast<size_t>(i);
         const int top = 5 + 16 * i;
-        whiteLabel(captions.at(at), m_Frame6, QRect(5, top, 60, 16));
-        auto *bar = named(new QScrollBar(Qt::Horizontal, m_Frame6), indexed(u"HScroll1", i),
+        whiteLabel(captions.at(at), m_scrollFrame, QRect(5, top, 60, 16));
+        auto *bar = placed(new QScrollBar(Qt::Horizontal, m_scrollFrame), indexedName(u"HScroll1", i),
                           QRect(66, top, 118, 15));
         bar->setRange(RightEnd.at(at), LeftEnd.at(at));
         bar->setInvertedAppearance(true);
         bar->setPageStep(100);
         bar->setValue(RightEnd.at(at));
-        m_HScroll1[at] = bar;
-        m_Label1[at] = named(new QLabel(QString::number(bar->value()), m_Frame6),
-                             indexed(u"Label1", i), QRect(188, top, 28, 16));
-        connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+        m_scrollBars[at] = bar;
+        m_scrollValueLabels[at] = placed(new QLabel(QString::number(bar->value()), m_scrollFrame),
+                             indexedName(u"Label1", i), QRect(188, top, 28, 16));
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { onScrollBarChanged(i); });
     }
-    m_Check2 = named(new QCheckBox(QStringLiteral("深夜料金"), m_Frame6), QStringLiteral("Check2"),
+    m_lateNightCheck = placed(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), QStringLiteral("Check2"),
                      QRect(5, 36, 80, 16));
 }
 
 void OperationPanel::buildPreviewArea()
 {
-    m_Label4 = named(new QLabel(QStringLiteral("整理券プレビュー"), this), QStringLiteral("Label4"),
+    m_previewCaption = placed(new QLabel(QStringLiteral("整理券プレビュー"), this), QStringLiteral("Label4"),
                      QRect(357, 4, 233, 14));
-    m_picSeirikenPrev = named(new PictureBox(this), QStringLiteral("picSeirikenPrev"),
+    m_ticketPreview = placed(new PictureBox(this), QStringLiteral("picSeirikenPrev"),
                               QRect(357, 20, 233, 122));
-    connect(m_picSeirikenPrev, &PictureBox::pressed, this, &OperationPanel::picSeirikenPrev_MouseDown);
-    m_Combo1 = named(new QComboBox(this), QStringLiteral("Combo1"), QRect(357, 147, 233, 22));
+    connect(m_ticketPreview, &PictureBox::pressed, this, &OperationPanel::onPreviewPressed);
+    m_companyList = placed(new QComboBox(this), QStringLiteral("Combo1"), QRect(357, 147, 233, 22));
 
-    m_MnuHide = new QMenu(this);
-    m_MnuHide->setObjectName(QStringLiteral("MnuHide"));
-    m_MnuHideCopy = m_MnuHide->addAction(QStringLiteral("コピー(&C)"));
-    m_MnuHideCopy->setObjectName(QStringLiteral("MnuHideCopy"));
-    connect(m_MnuHideCopy, &QAction::triggered, this, &OperationPanel::MnuHideCopy_Click);
+    m_previewMenu = new QMenu(this);
+    m_previewMenu->setObjectName(QStringLiteral("MnuHide"));
+    m_copyPreviewAction = m_previewMenu->addAction(QStringLiteral("コピー(&C)"));
+    m_copyPreviewAction->setObjectName(QStringLiteral("MnuHideCopy"));
+    connect(m_copyPreviewAction, &QAction::triggered, this, &OperationPanel::copyPreview);
 }

@@ -14,12 +14,18 @@ bool stepCurrentStop(RouteData &route, int index)
     return true;
 }
 
-std::optional<int> steppingSoundSlot(bool always, const StopRecord &stop, int column)
+std::optional<SoundSlot> steppingSoundSlot(const SteppingSoundRule &rule, const StopRecord &stop)
 {
-    if (always)
-        return 7;
-    const qint16 value = stop.fare(column);
-    if (value >= 1 && value <= 3)
-        return 7 + value;
-    return std::nullopt;
+    if (!rule.byFareColumn)
+        return SoundSlot::Stepping;
+    switch (stop.fare(rule.fareColumn)) {
+    case 1:
+        return SoundSlot::SteppingColumnValue1;
+    case 2:
+        return SoundSlot::SteppingColumnValue2;
+    case 3:
+        return SoundSlot::SteppingColumnValue3;
+    default:
+        return std::nullopt;
+    }
 }

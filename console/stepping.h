@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fare/route_data.h"
+#include "settings/program_options.h"
 #include "fare/stop_record.h"
 
 #include <optional>
@@ -9,7 +10,6 @@
 // nothing moves.
 bool stepCurrentStop(RouteData &route, int index);
 
-// The sound slot (txtSelectSound index) of a step onto stop: 7 when the options always play
-// one sound, otherwise by fare column `column` of the stop, 1, 2 and 3 giving 8, 9 and 10 and
-// any other value no sound.
-std::optional<int> steppingSoundSlot(bool always, const StopRecord &stop, int column);
+// The sound of a step onto stop: the one stepping sound, or by the rule's fare column of the
+// stop, 1, 2 and 3 each giving its sound and any other value none.
+std::optional<SoundSlot> steppingSoundSlot(const SteppingSoundRule &rule, const StopRecord &stop);

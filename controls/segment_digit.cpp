@@ -2,8 +2,8 @@
 
 #include "controls/digit_size_class.h"
 #include "controls/segment_digit_persistence.h"
-#include "controls/windows_color.h"
-#include "resource_library/digit_settings_dialog.h"
+#include "platform/windows_color.h"
+#include "controls/digit_settings_dialog.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,6 +106,13 @@ void SegmentDigit::setBackColor(quint32 value)
 {
     m_properties.setBackColor(value);
     drawDigits();
+}
+
+void SegmentDigit::setColors(quint32 back, quint32 unlit, quint32 lit)
+{
+    setBackColor(back);
+    setUnlitColor(unlit);
+    setLitColor(lit);
 }
 
 void SegmentDigit::readProperties(const QVariantMap &stored)

@@ -50,6 +50,8 @@ public:
     void setUserSettable(bool value);
     quint32 backColor() const { return m_properties.backColor(); }
     void setBackColor(quint32 value);
+    // Background, unlit and lit segments at once, in that order.
+    void setColors(quint32 back, quint32 unlit, quint32 lit);
 
     // The holding window's persistence (SegmentDigitPersistence). Reading stores the values
     // without limits and clears the surface to BackColor without drawing.

@@ -3,7 +3,7 @@
 #include "controls/digit_fonts.h"
 #include "controls/digit_size_class.h"
 #include "controls/segment_digit_text.h"
-#include "controls/windows_color.h"
+#include "platform/windows_color.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "controls/strip_cell_rule.h"
 #include "controls/strip_font_choice.h"
 #include "controls/strip_layout.h"
-#include "controls/windows_color.h"
+#include "platform/windows_color.h"
 
 #include <QCoreApplication>
 

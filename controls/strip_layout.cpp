@@ -1,6 +1,6 @@
 #include "controls/strip_layout.h"
 
-#include "resource_library/byte_strings.h"
+#include "text/byte_strings.h"
 #include "text/cp932_codec.h"
 
 namespace {

@@ -152,6 +152,16 @@ void PanelWindow::numberTicketLabels(int style, bool zeroFill)
     }
 }
 
+void PanelWindow::setTicketNumberColor(const QColor &color)
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        QLabel *label = ticketNumberLabel(position);
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, color);
+        label->setPalette(text);
+    }
+}
+
 void PanelWindow::showPanelModuleError(int code, const QString &description)
 {
     QMessageBox::critical(this, QStringLiteral("エラー！"),

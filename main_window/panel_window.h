@@ -1,7 +1,7 @@
 #pragma once
 
 #include "resource_library/modal_digit_settings_dialog.h"
-#include "settings/form_info.h"
+#include "settings_file/form_info.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -54,6 +54,8 @@ public:
     QLabel *ticketNumberLabel(int index) const { return m_ticketNumberLabels.at(static_cast<size_t>(index)); }
     // Writes the ticket-number captions of a numbering style (the options' list index).
     void numberTicketLabels(int style, bool zeroFill);
+    // The text colour of the 60 ticket-number labels, lit by the backlight.
+    void setTicketNumberColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 #include "resource_library/custom_colors.h"
 
-#include "controls/windows_color.h"
+#include "platform/windows_color.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource_library/digit_settings_dialog.h"
+#include "controls/digit_settings_dialog.h"
 
 // chooseDigitSettings as the program has it: DigitSettingsWindow, modal over its owner.
 class ModalDigitSettingsDialog final : public DigitSettingsDialog

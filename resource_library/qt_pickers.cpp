@@ -1,6 +1,6 @@
 #include "resource_library/qt_pickers.h"
 
-#include "controls/windows_color.h"
+#include "platform/windows_color.h"
 #include "resource_library/name_filters.h"
 #include "resource_library/storable_path.h"
 

@@ -1,6 +1,6 @@
 #include "settings/color_button.h"
 
-#include "controls/windows_color.h"
+#include "platform/windows_color.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

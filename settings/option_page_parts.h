@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/object_names.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QString>
@@ -13,19 +16,6 @@
 
 // Small builders that the options dialog's pages share.
 namespace OptionPageParts {
-
-// The object name of a member of an indexed control group: "Text2(0)".
-inline QString indexed(QStringView name, int index)
-{
-    return name.toString() + u'(' + QString::number(index) + u')';
-}
-
-template <typename Widget>
-Widget *named(Widget *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The "..." button beside a text box that opens a picker for it.
 inline QPushButton *browseButton(const QString &name, QWidget *parent)
@@ -67,6 +57,17 @@ inline QHBoxLayout *row(int spacing = 4)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+// A path box filling its row, with the buttons that fill it or clear it after it.
+inline QHBoxLayout *pathRow(QLineEdit *path, std::initializer_list<QPushButton *> buttons,
+                            int spacing = 2)
+{
+    QHBoxLayout *line = row(spacing);
+    line->addWidget(path, 1);
+    for (QPushButton *button : buttons)
+        line->addWidget(button);
+    return line;
 }
 
 // One group of option buttons. Qt's automatic exclusivity would reach into the frames nested

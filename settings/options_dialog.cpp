@@ -83,36 +83,36 @@ void OptionsDialog::buildFrame()
     for (int i = 0; i < PageCount; ++i) {
         const PageCaption &caption = PageCaptions.at(at(i));
         auto *button = named(new PageButton(QString::fromUtf16(caption.button), this),
-                             indexed(u"Option1", i));
+                             indexedName(u"Option1", i));
         buttons->addWidget(button);
         pageButtons->addButton(button);
-        m_Option1[at(i)] = button;
+        m_pageButtons[at(i)] = button;
         connect(button, &QPushButton::toggled, this, [this, i](bool checked) {
             if (checked)
                 m_pages->setCurrentIndex(i);
         });
 
         auto *frame = named(new QGroupBox(QString::fromUtf16(caption.frame), m_pages),
-                            indexed(u"Frame1", i));
+                            indexedName(u"Frame1", i));
         m_pages->addWidget(frame);
-        m_Frame1[at(i)] = frame;
+        m_pageFrames[at(i)] = frame;
     }
     buttons->addStretch();
-    buildFoldersPage(m_Frame1[0]);
-    buildPanelPage(m_Frame1[1]);
-    buildDigitsPage(m_Frame1[2]);
-    buildStripPage(m_Frame1[3]);
-    buildSoundsPage(m_Frame1[4]);
-    buildTicketPage(m_Frame1[5]);
-    m_Option1[0]->setChecked(true);
+    buildFoldersPage(m_pageFrames[0]);
+    buildPanelPage(m_pageFrames[1]);
+    buildDigitsPage(m_pageFrames[2]);
+    buildStripPage(m_pageFrames[3]);
+    buildSoundsPage(m_pageFrames[4]);
+    buildTicketPage(m_pageFrames[5]);
+    m_pageButtons[0]->setChecked(true);
 
-    m_Command4 = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command4"));
-    m_Command4->setAutoDefault(false);
-    m_Command4->setMinimumWidth(88);
-    connect(m_Command4, &QPushButton::clicked, this, &OptionsDialog::Command4_Click);
+    m_okButton = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command4"));
+    m_okButton->setAutoDefault(false);
+    m_okButton->setMinimumWidth(88);
+    connect(m_okButton, &QPushButton::clicked, this, &OptionsDialog::confirm);
     QHBoxLayout *bottom = row();
     bottom->addStretch();
-    bottom->addWidget(m_Command4);
+    bottom->addWidget(m_okButton);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(6);
@@ -128,41 +128,43 @@ void OptionsDialog::buildFrame()
 
 void OptionsDialog::fillLists()
 {
-    m_M_Degit1->setSizeClass(0);
+    m_previewCell->setSizeClass(0);
     for (int i = 0; i <= 3; ++i) {
-        m_Combo4[at(i)]->addItems(numberEntries(60));
-        m_Combo4[at(i)]->setCurrentIndex(0);
+        m_infoDigitLists[at(i)]->addItems(numberEntries(60));
+        m_infoDigitLists[at(i)]->setCurrentIndex(0);
     }
-    for (QComboBox *columns : {m_Combo1, m_Combo4[4]}) {
+    for (QComboBox *columns : {m_steppingColumnList, m_infoDigitLists[4]}) {
         columns->addItems(numberEntries(150));
         columns->setCurrentIndex(0);
     }
     fillNumberingStyles();
-    m_Label10->setText(fixedDateText(SystemTime::fromDate(QDate::currentDate())));
+    m_fixedDateLabel->setText(fixedDateText(SystemTime::fromDate(QDate::currentDate())));
 }
 
 void OptionsDialog::fillNumberingStyles()
 {
-    m_Combo2->addItems(numberingStyleEntries());
-    m_Combo2->setCurrentIndex(0);
+    m_numberingStyleList->addItems(numberingStyleEntries());
+    m_numberingStyleList->setCurrentIndex(0);
 }
 
-QLineEdit *OptionsDialog::txtSelectSound(int index) const
-{
-    Q_ASSERT(index != 2);
-    return m_txtSelectSound.at(at(index));
-}
-
-QString OptionsDialog::pickFolder(const QString &)
+QString OptionsDialog::pickFolder()
 {
     return m_pickers.pickFolder(this, QStringLiteral("フォルダーを選択してください"));
 }
 
-void OptionsDialog::pickColor(ColorButton *objBtn)
+ColorButton *OptionsDialog::colorButton(const QString &name, quint32 initial, QWidget *parent)
 {
-    quint32 colour = objBtn->backColor();
+    auto *button = named(new ColorButton(parent), name);
+    button->setBackColor(initial);
+    connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
+    return button;
+}
+
+void OptionsDialog::pickColor(ColorButton *button)
+{
+    quint32 colour = button->backColor();
     if (m_pickers.pickColor(this, colour, m_customColors) != 0)
-        objBtn->setBackColor(colour);
+        button->setBackColor(colour);
 }
 
 void OptionsDialog::pickFile(QLineEdit *target, const QString &filter, const QString &title)
@@ -176,7 +178,7 @@ void OptionsDialog::reject()
 {
 }
 
-void OptionsDialog::Command4_Click()
+void OptionsDialog::confirm()
 {
     applyToPanel();
     accept();

@@ -41,10 +41,8 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     colors->setVerticalSpacing(4);
     for (int i = 0; i < 3; ++i) {
         const CellColor &color = CellColors.at(at(i));
-        auto *button = named(new ColorButton(colorsFrame), indexed(u"Command8", i));
-        button->setBackColor(color.initial);
-        connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
-        m_Command8[at(i)] = button;
+        ColorButton *button = colorButton(indexedName(u"Command8", i), color.initial, colorsFrame);
+        m_cellColorButtons[at(i)] = button;
         QLabel *caption = label(QString::fromUtf16(color.caption), colorsFrame);
         caption->setBuddy(button);
         colors->addWidget(caption, i, 0, Qt::AlignRight);
@@ -53,13 +51,13 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     colors->setColumnMinimumWidth(2, 40);
     colors->setColumnStretch(4, 1);
     colors->addWidget(label(QStringLiteral("プレビュー"), colorsFrame), 0, 3, Qt::AlignHCenter);
-    m_M_Degit1 = named(new SegmentDigit(colorsFrame), QStringLiteral("M_Degit1"));
-    m_M_Degit1->setDigitCount(3);
-    m_M_Degit1->setValue(123);
-    colors->addWidget(m_M_Degit1, 1, 3, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
-    for (ColorButton *button : m_Command8)
-        connect(button, &ColorButton::backColorChanged, this, &OptionsDialog::recolorPreview);
-    recolorPreview();
+    m_previewCell = named(new SegmentDigit(colorsFrame), QStringLiteral("M_Degit1"));
+    m_previewCell->setDigitCount(3);
+    m_previewCell->setValue(123);
+    colors->addWidget(m_previewCell, 1, 3, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
+    for (ColorButton *button : m_cellColorButtons)
+        connect(button, &ColorButton::backColorChanged, this, [this] { applyCellColors(m_previewCell); });
+    applyCellColors(m_previewCell);
     layout->addWidget(colorsFrame);
 
     auto *infoFrame = named(new QGroupBox(QStringLiteral("情報用数字の設定"), page),
@@ -68,38 +66,38 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     info->setContentsMargins(8, 4, 8, 6);
     info->setSpacing(4);
     for (int i = 0; i < 5; ++i) {
-        auto *cells = named(new QComboBox(infoFrame), indexed(u"Combo4", i));
+        auto *cells = named(new QComboBox(infoFrame), indexedName(u"Combo4", i));
         cells->setMinimumWidth(i == 4 ? 58 : 50);
         cells->setEnabled(false);
-        m_Combo4[at(i)] = cells;
+        m_infoDigitLists[at(i)] = cells;
     }
     const std::array<QString, 5> checkCaptions{
         QStringLiteral("停留所の順番（区間・個数）を、"), QStringLiteral("整理券番号を、"),
         QStringLiteral("系統番号を、"), QStringLiteral("データの"), QStringLiteral("0から数える"),
     };
     for (int i = 0; i < 5; ++i)
-        m_Check3[at(i)] = named(new QCheckBox(checkCaptions.at(at(i)), infoFrame),
-                                indexed(u"Check3", i));
-    m_Check3[4]->setEnabled(false);
+        m_infoDigitChecks[at(i)] = named(new QCheckBox(checkCaptions.at(at(i)), infoFrame),
+                                indexedName(u"Check3", i));
+    m_infoDigitChecks[4]->setEnabled(false);
 
     const QString cellWords = QStringLiteral("コマ目に表示する。");
     for (int i = 0; i < 3; ++i) {
         QHBoxLayout *line = row(2);
-        line->addWidget(m_Check3[at(i)]);
-        line->addWidget(m_Combo4[at(i)]);
+        line->addWidget(m_infoDigitChecks[at(i)]);
+        line->addWidget(m_infoDigitLists[at(i)]);
         line->addWidget(label(cellWords, infoFrame));
         if (i == 0) {
             line->addSpacing(16);
-            line->addWidget(m_Check3[4]);
+            line->addWidget(m_infoDigitChecks[4]);
         }
         line->addStretch();
         info->addLayout(line);
     }
     QHBoxLayout *column = row(2);
-    column->addWidget(m_Check3[3]);
-    column->addWidget(m_Combo4[4]);
+    column->addWidget(m_infoDigitChecks[3]);
+    column->addWidget(m_infoDigitLists[4]);
     column->addWidget(label(QStringLiteral("列目の値を、"), infoFrame));
-    column->addWidget(m_Combo4[3]);
+    column->addWidget(m_infoDigitLists[3]);
     column->addWidget(label(cellWords, infoFrame));
     column->addStretch();
     info->addLayout(column);
@@ -109,17 +107,16 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     layout->addWidget(infoFrame);
     layout->addStretch();
 
-    connect(m_Check3[0], &QCheckBox::toggled, m_Combo4[0], &QWidget::setEnabled);
-    connect(m_Check3[0], &QCheckBox::toggled, m_Check3[4], &QWidget::setEnabled);
-    connect(m_Check3[1], &QCheckBox::toggled, m_Combo4[1], &QWidget::setEnabled);
-    connect(m_Check3[2], &QCheckBox::toggled, m_Combo4[2], &QWidget::setEnabled);
-    connect(m_Check3[3], &QCheckBox::toggled, m_Combo4[3], &QWidget::setEnabled);
-    connect(m_Check3[3], &QCheckBox::toggled, m_Combo4[4], &QWidget::setEnabled);
+    connect(m_infoDigitChecks[0], &QCheckBox::toggled, m_infoDigitLists[0], &QWidget::setEnabled);
+    connect(m_infoDigitChecks[0], &QCheckBox::toggled, m_infoDigitChecks[4], &QWidget::setEnabled);
+    connect(m_infoDigitChecks[1], &QCheckBox::toggled, m_infoDigitLists[1], &QWidget::setEnabled);
+    connect(m_infoDigitChecks[2], &QCheckBox::toggled, m_infoDigitLists[2], &QWidget::setEnabled);
+    connect(m_infoDigitChecks[3], &QCheckBox::toggled, m_infoDigitLists[3], &QWidget::setEnabled);
+    connect(m_infoDigitChecks[3], &QCheckBox::toggled, m_infoDigitLists[4], &QWidget::setEnabled);
 }
 
-void OptionsDialog::recolorPreview()
+void OptionsDialog::applyCellColors(SegmentDigit *cell) const
 {
-    m_M_Degit1->setBackColor(m_Command8[0]->backColor());
-    m_M_Degit1->setUnlitColor(m_Command8[1]->backColor());
-    m_M_Degit1->setLitColor(m_Command8[2]->backColor());
+    cell->setColors(m_cellColorButtons[0]->backColor(), m_cellColorButtons[1]->backColor(),
+                    m_cellColorButtons[2]->backColor());
 }

@@ -22,22 +22,19 @@ void OptionsDialog::buildFoldersPage(QGroupBox *page)
     };
     QVBoxLayout *layout = pageLayout(page, 4);
     for (int i = 0; i < 2; ++i) {
-        layout->addWidget(label(captions.at(at(i)), page, indexed(u"Label3", i)));
+        layout->addWidget(label(captions.at(at(i)), page, indexedName(u"Label3", i)));
 
-        auto *folder = named(new QLineEdit(page), indexed(u"Text2", i));
-        m_Text2[at(i)] = folder;
-        QPushButton *browse = browseButton(indexed(u"Command3", i), page);
+        auto *folder = named(new QLineEdit(page), indexedName(u"Text2", i));
+        m_folderEdits[at(i)] = folder;
+        QPushButton *browse = browseButton(indexedName(u"Command3", i), page);
         connect(browse, &QPushButton::clicked, this, [this, folder] {
-            const QString path = pickFolder(QString());
+            const QString path = pickFolder();
             if (!path.isEmpty())
                 folder->setText(path);
         });
-        QHBoxLayout *line = row();
-        line->addWidget(folder, 1);
-        line->addWidget(browse);
-        layout->addLayout(line);
+        layout->addLayout(pathRow(folder, {browse}, 4));
 
-        auto *open = named(new QPushButton(openCaptions.at(at(i)), page), indexed(u"Command10", i));
+        auto *open = named(new QPushButton(openCaptions.at(at(i)), page), indexedName(u"Command10", i));
         open->setAutoDefault(false);
         // Whether a file manager came up is not ours to check.
         connect(open, &QPushButton::clicked, this,

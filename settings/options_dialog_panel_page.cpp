@@ -18,8 +18,8 @@ namespace {
 struct PictureFrame
 {
     const char16_t *caption;
-    int builtIn;  // index of its "内蔵" option
-    int user;     // index of its "ユーザーパネル" option
+    int builtIn;  // the number in the object name of its "内蔵" option
+    int user;     // and of its "ユーザーパネル" option
 };
 
 constexpr std::array<PictureFrame, 3> PictureFrames{{
@@ -47,31 +47,29 @@ const QColor NoteBand{0xFF, 0xFF, 0x00};
 void OptionsDialog::buildPanelPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 3);
-    m_Check1 = named(new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), page),
+    m_ticketNumbersCheck = named(new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), page),
                      QStringLiteral("Check1"));
-    layout->addWidget(m_Check1);
+    layout->addWidget(m_ticketNumbersCheck);
 
-    m_Frame3 = named(new QGroupBox(page), QStringLiteral("Frame3"));
-    auto *labels = new QVBoxLayout(m_Frame3);
+    m_ticketNumbersFrame = named(new QGroupBox(page), QStringLiteral("Frame3"));
+    auto *labels = new QVBoxLayout(m_ticketNumbersFrame);
     labels->setContentsMargins(6, 4, 6, 4);
     labels->setSpacing(3);
     labels->addWidget(note(QStringLiteral("※ユーザーパネルに直接番号をデザインしている場合には上記チェックをOFFにしてください。"),
-                           m_Frame3, QStringLiteral("Label15")));
+                           m_ticketNumbersFrame, QStringLiteral("Label15")));
     // The colours and the numbering style side by side, each under its caption.
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
-    grid->addWidget(label(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_Frame3,
+    grid->addWidget(label(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_ticketNumbersFrame,
                           QStringLiteral("Label4(1)")),
                     0, 0);
     QHBoxLayout *colors = row();
     for (int i = 0; i < 3; ++i) {
         const LabelColor &color = LabelColors.at(at(i));
-        auto *button = named(new ColorButton(m_Frame3), indexed(u"Command5", i));
-        button->setBackColor(color.initial);
-        connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
-        m_Command5[at(i)] = button;
-        QLabel *caption = label(QString::fromUtf16(color.caption), m_Frame3);
+        ColorButton *button = colorButton(indexedName(u"Command5", i), color.initial, m_ticketNumbersFrame);
+        m_ticketNumberColorButtons[at(i)] = button;
+        QLabel *caption = label(QString::fromUtf16(color.caption), m_ticketNumbersFrame);
         caption->setBuddy(button);
         if (i > 0)
             colors->addSpacing(8);
@@ -80,30 +78,31 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
     }
     colors->addStretch();
     grid->addLayout(colors, 1, 0);
-    QLabel *styleCaption = label(QStringLiteral("整理券番号表示設定"), m_Frame3);
-    m_Combo2 = named(new QComboBox(m_Frame3), QStringLiteral("Combo2"));
-    styleCaption->setBuddy(m_Combo2);
+    QLabel *styleCaption = label(QStringLiteral("整理券番号表示設定"), m_ticketNumbersFrame);
+    m_numberingStyleList = named(new QComboBox(m_ticketNumbersFrame), QStringLiteral("Combo2"));
+    styleCaption->setBuddy(m_numberingStyleList);
     grid->addWidget(styleCaption, 0, 1);
-    grid->addWidget(m_Combo2, 1, 1);
+    grid->addWidget(m_numberingStyleList, 1, 1);
     grid->setColumnStretch(0, 1);
     labels->addLayout(grid);
-    m_Check2 = named(new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), m_Frame3),
+    m_zeroFillCheck = named(new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), m_ticketNumbersFrame),
                      QStringLiteral("Check2"));
-    labels->addWidget(m_Check2);
-    layout->addWidget(m_Frame3);
+    labels->addWidget(m_zeroFillCheck);
+    layout->addWidget(m_ticketNumbersFrame);
 
     auto *frame4 = named(new QGroupBox(QStringLiteral("本体パネル"), page), QStringLiteral("Frame4"));
     auto *pictures = new QVBoxLayout(frame4);
     pictures->setContentsMargins(4, 4, 4, 4);
     pictures->setSpacing(3);
     QHBoxLayout *mode = row(16);
-    m_Option3[0] = named(new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), frame4),
-                         QStringLiteral("Option3(0)"));
-    m_Option3[1] = named(new QRadioButton(QStringLiteral("個別に設定する"), frame4),
-                         QStringLiteral("Option3(1)"));
-    optionGroup(this, {m_Option3[0], m_Option3[1]});
-    mode->addWidget(m_Option3[0]);
-    mode->addWidget(m_Option3[1]);
+    m_pictureAssignmentOptions[0] =
+        named(new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), frame4),
+              QStringLiteral("Option3(0)"));
+    m_pictureAssignmentOptions[1] = named(new QRadioButton(QStringLiteral("個別に設定する"), frame4),
+                                          QStringLiteral("Option3(1)"));
+    optionGroup(this, {m_pictureAssignmentOptions[0], m_pictureAssignmentOptions[1]});
+    mode->addWidget(m_pictureAssignmentOptions[0]);
+    mode->addWidget(m_pictureAssignmentOptions[1]);
     mode->addStretch();
     pictures->addLayout(mode);
 
@@ -111,25 +110,25 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
     for (int i = 0; i < 3; ++i) {
         const PictureFrame &picture = PictureFrames.at(at(i));
         auto *frame = named(new QGroupBox(QString::fromUtf16(picture.caption), frame4),
-                            indexed(u"Frame6", i));
+                            indexedName(u"Frame6", i));
         // The hidden frames keep their place, so the page does not jump when they come back.
         QSizePolicy policy = frame->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         frame->setSizePolicy(policy);
-        m_Frame6[at(i)] = frame;
+        m_panelPictureFrames[at(i)] = frame;
 
         auto *builtIn = named(new QRadioButton(QStringLiteral("内蔵"), frame),
-                              indexed(u"Option3", picture.builtIn));
+                              indexedName(u"Option3", picture.builtIn));
         auto *user = named(new QRadioButton(QStringLiteral("ユーザーパネル"), frame),
-                           indexed(u"Option3", picture.user));
+                           indexedName(u"Option3", picture.user));
         optionGroup(this, {builtIn, user});
         builtIn->setChecked(true);
-        m_Option3[at(picture.builtIn)] = builtIn;
-        m_Option3[at(picture.user)] = user;
+        m_builtInPictureOptions[at(i)] = builtIn;
+        m_userPictureOptions[at(i)] = user;
 
-        auto *path = named(new QLineEdit(frame), indexed(u"txtSelectPanel", i));
-        m_txtSelectPanel[at(i)] = path;
-        QPushButton *browse = browseButton(indexed(u"Command6", i), frame);
+        auto *path = named(new QLineEdit(frame), indexedName(u"txtSelectPanel", i));
+        m_panelPictureEdits[at(i)] = path;
+        QPushButton *browse = browseButton(indexedName(u"Command6", i), frame);
         connect(browse, &QPushButton::clicked, this, [this, path] {
             pickFile(path,
                      pickerFilter({u"ビットマップ(*.bmp)", u"*.bmp", u"GIF画像(*.gif)", u"*.gif",
@@ -142,10 +141,7 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
         inner->setSpacing(1);
         inner->addWidget(builtIn);
         inner->addWidget(user);
-        QHBoxLayout *file = row(2);
-        file->addWidget(path, 1);
-        file->addWidget(browse);
-        inner->addLayout(file);
+        inner->addLayout(pathRow(path, {browse}));
         states->addWidget(frame, 1);
     }
     pictures->addLayout(states);
@@ -163,17 +159,17 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
     layout->addWidget(frame4);
     layout->addStretch();
 
-    connect(m_Check1, &QCheckBox::toggled, m_Frame3, &QWidget::setEnabled);
-    m_Frame3->setEnabled(false);
-    for (QRadioButton *option : m_Option3)
+    connect(m_ticketNumbersCheck, &QCheckBox::toggled, m_ticketNumbersFrame, &QWidget::setEnabled);
+    m_ticketNumbersFrame->setEnabled(false);
+    for (QRadioButton *option : m_pictureAssignmentOptions)
         connect(option, &QRadioButton::toggled, this, &OptionsDialog::showPanelPictureFrames);
-    m_Option3[0]->setChecked(true);
+    m_pictureAssignmentOptions[0]->setChecked(true);
 }
 
 void OptionsDialog::showPanelPictureFrames()
 {
-    const bool perState = !m_Option3[0]->isChecked();
-    for (QGroupBox *frame : m_Frame6) {
+    const bool perState = !m_pictureAssignmentOptions[0]->isChecked();
+    for (QGroupBox *frame : m_panelPictureFrames) {
         frame->setEnabled(perState);
         frame->setVisible(perState);
     }

@@ -62,26 +62,26 @@ void OptionsDialog::buildSoundsPage(QGroupBox *page)
 
     m_soundGroups = new QStackedWidget(page);
     for (int i = 0; i < 2; ++i) {
-        m_Frame2[at(i)] = buildSoundGroup(i);
-        m_soundGroups->addWidget(m_Frame2[at(i)]);
+        m_soundGroupFrames[at(i)] = buildSoundGroup(i);
+        m_soundGroups->addWidget(m_soundGroupFrames[at(i)]);
     }
 
     QHBoxLayout *toggles = row(2);
     for (int i : {1, 0}) {
         auto *toggle = named(new QPushButton(QString::fromUtf16(SoundGroups.at(at(i)).toggle), page),
-                             indexed(u"Option5", i));
+                             indexedName(u"Option5", i));
         toggle->setCheckable(true);
         toggle->setAutoDefault(false);
-        m_Option5[at(i)] = toggle;
+        m_soundGroupButtons[at(i)] = toggle;
         connect(toggle, &QPushButton::toggled, this, [this, i](bool checked) {
             if (checked)
                 m_soundGroups->setCurrentIndex(i);
         });
         toggles->addWidget(toggle);
     }
-    optionGroup(this, {m_Option5[0], m_Option5[1]});
+    optionGroup(this, {m_soundGroupButtons[0], m_soundGroupButtons[1]});
     toggles->addStretch();
-    m_Option5[1]->setChecked(true);
+    m_soundGroupButtons[1]->setChecked(true);
     layout->addSpacing(3);
     layout->addLayout(toggles);
     layout->addWidget(m_soundGroups, 1);
@@ -89,26 +89,23 @@ void OptionsDialog::buildSoundsPage(QGroupBox *page)
 
 QHBoxLayout *OptionsDialog::soundRow(int index, QWidget *parent)
 {
-    auto *path = named(new QLineEdit(parent), indexed(u"txtSelectSound", index));
-    m_txtSelectSound[at(index)] = path;
-    QPushButton *browse = browseButton(indexed(u"cmdSelectSound", index), parent);
+    auto *path = named(new QLineEdit(parent), indexedName(u"txtSelectSound", index));
+    m_soundEdits[at(index)] = path;
+    QPushButton *browse = browseButton(indexedName(u"cmdSelectSound", index), parent);
     connect(browse, &QPushButton::clicked, this, [this, path] {
         pickFile(path,
                  pickerFilter({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)", u"*.mp3",
                                u"MIDIシーケンス(*.mid)", u"*.mid"}),
                  QStringLiteral("サウンドの選択"));
     });
-    QHBoxLayout *line = row(2);
-    line->addWidget(path, 1);
-    line->addWidget(browse);
-    return line;
+    return pathRow(path, {browse});
 }
 
 QGroupBox *OptionsDialog::buildSoundGroup(int index)
 {
     const SoundGroup &group = SoundGroups.at(at(index));
     auto *frame = named(new QGroupBox(QString::fromUtf16(group.caption), m_soundGroups),
-                        indexed(u"Frame2", index));
+                        indexedName(u"Frame2", index));
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(2);
@@ -117,12 +114,12 @@ QGroupBox *OptionsDialog::buildSoundGroup(int index)
     auto *howLayout = new QVBoxLayout(how);
     howLayout->setContentsMargins(6, 0, 6, 2);
     howLayout->setSpacing(0);
-    std::array<QRadioButton *, 2> &playing = index == 0 ? m_Option7 : m_Option6;
+    std::array<QRadioButton *, 2> &playing = index == 0 ? m_announcementPlayOptions : m_steppingPlayOptions;
     const QString playingName = index == 0 ? QStringLiteral("Option7") : QStringLiteral("Option6");
     playing[0] = named(new QRadioButton(QString::fromUtf16(group.syncOption), how),
-                       indexed(playingName, 0));
+                       indexedName(playingName, 0));
     playing[1] = named(new QRadioButton(QString::fromUtf16(group.asyncOption), how),
-                       indexed(playingName, 1));
+                       indexedName(playingName, 1));
     optionGroup(this, {playing[0], playing[1]});
     // Stepping plays on while the fares change; announcements wait for their sound.
     playing[index == 0 ? 0 : 1]->setChecked(true);
@@ -131,16 +128,16 @@ QGroupBox *OptionsDialog::buildSoundGroup(int index)
     layout->addWidget(how);
 
     auto *always = named(new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), frame),
-                         indexed(u"Option2", group.always));
-    m_Option2[at(group.always)] = always;
+                         indexedName(u"Option2", group.always));
+    m_soundChoiceOptions[at(index)][0] = always;
     QHBoxLayout *alwaysLine = row();
     alwaysLine->addWidget(always);
     alwaysLine->addLayout(soundRow(group.alwaysSound, frame), 1);
     layout->addLayout(alwaysLine);
 
     auto *byData = named(new WrappedRadioButton(QString::fromUtf16(group.byData), frame),
-                         indexed(u"Option2", group.always + 1));
-    m_Option2[at(group.always + 1)] = byData;
+                         indexedName(u"Option2", group.always + 1));
+    m_soundChoiceOptions[at(index)][1] = byData;
     layout->addWidget(byData);
     optionGroup(this, {always, byData});
     always->setChecked(true);
@@ -151,11 +148,11 @@ QGroupBox *OptionsDialog::buildSoundGroup(int index)
     data->setVerticalSpacing(2);
     int line = 0;
     if (index == 1) {
-        m_Combo1 = named(new QComboBox(frame), QStringLiteral("Combo1"));
-        m_Combo1->setMinimumWidth(58);
+        m_steppingColumnList = named(new QComboBox(frame), QStringLiteral("Combo1"));
+        m_steppingColumnList->setMinimumWidth(58);
         QHBoxLayout *column = row(4);
         column->addWidget(label(QStringLiteral("運賃データの"), frame));
-        column->addWidget(m_Combo1);
+        column->addWidget(m_steppingColumnList);
         column->addWidget(label(QStringLiteral("列目"), frame));
         column->addWidget(label(QStringLiteral("のデータが、"), frame));
         column->addStretch();

@@ -22,10 +22,8 @@ void OptionsDialog::buildStripPage(QGroupBox *page)
     const std::array<QString, 2> captions{QStringLiteral("背景色："), QStringLiteral("文字色：")};
     const std::array<quint32, 2> initial{0x00808080, 0x0000FFFF};
     for (int i = 0; i < 2; ++i) {
-        auto *button = named(new ColorButton(page), indexed(u"Command9", i));
-        button->setBackColor(initial.at(at(i)));
-        connect(button, &QPushButton::clicked, this, [this, button] { pickColor(button); });
-        m_Command9[at(i)] = button;
+        ColorButton *button = colorButton(indexedName(u"Command9", i), initial.at(at(i)), page);
+        m_stripColorButtons[at(i)] = button;
         QLabel *caption = label(captions.at(at(i)), page);
         caption->setBuddy(button);
         colors->addWidget(caption, i, 0, Qt::AlignRight);
@@ -36,18 +34,18 @@ void OptionsDialog::buildStripPage(QGroupBox *page)
     layout->addSpacing(8);
 
     QLabel *fontCaption = label(QStringLiteral("フォントオプション："), page);
-    m_Combo3 = named(new QComboBox(page), QStringLiteral("Combo3"));
-    m_Combo3->addItems(fontModeEntries());
-    m_Combo3->setCurrentIndex(-1);
-    fontCaption->setBuddy(m_Combo3);
+    m_stripFontList = named(new QComboBox(page), QStringLiteral("Combo3"));
+    m_stripFontList->addItems(fontModeEntries());
+    m_stripFontList->setCurrentIndex(-1);
+    fontCaption->setBuddy(m_stripFontList);
     layout->addWidget(fontCaption);
     QHBoxLayout *font = row();
-    font->addWidget(m_Combo3);
+    font->addWidget(m_stripFontList);
     font->addStretch();
     layout->addLayout(font);
 
-    m_Check4 = named(new QCheckBox(QStringLiteral("太字（表示の不具合はサポート対象外）"), page),
+    m_stripBoldCheck = named(new QCheckBox(QStringLiteral("太字（表示の不具合はサポート対象外）"), page),
                      QStringLiteral("Check4"));
-    layout->addWidget(m_Check4);
+    layout->addWidget(m_stripBoldCheck);
     layout->addStretch();
 }

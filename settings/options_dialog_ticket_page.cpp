@@ -31,53 +31,49 @@ void keepPlaceWhenHidden(QWidget *widget)
 void OptionsDialog::buildTicketPage(QGroupBox *page)
 {
     QVBoxLayout *layout = pageLayout(page, 3);
-    m_chkUseSeiriPrev = named(new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), page),
+    m_ticketPreviewCheck = named(new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), page),
                               QStringLiteral("chkUseSeiriPrev"));
-    layout->addWidget(m_chkUseSeiriPrev);
+    layout->addWidget(m_ticketPreviewCheck);
 
-    m_Frame10 = named(new QGroupBox(QStringLiteral("整理券プラグイン設定"), page),
+    m_pluginFrame = named(new QGroupBox(QStringLiteral("整理券プラグイン設定"), page),
                       QStringLiteral("Frame10"));
-    auto *plugin = new QGridLayout(m_Frame10);
+    auto *plugin = new QGridLayout(m_pluginFrame);
     plugin->setContentsMargins(6, 2, 6, 4);
     plugin->setHorizontalSpacing(6);
     plugin->setVerticalSpacing(2);
     plugin->addWidget(label(QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）："),
-                            m_Frame10, QStringLiteral("Label2")),
+                            m_pluginFrame, QStringLiteral("Label2")),
                       0, 0, 1, 2);
-    m_txtSeiriPlgDir = named(new QLineEdit(m_Frame10), QStringLiteral("txtSeiriPlgDir"));
-    QPushButton *pick = browseButton(QStringLiteral("Command1"), m_Frame10);
+    m_pluginPathEdit = named(new QLineEdit(m_pluginFrame), QStringLiteral("txtSeiriPlgDir"));
+    QPushButton *pick = browseButton(QStringLiteral("Command1"), m_pluginFrame);
     // Marlett's "r", the cross of a close box.
-    auto *clear = named(new QPushButton(QStringLiteral("×"), m_Frame10), QStringLiteral("Command11"));
+    auto *clear = named(new QPushButton(QStringLiteral("×"), m_pluginFrame), QStringLiteral("Command11"));
     clear->setAutoDefault(false);
     clear->setFixedWidth(26);
-    connect(clear, &QPushButton::clicked, this, &OptionsDialog::Command11_Click);
-    QHBoxLayout *path = row(2);
-    path->addWidget(m_txtSeiriPlgDir, 1);
-    path->addWidget(pick);
-    path->addWidget(clear);
-    plugin->addLayout(path, 1, 0, 1, 2);
-    plugin->addWidget(label(QStringLiteral("上記プラグインのプロパティ："), m_Frame10,
+    connect(clear, &QPushButton::clicked, this, &OptionsDialog::clearPlugin);
+    plugin->addLayout(pathRow(m_pluginPathEdit, {pick, clear}), 1, 0, 1, 2);
+    plugin->addWidget(label(QStringLiteral("上記プラグインのプロパティ："), m_pluginFrame,
                             QStringLiteral("Label11")),
                       2, 0);
-    plugin->addWidget(label(QStringLiteral("上記プラグインの特記事項："), m_Frame10,
+    plugin->addWidget(label(QStringLiteral("上記プラグインの特記事項："), m_pluginFrame,
                             QStringLiteral("Label13")),
                       2, 1);
-    m_List1 = named(new QListWidget(m_Frame10), QStringLiteral("List1"));
-    m_txtPlginComment = named(new QPlainTextEdit(m_Frame10), QStringLiteral("txtPlginComment"));
-    m_txtPlginComment->setReadOnly(true);
-    m_txtPlginComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette grey = m_txtPlginComment->palette();
+    m_pluginPropertiesList = named(new QListWidget(m_pluginFrame), QStringLiteral("List1"));
+    m_pluginRemarksEdit = named(new QPlainTextEdit(m_pluginFrame), QStringLiteral("txtPlginComment"));
+    m_pluginRemarksEdit->setReadOnly(true);
+    m_pluginRemarksEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette grey = m_pluginRemarksEdit->palette();
     grey.setColor(QPalette::Base, Surface);
-    m_txtPlginComment->setPalette(grey);
-    for (QWidget *box : {static_cast<QWidget *>(m_List1), static_cast<QWidget *>(m_txtPlginComment)})
+    m_pluginRemarksEdit->setPalette(grey);
+    for (QWidget *box : {static_cast<QWidget *>(m_pluginPropertiesList), static_cast<QWidget *>(m_pluginRemarksEdit)})
         box->setFixedHeight(72);
-    plugin->addWidget(m_List1, 3, 0);
-    plugin->addWidget(m_txtPlginComment, 3, 1);
-    layout->addWidget(m_Frame10);
+    plugin->addWidget(m_pluginPropertiesList, 3, 0);
+    plugin->addWidget(m_pluginRemarksEdit, 3, 1);
+    layout->addWidget(m_pluginFrame);
 
-    m_Frame7 = named(new QGroupBox(QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), page),
+    m_ticketDateFrame = named(new QGroupBox(QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"), page),
                      QStringLiteral("Frame7"));
-    auto *date = new QVBoxLayout(m_Frame7);
+    auto *date = new QVBoxLayout(m_ticketDateFrame);
     date->setContentsMargins(6, 2, 6, 4);
     date->setSpacing(2);
     const std::array<QString, 3> dateCaptions{
@@ -86,61 +82,61 @@ void OptionsDialog::buildTicketPage(QGroupBox *page)
         QStringLiteral("右記の日付に固定"),
     };
     for (int i = 0; i < 3; ++i)
-        m_Option4[at(i)] = named(new QRadioButton(dateCaptions.at(at(i)), m_Frame7),
-                                 indexed(u"Option4", i));
-    optionGroup(this, {m_Option4[0], m_Option4[1], m_Option4[2]});
-    m_Option4[0]->setChecked(true);
-    date->addWidget(m_Option4[0]);
-    date->addWidget(m_Option4[1]);
+        m_ticketDateOptions[at(i)] = named(new QRadioButton(dateCaptions.at(at(i)), m_ticketDateFrame),
+                                 indexedName(u"Option4", i));
+    optionGroup(this, {m_ticketDateOptions[0], m_ticketDateOptions[1], m_ticketDateOptions[2]});
+    m_ticketDateOptions[0]->setChecked(true);
+    date->addWidget(m_ticketDateOptions[0]);
+    date->addWidget(m_ticketDateOptions[1]);
     QLabel *kept = note(QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで整理券の日付変更を行いません。"),
-                        m_Frame7, QStringLiteral("Label14"));
+                        m_ticketDateFrame, QStringLiteral("Label14"));
     kept->setContentsMargins(20, 0, 0, 0);
     date->addWidget(kept);
-    m_Label10 = named(new QLabel(m_Frame7), QStringLiteral("Label10"));
-    m_Label10->setFrameShape(QFrame::Panel);
-    m_Label10->setFrameShadow(QFrame::Sunken);
-    m_Label10->setAlignment(Qt::AlignCenter);
-    m_Label10->setMinimumWidth(90);
-    auto *pickDate = named(new QPushButton(QStringLiteral("日付選択..."), m_Frame7),
+    m_fixedDateLabel = named(new QLabel(m_ticketDateFrame), QStringLiteral("Label10"));
+    m_fixedDateLabel->setFrameShape(QFrame::Panel);
+    m_fixedDateLabel->setFrameShadow(QFrame::Sunken);
+    m_fixedDateLabel->setAlignment(Qt::AlignCenter);
+    m_fixedDateLabel->setMinimumWidth(90);
+    auto *pickDate = named(new QPushButton(QStringLiteral("日付選択..."), m_ticketDateFrame),
                            QStringLiteral("Command7"));
     pickDate->setAutoDefault(false);
-    connect(pickDate, &QPushButton::clicked, this, &OptionsDialog::Command7_Click);
+    connect(pickDate, &QPushButton::clicked, this, &OptionsDialog::pickFixedDate);
     QHBoxLayout *fixed = row(6);
-    fixed->addWidget(m_Option4[2]);
-    fixed->addWidget(m_Label10);
+    fixed->addWidget(m_ticketDateOptions[2]);
+    fixed->addWidget(m_fixedDateLabel);
     fixed->addWidget(pickDate);
     fixed->addStretch();
     date->addLayout(fixed);
-    layout->addWidget(m_Frame7);
+    layout->addWidget(m_ticketDateFrame);
     layout->addStretch();
 
-    for (QGroupBox *frame : {m_Frame10, m_Frame7}) {
+    for (QGroupBox *frame : {m_pluginFrame, m_ticketDateFrame}) {
         keepPlaceWhenHidden(frame);
         frame->setEnabled(false);
         frame->hide();
     }
-    connect(m_chkUseSeiriPrev, &QCheckBox::toggled, this, &OptionsDialog::showPluginFrames);
+    connect(m_ticketPreviewCheck, &QCheckBox::toggled, this, &OptionsDialog::showPluginFrames);
 }
 
 void OptionsDialog::showPluginFrames()
 {
-    const bool used = m_chkUseSeiriPrev->isChecked();
-    for (QGroupBox *frame : {m_Frame10, m_Frame7}) {
+    const bool used = m_ticketPreviewCheck->isChecked();
+    for (QGroupBox *frame : {m_pluginFrame, m_ticketDateFrame}) {
         frame->setEnabled(used);
         frame->setVisible(used);
     }
 }
 
-void OptionsDialog::Command7_Click()
+void OptionsDialog::pickFixedDate()
 {
     SystemTime date;
     if (m_pickers.pickDate(this, date) != 0)
-        m_Label10->setText(fixedDateText(date));
+        m_fixedDateLabel->setText(fixedDateText(date));
 }
 
-void OptionsDialog::Command11_Click()
+void OptionsDialog::clearPlugin()
 {
-    m_txtSeiriPlgDir->clear();
-    m_List1->clear();
-    m_txtPlginComment->clear();
+    m_pluginPathEdit->clear();
+    m_pluginPropertiesList->clear();
+    m_pluginRemarksEdit->clear();
 }

@@ -5,11 +5,6 @@
 #include "console/message_box.h"
 #include "settings/options_dialog.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 class PanelRun::Silence : public CommandInterface
 {
 public:
@@ -107,12 +102,9 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
     const Options &options = m_options;
     Simulator &simulator = *m_simulator;
     simulator.start();
-    simulator.options().Text2(0)->setText(options.fareFolder);
+    simulator.options().setFareFolder(options.fareFolder);
     OperationPanel &console = simulator.operationPanel();
-    console.findChild<QCheckBox *>(QStringLiteral("Check2"))->setChecked(options.lateNight);
-    console.findChild<QLabel *>(QStringLiteral("Label2(0)"))->setText(options.route);
-    console.findChild<QLabel *>(QStringLiteral("Label2(2)"))->setText(options.section);
-    console.findChild<QPushButton *>(QStringLiteral("Command1(1)"))->click();
+    console.setRoute(options.route, options.section, options.lateNight);
     if (!m_messages->message.isEmpty())
         return ToolResult::refused(m_messages->message);
 

@@ -5,6 +5,8 @@
 #include "settings/color_button.h"
 #include "settings/options_dialog.h"
 
+#include "support/child_widget.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +22,7 @@ TEST(Simulator, StartsWithTheLabelsNumberedAndTheOptionsApplied)
     PanelWindow &panel = simulator.mainWindow();
     EXPECT_TRUE(panel.isVisible());
     EXPECT_FALSE(simulator.options().isVisible());
-    EXPECT_TRUE(simulator.options().Check1()->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(simulator.options(), QStringLiteral("Check1"))->isChecked());
     for (int position : {1, 9, 10, 60}) {
         EXPECT_TRUE(panel.ticketNumberLabel(position)->isVisible());
         EXPECT_EQ(panel.ticketNumberLabel(position)->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -40,8 +42,8 @@ TEST(Simulator, OkWithTheLabelsOffHidesThemAll)
 {
     Simulator simulator;
     simulator.start();
-    simulator.options().Check1()->setChecked(false);
-    simulator.options().Command4()->click();
+    child<QCheckBox>(simulator.options(), QStringLiteral("Check1"))->setChecked(false);
+    child<QPushButton>(simulator.options(), QStringLiteral("Command4"))->click();
     EXPECT_FALSE(simulator.options().isVisible());
     for (int position = 1; position <= 60; ++position)
         EXPECT_FALSE(simulator.mainWindow().ticketNumberLabel(position)->isVisible());
@@ -56,13 +58,13 @@ TEST(Simulator, OkAppliesTheCellAndStripColoursOnlyThen)
     Simulator simulator;
     simulator.start();
     OptionsDialog &options = simulator.options();
-    options.Command8(0)->setBackColor(0x00000000);
-    options.Command8(2)->setBackColor(0x000000FF);
-    options.Command9(1)->setBackColor(0x00FFFFFF);
+    child<ColorButton>(options, QStringLiteral("Command8(0)"))->setBackColor(0x00000000);
+    child<ColorButton>(options, QStringLiteral("Command8(2)"))->setBackColor(0x000000FF);
+    child<ColorButton>(options, QStringLiteral("Command9(1)"))->setBackColor(0x00FFFFFF);
     EXPECT_EQ(simulator.mainWindow().fareCell(1)->backColor(), 0x00808080u);
-    EXPECT_EQ(options.M_Degit1()->backColor(), 0x00000000u);
+    EXPECT_EQ(child<SegmentDigit>(options, QStringLiteral("M_Degit1"))->backColor(), 0x00000000u);
 
-    options.Command4()->click();
+    child<QPushButton>(options, QStringLiteral("Command4"))->click();
     PanelWindow &panel = simulator.mainWindow();
     for (int cell : {1, 60}) {
         EXPECT_EQ(panel.fareCell(cell)->backColor(), 0x00000000u);

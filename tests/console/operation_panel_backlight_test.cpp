@@ -2,6 +2,8 @@
 
 #include "settings/color_button.h"
 
+#include "support/child_widget.h"
+
 #include <QRadioButton>
 
 namespace {
@@ -63,13 +65,14 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
     const BacklightCase &row = GetParam();
     const std::array<quint32, 3> colours{0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
     for (int state = 0; state < 3; ++state) {
-        options.Command5(state)->setBackColor(colours.at(static_cast<size_t>(state)));
-        options.txtSelectPanel(state)->setText(userFile(row.file, state));
-        options.Option3(row.userPanel ? UserOption.at(static_cast<size_t>(state))
-                                      : BuiltInOption.at(static_cast<size_t>(state)))
+        indexedChild<ColorButton>(options, u"Command5", state)->setBackColor(colours.at(static_cast<size_t>(state)));
+        indexedChild<QLineEdit>(options, u"txtSelectPanel", state)->setText(userFile(row.file, state));
+        indexedChild<QRadioButton>(options, u"Option3",
+                                   row.userPanel ? UserOption.at(static_cast<size_t>(state))
+                                                 : BuiltInOption.at(static_cast<size_t>(state)))
             ->setChecked(true);
     }
-    options.Option3(row.individual ? 1 : 0)->setChecked(true);
+    indexedChild<QRadioButton>(options, u"Option3", row.individual ? 1 : 0)->setChecked(true);
 
     for (int state : {1, 2, 0}) {
         const QPixmap before(8, 8);
@@ -122,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OperationPanelTest, TextFileAsPanelGivesTheFullMessage)
 {
-    options.Option3(1)->setChecked(true);
-    options.Option3(2)->setChecked(true);
-    options.txtSelectPanel(1)->setText(touch(QStringLiteral("panel.jpg"), "text"));
+    child<QRadioButton>(options, QStringLiteral("Option3(1)"))->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option3(2)"))->setChecked(true);
+    child<QLineEdit>(options, QStringLiteral("txtSelectPanel(1)"))->setText(touch(QStringLiteral("panel.jpg"), "text"));
     ctl.applyBacklight(1);
     EXPECT_EQ(messages.prompts(),
               QStringList{QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
@@ -133,8 +136,8 @@ TEST_F(OperationPanelTest, TextFileAsPanelGivesTheFullMessage)
 
 TEST_F(OperationPanelTest, BacklightButtonsSelectTheirState)
 {
-    options.Command5(1)->setBackColor(0x000000FF);
-    options.Command5(2)->setBackColor(0x00FF0000);
+    child<ColorButton>(options, QStringLiteral("Command5(1)"))->setBackColor(0x000000FF);
+    child<ColorButton>(options, QStringLiteral("Command5(2)"))->setBackColor(0x00FF0000);
     EXPECT_EQ(ctl.backlightState(), 0);
     auto *on1 = control<QPushButton>(QStringLiteral("Option4(1)"));
     auto *on2 = control<QPushButton>(QStringLiteral("Option4(2)"));

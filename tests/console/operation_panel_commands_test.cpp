@@ -1,5 +1,9 @@
 #include "tests/console/operation_panel_fixture.h"
 
+#include "platform/executable_name.h"
+
+#include "support/child_widget.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,8 +64,8 @@ TEST_P(SteppingSound, ComesFromTheOptionsOrTheChosenColumn)
     std::vector<FareFile::Record> stops = numberedStops(2);
     stops[1].fares[4] = row.columnValue;
     writeRoute(QStringLiteral("7"), stops);
-    (row.always ? options.Option2(0) : options.Option2(1))->setChecked(true);
-    options.Combo1()->setCurrentIndex(4);
+    (row.always ? child<QRadioButton>(options, QStringLiteral("Option2(0)")) : child<QRadioButton>(options, QStringLiteral("Option2(1)")))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(4);
     setRoute({7}, {1});
 
     ctl.stepStop(1);
@@ -90,7 +94,7 @@ TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
     setRoute({1, 2}, {1});
     ctl.stepStop(1);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(), QStringLiteral("play unarioS2 from 0"));
-    options.Option6(0)->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
     ctl.stepStop(1);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(),
               QStringLiteral("play unarioS2 from 0 wait"));
@@ -240,7 +244,7 @@ TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSe
         EXPECT_FALSE(form.isEnabled());
         EXPECT_FALSE(ctl.isEnabled());
         checked = true;
-        options.Command4()->click();
+        child<QPushButton>(options, QStringLiteral("Command4"))->click();
     });
     control<QPushButton>(QStringLiteral("Command4"))->click();
     EXPECT_TRUE(checked);
@@ -263,7 +267,7 @@ TEST_F(OperationPanelTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWin
     EXPECT_EQ(messageDialog.modes.first(), 1);
     EXPECT_FALSE(mainWindowEnabled);
     EXPECT_TRUE(form.isEnabled());
-    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString model = executableBaseName();
     const QStringList lines = messageDialog.texts.first().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], u"型番：" + model);

@@ -1,5 +1,7 @@
 #include "tests/console/operation_panel_fixture.h"
 
+#include "platform/executable_name.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
@@ -23,7 +25,7 @@ TEST_F(OperationPanelTest, IsABlackToolWindowOfItsOwnSize)
 
 TEST_F(OperationPanelTest, StartNamesTheModelAndRoundsTheTwelveKeys)
 {
-    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString model = executableBaseName();
     EXPECT_EQ(form.windowTitle(), u"ユナリオ - 型番:" + model);
     ASSERT_EQ(ctl.keypadRegions().size(), 12u);
     for (int k = 0; k < 12; ++k) {

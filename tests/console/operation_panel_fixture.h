@@ -11,6 +11,8 @@
 #include "tests/fare/fare_fixture.h"
 #include "tests/settings/fake_pickers.h"
 
+#include "support/child_widget.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,10 +32,10 @@ protected:
     {
         options.setPanel(&form);
         form.useBuiltInPanelPictures();
-        options.Text2(0)->setText(m_dir.path());
+        child<QLineEdit>(options, QStringLiteral("Text2(0)"))->setText(m_dir.path());
         writeRoute(QStringLiteral("12"), numberedStops(RouteStops));
         for (int slot : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})
-            options.txtSelectSound(slot)->setText(touch(u"sound" + QString::number(slot) + u".wav"));
+            indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->setText(touch(u"sound" + QString::number(slot) + u".wav"));
     }
 
     void writeRoute(const QString &route, const std::vector<FareFile::Record> &stops)
@@ -92,7 +94,7 @@ protected:
         return files;
     }
 
-    QString soundFile(int slot) const { return options.txtSelectSound(slot)->text(); }
+    QString soundFile(int slot) const { return indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->text(); }
 
     QVariant cell(int position) const { return form.fareCell(position)->value(); }
 

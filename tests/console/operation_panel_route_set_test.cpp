@@ -1,5 +1,7 @@
 #include "tests/console/operation_panel_fixture.h"
 
+#include "support/child_widget.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -56,12 +58,12 @@ TEST_F(OperationPanelTest, RefusedRouteSetShowsItsMessageAndLeavesTheButtons)
 
 TEST_F(OperationPanelTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
 {
-    options.Option4(1)->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option4(1)"))->setChecked(true);
     setRoute({1, 2}, {1});
     EXPECT_EQ(ctl.previewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 
-    options.Option4(2)->setChecked(true);
-    options.Label10()->setText(QStringLiteral("2026/01/02"));
+    child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
+    child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/01/02"));
     setRoute({1, 2}, {1});
     EXPECT_EQ(ctl.previewDate(), QStringLiteral("2026/01/02"));
 }
@@ -71,10 +73,10 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     setRoute({0, 0, 0, 1, 2}, {3});
     EXPECT_TRUE(tickets.isEmpty());
 
-    options.chkUseSeiriPrev()->setChecked(true);
-    options.txtSeiriPlgDir()->setText(QStringLiteral("/plugins/bus.4SP"));
-    options.Option4(2)->setChecked(true);
-    options.Label10()->setText(QStringLiteral("2026/12/24"));
+    child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/plugins/bus.4SP"));
+    child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
+    child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/12/24"));
     ctl.stepStop(1);
     ASSERT_EQ(tickets.size(), 1);
     const TicketDrawing &ticket = tickets.front();
@@ -87,17 +89,17 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     EXPECT_EQ(ticket.stopPosition, 4);
     EXPECT_EQ(ticket.companyIndex, -1);
 
-    options.Option4(0)->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option4(0)"))->setChecked(true);
     ctl.stepStop(0);
     EXPECT_EQ(tickets.back().dateText, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 }
 
 TEST_F(OperationPanelTest, StopDisplayWritesInformationDigitsOverTheFares)
 {
-    options.Check3(0)->setChecked(true);
-    options.Combo4(0)->setCurrentIndex(9);
-    options.Check3(2)->setChecked(true);
-    options.Combo4(2)->setCurrentIndex(19);
+    child<QCheckBox>(options, QStringLiteral("Check3(0)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo4(0)"))->setCurrentIndex(9);
+    child<QCheckBox>(options, QStringLiteral("Check3(2)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo4(2)"))->setCurrentIndex(19);
     setRoute({0, 0, 0, 1, 2}, {2});
     EXPECT_EQ(cell(10).toInt(), 2);
     EXPECT_EQ(cell(20), QVariant(QStringLiteral("00012")));

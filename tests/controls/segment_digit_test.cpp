@@ -2,7 +2,7 @@
 
 #include "controls/digit_size_class.h"
 
-#include "resource_library/digit_settings_dialog.h"
+#include "controls/digit_settings_dialog.h"
 
 #include <QSignalSpy>
 #include <QTest>

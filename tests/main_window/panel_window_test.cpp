@@ -2,7 +2,7 @@
 
 #include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
-#include "resource_library/digit_settings_dialog.h"
+#include "controls/digit_settings_dialog.h"
 
 #include <QLabel>
 #include <QScreen>

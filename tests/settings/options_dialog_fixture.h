@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/options_dialog.h"
+#include "support/child_widget.h"
 #include "tests/settings/fake_pickers.h"
 
 #include <QAbstractButton>
@@ -29,9 +30,7 @@ protected:
     template <typename Widget = QWidget>
     Widget *control(const QString &name) const
     {
-        auto *widget = dialog.findChild<Widget *>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return child<Widget>(dialog, name);
     }
 
     // A click near the left edge, where the box of a check box or option button is; it does

@@ -3,6 +3,8 @@
 #include "settings/option_list_texts.h"
 #include "tests/settings/options_dialog_fixture.h"
 
+#include "support/child_widget.h"
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -134,14 +136,14 @@ TEST_F(OptionsDialogTest, PageCaptionsAreTheSystemsOwn)
                              QStringLiteral("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"),
                              QStringLiteral("整理券プレビュー")};
     for (int i = 0; i < OptionsDialog::PageCount; ++i) {
-        EXPECT_EQ(dialog.Option1(i)->text(), buttons[i]) << i;
-        EXPECT_EQ(dialog.Frame1(i)->title(), frames[i]) << i;
+        EXPECT_EQ(indexedChild<QPushButton>(dialog, u"Option1", i)->text(), buttons[i]) << i;
+        EXPECT_EQ(indexedChild<QGroupBox>(dialog, u"Frame1", i)->title(), frames[i]) << i;
     }
 }
 
 TEST_F(OptionsDialogTest, NumberingStyleListReadsItsTwelveEntries)
 {
-    QComboBox *styles = dialog.Combo2();
+    QComboBox *styles = child<QComboBox>(dialog, QStringLiteral("Combo2"));
     ASSERT_EQ(styles->count(), 12);
     EXPECT_EQ(styles->itemText(0), QStringLiteral("1,2,3... 60 （既定の表示）"));
     EXPECT_EQ(styles->itemText(1), QStringLiteral("0,1,2... 59"));
@@ -185,18 +187,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberLists,
 
 TEST_F(OptionsDialogTest, FontListHoldsTheFiveModes)
 {
-    EXPECT_EQ(dialog.Combo3()->count(), 5);
-    EXPECT_EQ(dialog.Combo3()->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
+    EXPECT_EQ(child<QComboBox>(dialog, QStringLiteral("Combo3"))->count(), 5);
+    EXPECT_EQ(child<QComboBox>(dialog, QStringLiteral("Combo3"))->itemText(4), QStringLiteral("英数字はゴシック、それ以外は明朝"));
 }
 
 TEST_F(OptionsDialogTest, FixedDateStartsAsToday)
 {
-    EXPECT_EQ(dialog.Label10()->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    EXPECT_EQ(child<QLabel>(dialog, QStringLiteral("Label10"))->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 TEST_F(OptionsDialogTest, PreviewCellShows123InTheThreeCellColours)
 {
-    SegmentDigit *preview = dialog.M_Degit1();
+    SegmentDigit *preview = child<SegmentDigit>(dialog, QStringLiteral("M_Degit1"));
     EXPECT_EQ(preview->sizeClass(), 0);
     EXPECT_EQ(preview->value().toInt(), 123);
     EXPECT_EQ(preview->backColor(), 0x00808080u);
@@ -208,7 +210,7 @@ TEST_F(OptionsDialogTest, ThereIsNoSoundBoxTwo)
 {
     EXPECT_EQ(dialog.findChild<QWidget *>(QStringLiteral("txtSelectSound(2)")), nullptr);
     for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})
-        EXPECT_EQ(dialog.txtSelectSound(i)->objectName(), QStringLiteral("txtSelectSound(%1)").arg(i));
+        EXPECT_EQ(indexedChild<QLineEdit>(dialog, u"txtSelectSound", i)->objectName(), QStringLiteral("txtSelectSound(%1)").arg(i));
 }
 
 } // namespace

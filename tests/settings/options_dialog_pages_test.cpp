@@ -1,5 +1,7 @@
 #include "tests/settings/options_dialog_fixture.h"
 
+#include "support/child_widget.h"
+
 #include <QGroupBox>
 #include <QStackedWidget>
 
@@ -13,52 +15,52 @@ QWidget *frontOf(QGroupBox *page)
 TEST_F(OptionsDialogTest, PageButtonBringsItsPageToTheFront)
 {
     for (int i = OptionsDialog::PageCount - 1; i >= 0; --i) {
-        click(dialog.Option1(i));
-        EXPECT_EQ(frontOf(dialog.Frame1(0)), dialog.Frame1(i)) << i;
+        click(indexedChild<QPushButton>(dialog, u"Option1", i));
+        EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame1(0)"))), indexedChild<QGroupBox>(dialog, u"Frame1", i)) << i;
         for (int other = 0; other < OptionsDialog::PageCount; ++other)
-            EXPECT_EQ(dialog.Option1(other)->isChecked(), other == i) << i << other;
+            EXPECT_EQ(indexedChild<QPushButton>(dialog, u"Option1", other)->isChecked(), other == i) << i << other;
     }
 }
 
 TEST_F(OptionsDialogTest, PageSetByCodeComesToTheFrontToo)
 {
-    dialog.Option1(4)->setChecked(true);
-    EXPECT_EQ(frontOf(dialog.Frame1(0)), dialog.Frame1(4));
+    child<QPushButton>(dialog, QStringLiteral("Option1(4)"))->setChecked(true);
+    EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame1(0)"))), child<QGroupBox>(dialog, QStringLiteral("Frame1(4)")));
 }
 
 TEST_F(OptionsDialogTest, LastPageAndSoundGroupStayInFrontForTheNextShowing)
 {
-    click(dialog.Option1(4));
-    click(dialog.Option5(0));
-    click(dialog.Command4());
+    click(child<QPushButton>(dialog, QStringLiteral("Option1(4)")));
+    click(child<QPushButton>(dialog, QStringLiteral("Option5(0)")));
+    click(child<QPushButton>(dialog, QStringLiteral("Command4")));
     dialog.show();
-    EXPECT_EQ(frontOf(dialog.Frame1(0)), dialog.Frame1(4));
-    EXPECT_EQ(frontOf(dialog.Frame2(0)), dialog.Frame2(0));
-    EXPECT_TRUE(dialog.Option1(4)->isChecked());
+    EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame1(0)"))), child<QGroupBox>(dialog, QStringLiteral("Frame1(4)")));
+    EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame2(0)"))), child<QGroupBox>(dialog, QStringLiteral("Frame2(0)")));
+    EXPECT_TRUE(child<QPushButton>(dialog, QStringLiteral("Option1(4)"))->isChecked());
 }
 
 TEST_F(OptionsDialogTest, SoundGroupTogglesSwitchTheGroups)
 {
-    dialog.Option1(4)->setChecked(true);
-    EXPECT_EQ(frontOf(dialog.Frame2(0)), dialog.Frame2(1));
-    click(dialog.Option5(0));
-    EXPECT_EQ(frontOf(dialog.Frame2(0)), dialog.Frame2(0));
-    EXPECT_FALSE(dialog.Option5(1)->isChecked());
-    dialog.Option5(1)->setChecked(true);
-    EXPECT_EQ(frontOf(dialog.Frame2(0)), dialog.Frame2(1));
+    child<QPushButton>(dialog, QStringLiteral("Option1(4)"))->setChecked(true);
+    EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame2(0)"))), child<QGroupBox>(dialog, QStringLiteral("Frame2(1)")));
+    click(child<QPushButton>(dialog, QStringLiteral("Option5(0)")));
+    EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame2(0)"))), child<QGroupBox>(dialog, QStringLiteral("Frame2(0)")));
+    EXPECT_FALSE(child<QPushButton>(dialog, QStringLiteral("Option5(1)"))->isChecked());
+    child<QPushButton>(dialog, QStringLiteral("Option5(1)"))->setChecked(true);
+    EXPECT_EQ(frontOf(child<QGroupBox>(dialog, QStringLiteral("Frame2(0)"))), child<QGroupBox>(dialog, QStringLiteral("Frame2(1)")));
 }
 
 TEST_F(OptionsDialogTest, OkHidesTheDialogAndKeepsIt)
 {
-    dialog.Text2(0)->setText(QStringLiteral("/data"));
-    click(dialog.Command4());
+    child<QLineEdit>(dialog, QStringLiteral("Text2(0)"))->setText(QStringLiteral("/data"));
+    click(child<QPushButton>(dialog, QStringLiteral("Command4")));
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text2(0)->text(), QStringLiteral("/data"));
+    EXPECT_EQ(child<QLineEdit>(dialog, QStringLiteral("Text2(0)"))->text(), QStringLiteral("/data"));
 }
 
 TEST_F(OptionsDialogTest, OkEndsAModalShowing)
 {
-    QTimer::singleShot(0, &dialog, [this] { click(dialog.Command4()); });
+    QTimer::singleShot(0, &dialog, [this] { click(child<QPushButton>(dialog, QStringLiteral("Command4"))); });
     dialog.exec();
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -2,6 +2,8 @@
 #include "settings/color_button.h"
 #include "tests/settings/options_dialog_fixture.h"
 
+#include "support/child_widget.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,17 +47,17 @@ TEST_F(OptionsDialogTest, FolderButtonPutsTheChosenFolderInItsBox)
 {
     pickers.folderAnswer = QStringLiteral("/data/運賃");
     click(control<QAbstractButton>(QStringLiteral("Command3(1)")));
-    EXPECT_EQ(dialog.Text2(1)->text(), QStringLiteral("/data/運賃"));
-    EXPECT_TRUE(dialog.Text2(0)->text().isEmpty());
+    EXPECT_EQ(child<QLineEdit>(dialog, QStringLiteral("Text2(1)"))->text(), QStringLiteral("/data/運賃"));
+    EXPECT_TRUE(child<QLineEdit>(dialog, QStringLiteral("Text2(0)"))->text().isEmpty());
     EXPECT_EQ(pickers.folderTitles, QStringList{QStringLiteral("フォルダーを選択してください")});
     EXPECT_EQ(pickers.folderOwners, QList<QWidget *>{&dialog});
 }
 
 TEST_F(OptionsDialogTest, CancelledFolderPickerChangesNothing)
 {
-    dialog.Text2(0)->setText(QStringLiteral("/old"));
+    child<QLineEdit>(dialog, QStringLiteral("Text2(0)"))->setText(QStringLiteral("/old"));
     click(control<QAbstractButton>(QStringLiteral("Command3(0)")));
-    EXPECT_EQ(dialog.Text2(0)->text(), QStringLiteral("/old"));
+    EXPECT_EQ(child<QLineEdit>(dialog, QStringLiteral("Text2(0)"))->text(), QStringLiteral("/old"));
 }
 
 TEST_F(OptionsDialogTest, OpeningAFolderHandsItToTheDesktop)
@@ -63,7 +65,7 @@ TEST_F(OptionsDialogTest, OpeningAFolderHandsItToTheDesktop)
     UrlRecorder recorder;
     // Stands in for the desktop's handler of file URLs, so no file manager comes up.
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    dialog.Text2(1)->setText(QStringLiteral("/data/放送"));
+    child<QLineEdit>(dialog, QStringLiteral("Text2(1)"))->setText(QStringLiteral("/data/放送"));
     click(control<QAbstractButton>(QStringLiteral("Command10(1)")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/data/放送"))});
@@ -92,13 +94,13 @@ protected:
     void showItsPage()
     {
         for (int page = 0; page < OptionsDialog::PageCount; ++page)
-            if (dialog.Frame1(page)->isAncestorOf(button()))
-                dialog.Option1(page)->setChecked(true);
-        if (dialog.Option3(0)->isChecked())
-            dialog.Option3(1)->setChecked(true);
+            if (indexedChild<QGroupBox>(dialog, u"Frame1", page)->isAncestorOf(button()))
+                indexedChild<QPushButton>(dialog, u"Option1", page)->setChecked(true);
+        if (child<QRadioButton>(dialog, QStringLiteral("Option3(0)"))->isChecked())
+            child<QRadioButton>(dialog, QStringLiteral("Option3(1)"))->setChecked(true);
         for (int group : {0, 1})
-            if (dialog.Frame2(group)->isAncestorOf(button()))
-                dialog.Option5(group)->setChecked(true);
+            if (indexedChild<QGroupBox>(dialog, u"Frame2", group)->isAncestorOf(button()))
+                indexedChild<QPushButton>(dialog, u"Option5", group)->setChecked(true);
     }
 };
 
@@ -166,8 +168,8 @@ protected:
     void SetUp() override
     {
         OptionsDialogTest::SetUp();
-        dialog.Check1()->setChecked(true);
-        dialog.Option1(GetParam().page)->setChecked(true);
+        child<QCheckBox>(dialog, QStringLiteral("Check1"))->setChecked(true);
+        indexedChild<QPushButton>(dialog, u"Option1", GetParam().page)->setChecked(true);
         pickers.colorAnswer = 0x00445566;
         pickers.onChooseColor = [](CustomColors &block) { block.setColor(7, 0x00010203); };
     }
@@ -206,7 +208,7 @@ TEST_F(OptionsDialogTest, CustomColoursCarryOverFromOnePickToTheNext)
     dialog.customColors().setColor(0, 0x00ABCDEF);
     CustomColors seen;
     pickers.onChooseColor = [&seen](CustomColors &block) { seen = block; };
-    dialog.pickColor(dialog.Command9(0));
+    click(child<ColorButton>(dialog, QStringLiteral("Command9(0)")));
     EXPECT_EQ(seen.color(0), 0x00ABCDEFu);
 }
 
@@ -228,11 +230,11 @@ class PreviewColors : public OptionsDialogTest, public ::testing::WithParamInter
 
 TEST_P(PreviewColors, FollowTheirButtonAtOnce)
 {
-    dialog.Option1(2)->setChecked(true);
+    child<QPushButton>(dialog, QStringLiteral("Option1(2)"))->setChecked(true);
     pickers.colorAnswer = 0x00102030;
     pickers.colorResult = 1;
-    click(dialog.Command8(GetParam().button));
-    EXPECT_EQ((dialog.M_Degit1()->*GetParam().color)(), 0x00102030u);
+    click(indexedChild<ColorButton>(dialog, u"Command8", GetParam().button));
+    EXPECT_EQ((child<SegmentDigit>(dialog, QStringLiteral("M_Degit1"))->*GetParam().color)(), 0x00102030u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreviewColors,
@@ -243,14 +245,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewColors,
 
 TEST_F(OptionsDialogTest, PreviewFollowsAColourSetByCodeToo)
 {
-    dialog.Command8(2)->setBackColor(0x000000FF);
-    EXPECT_EQ(dialog.M_Degit1()->litColor(), 0x000000FFu);
+    child<ColorButton>(dialog, QStringLiteral("Command8(2)"))->setBackColor(0x000000FF);
+    EXPECT_EQ(child<SegmentDigit>(dialog, QStringLiteral("M_Degit1"))->litColor(), 0x000000FFu);
 }
 
 TEST_F(OptionsDialogTest, ConfirmedDateBecomesTheFixedDate)
 {
-    dialog.chkUseSeiriPrev()->setChecked(true);
-    dialog.Option1(5)->setChecked(true);
+    child<QCheckBox>(dialog, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    child<QPushButton>(dialog, QStringLiteral("Option1(5)"))->setChecked(true);
     pickers.dateAnswer = SystemTime::fromDate(QDate(2024, 3, 5));
     pickers.dateResult = 1;
     click(control<QAbstractButton>(QStringLiteral("Command7")));
@@ -258,30 +260,30 @@ TEST_F(OptionsDialogTest, ConfirmedDateBecomesTheFixedDate)
     EXPECT_EQ(pickers.datesAsked.first().wYear + pickers.datesAsked.first().wMonth
                   + pickers.datesAsked.first().wDay,
               0);
-    EXPECT_EQ(dialog.Label10()->text(), QStringLiteral("2024/03/05"));
+    EXPECT_EQ(child<QLabel>(dialog, QStringLiteral("Label10"))->text(), QStringLiteral("2024/03/05"));
 }
 
 TEST_F(OptionsDialogTest, CancelledDatePickerKeepsTheFixedDate)
 {
-    dialog.chkUseSeiriPrev()->setChecked(true);
-    dialog.Option1(5)->setChecked(true);
-    const QString today = dialog.Label10()->text();
+    child<QCheckBox>(dialog, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    child<QPushButton>(dialog, QStringLiteral("Option1(5)"))->setChecked(true);
+    const QString today = child<QLabel>(dialog, QStringLiteral("Label10"))->text();
     click(control<QAbstractButton>(QStringLiteral("Command7")));
-    EXPECT_EQ(dialog.Label10()->text(), today);
+    EXPECT_EQ(child<QLabel>(dialog, QStringLiteral("Label10"))->text(), today);
 }
 
 TEST_F(OptionsDialogTest, ClearButtonEmptiesThePluginPathAndWhatItShowed)
 {
-    dialog.chkUseSeiriPrev()->setChecked(true);
-    dialog.Option1(5)->setChecked(true);
-    dialog.txtSeiriPlgDir()->setText(QStringLiteral("/plugins/a.4SP"));
-    dialog.List1()->addItem(QStringLiteral("日付の印字 ---> 可能"));
-    dialog.txtPlginComment()->setPlainText(QStringLiteral("特記事項"));
+    child<QCheckBox>(dialog, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    child<QPushButton>(dialog, QStringLiteral("Option1(5)"))->setChecked(true);
+    child<QLineEdit>(dialog, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/plugins/a.4SP"));
+    child<QListWidget>(dialog, QStringLiteral("List1"))->addItem(QStringLiteral("日付の印字 ---> 可能"));
+    child<QPlainTextEdit>(dialog, QStringLiteral("txtPlginComment"))->setPlainText(QStringLiteral("特記事項"));
     click(control<QAbstractButton>(QStringLiteral("Command11")));
-    EXPECT_TRUE(dialog.txtSeiriPlgDir()->text().isEmpty());
-    EXPECT_EQ(dialog.List1()->count(), 0);
-    EXPECT_TRUE(dialog.txtPlginComment()->toPlainText().isEmpty());
-    EXPECT_TRUE(dialog.chkUseSeiriPrev()->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(dialog, QStringLiteral("txtSeiriPlgDir"))->text().isEmpty());
+    EXPECT_EQ(child<QListWidget>(dialog, QStringLiteral("List1"))->count(), 0);
+    EXPECT_TRUE(child<QPlainTextEdit>(dialog, QStringLiteral("txtPlginComment"))->toPlainText().isEmpty());
+    EXPECT_TRUE(child<QCheckBox>(dialog, QStringLiteral("chkUseSeiriPrev"))->isChecked());
 }
 
 } // namespace

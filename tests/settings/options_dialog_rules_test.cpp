@@ -1,6 +1,8 @@
 #include "settings/color_button.h"
 #include "tests/settings/options_dialog_fixture.h"
 
+#include "support/child_widget.h"
+
 #include <ostream>
 #include <vector>
 
@@ -49,7 +51,7 @@ protected:
 TEST_P(EnablingRules, FollowersAreUsableExactlyWhileTheToggleIsOn)
 {
     const EnablingCase &c = GetParam();
-    dialog.Option1(c.page)->setChecked(true);
+    indexedChild<QPushButton>(dialog, u"Option1", c.page)->setChecked(true);
     expectFollowers(false);
     set(c.on, true);
     expectFollowers(true);
@@ -90,62 +92,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnablingRules, ::testing::ValuesIn(byCodeAndByCl
 
 TEST_F(OptionsDialogTest, CountingFromZeroCanOnlyBeTickedWhileTheStopOrderIsShown)
 {
-    dialog.Option1(2)->setChecked(true);
-    click(dialog.Check3(4));
-    EXPECT_FALSE(dialog.Check3(4)->isChecked());
-    click(dialog.Check3(0));
-    click(dialog.Check3(4));
-    EXPECT_TRUE(dialog.Check3(4)->isChecked());
-    click(dialog.Check3(0));
-    EXPECT_FALSE(dialog.Check3(4)->isEnabled());
-    EXPECT_TRUE(dialog.Check3(4)->isChecked());
+    child<QPushButton>(dialog, QStringLiteral("Option1(2)"))->setChecked(true);
+    click(child<QCheckBox>(dialog, QStringLiteral("Check3(4)")));
+    EXPECT_FALSE(child<QCheckBox>(dialog, QStringLiteral("Check3(4)"))->isChecked());
+    click(child<QCheckBox>(dialog, QStringLiteral("Check3(0)")));
+    click(child<QCheckBox>(dialog, QStringLiteral("Check3(4)")));
+    EXPECT_TRUE(child<QCheckBox>(dialog, QStringLiteral("Check3(4)"))->isChecked());
+    click(child<QCheckBox>(dialog, QStringLiteral("Check3(0)")));
+    EXPECT_FALSE(child<QCheckBox>(dialog, QStringLiteral("Check3(4)"))->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(dialog, QStringLiteral("Check3(4)"))->isChecked());
 }
 
 TEST_F(OptionsDialogTest, PerStatePictureChoicesAndPathsOutliveHidingTheirFrames)
 {
-    dialog.Option3(1)->setChecked(true);
-    dialog.Option3(6)->setChecked(true);
-    dialog.Option3(5)->setChecked(true);
-    dialog.txtSelectPanel(0)->setText(QStringLiteral("/panels/off.bmp"));
-    dialog.txtSelectPanel(2)->setText(QStringLiteral("/panels/on2.jpg"));
-    dialog.Option3(0)->setChecked(true);
-    dialog.Option3(1)->setChecked(true);
+    child<QRadioButton>(dialog, QStringLiteral("Option3(1)"))->setChecked(true);
+    child<QRadioButton>(dialog, QStringLiteral("Option3(6)"))->setChecked(true);
+    child<QRadioButton>(dialog, QStringLiteral("Option3(5)"))->setChecked(true);
+    child<QLineEdit>(dialog, QStringLiteral("txtSelectPanel(0)"))->setText(QStringLiteral("/panels/off.bmp"));
+    child<QLineEdit>(dialog, QStringLiteral("txtSelectPanel(2)"))->setText(QStringLiteral("/panels/on2.jpg"));
+    child<QRadioButton>(dialog, QStringLiteral("Option3(0)"))->setChecked(true);
+    child<QRadioButton>(dialog, QStringLiteral("Option3(1)"))->setChecked(true);
 
-    EXPECT_TRUE(dialog.Option3(6)->isChecked());
-    EXPECT_TRUE(dialog.Option3(3)->isChecked());
-    EXPECT_TRUE(dialog.Option3(5)->isChecked());
-    EXPECT_EQ(dialog.txtSelectPanel(0)->text(), QStringLiteral("/panels/off.bmp"));
-    EXPECT_EQ(dialog.txtSelectPanel(2)->text(), QStringLiteral("/panels/on2.jpg"));
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option3(6)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option3(3)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option3(5)"))->isChecked());
+    EXPECT_EQ(child<QLineEdit>(dialog, QStringLiteral("txtSelectPanel(0)"))->text(), QStringLiteral("/panels/off.bmp"));
+    EXPECT_EQ(child<QLineEdit>(dialog, QStringLiteral("txtSelectPanel(2)"))->text(), QStringLiteral("/panels/on2.jpg"));
 }
 
 TEST_F(OptionsDialogTest, OptionGroupsDoNotReachIntoEachOther)
 {
     // The per-state choices sit in frames inside the frame of the panel choice.
-    dialog.Option3(1)->setChecked(true);
-    dialog.Option3(2)->setChecked(true);
-    EXPECT_TRUE(dialog.Option3(1)->isChecked());
-    EXPECT_TRUE(dialog.Option3(7)->isChecked());
-    EXPECT_TRUE(dialog.Option3(4)->isChecked());
-    dialog.Option2(1)->setChecked(true);
-    dialog.Option6(0)->setChecked(true);
-    EXPECT_TRUE(dialog.Option2(1)->isChecked());
-    EXPECT_TRUE(dialog.Option2(2)->isChecked());
-    EXPECT_TRUE(dialog.Option7(0)->isChecked());
-    EXPECT_TRUE(dialog.Option4(0)->isChecked());
+    child<QRadioButton>(dialog, QStringLiteral("Option3(1)"))->setChecked(true);
+    child<QRadioButton>(dialog, QStringLiteral("Option3(2)"))->setChecked(true);
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option3(1)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option3(7)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option3(4)"))->isChecked());
+    child<QRadioButton>(dialog, QStringLiteral("Option2(1)"))->setChecked(true);
+    child<QRadioButton>(dialog, QStringLiteral("Option6(0)"))->setChecked(true);
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option2(1)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option2(2)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option7(0)"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, QStringLiteral("Option4(0)"))->isChecked());
 }
 
 TEST_F(OptionsDialogTest, GreyedOutLabelOptionsKeepTheirValues)
 {
-    dialog.Check1()->setChecked(true);
-    dialog.Combo2()->setCurrentIndex(5);
-    dialog.Check2()->setChecked(true);
-    dialog.Command5(1)->setBackColor(0x00123456);
-    dialog.Check1()->setChecked(false);
+    child<QCheckBox>(dialog, QStringLiteral("Check1"))->setChecked(true);
+    child<QComboBox>(dialog, QStringLiteral("Combo2"))->setCurrentIndex(5);
+    child<QCheckBox>(dialog, QStringLiteral("Check2"))->setChecked(true);
+    child<ColorButton>(dialog, QStringLiteral("Command5(1)"))->setBackColor(0x00123456);
+    child<QCheckBox>(dialog, QStringLiteral("Check1"))->setChecked(false);
 
-    EXPECT_FALSE(dialog.Combo2()->isEnabled());
-    EXPECT_EQ(dialog.Combo2()->currentIndex(), 5);
-    EXPECT_TRUE(dialog.Check2()->isChecked());
-    EXPECT_EQ(dialog.Command5(1)->backColor(), 0x00123456u);
+    EXPECT_FALSE(child<QComboBox>(dialog, QStringLiteral("Combo2"))->isEnabled());
+    EXPECT_EQ(child<QComboBox>(dialog, QStringLiteral("Combo2"))->currentIndex(), 5);
+    EXPECT_TRUE(child<QCheckBox>(dialog, QStringLiteral("Check2"))->isChecked());
+    EXPECT_EQ(child<ColorButton>(dialog, QStringLiteral("Command5(1)"))->backColor(), 0x00123456u);
 }
 
 } // namespace

@@ -1,9 +1,21 @@
-#include "resource_library/system_faces.h"
-
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// The logic tests run under a bare QCoreApplication, the drawing tests under a
+// QGuiApplication, the window tests under a QApplication: each gets only what it needs.
+#if defined(UNARIO_TEST_WIDGETS)
+#include "resource_library/system_faces.h"
+#include <QApplication>
+using TestApplication = QApplication;
+#elif defined(UNARIO_TEST_GUI)
+#include "resource_library/system_faces.h"
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 int main(int argc, char **argv)
 {
@@ -11,8 +23,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
+#if defined(UNARIO_TEST_WIDGETS) || defined(UNARIO_TEST_GUI)
     installSystemFaceSubstitutions();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,4 @@
-#include "resource_library/byte_strings.h"
-#include "resource_library/os_info.h"
+#include "text/byte_strings.h"
 
 #include <QStringList>
 
@@ -21,12 +20,6 @@ TEST(ByteStrings, UnwritableCharacterIsAFailureForTheCaller)
 {
     EXPECT_FALSE(cp932ByteLength(QStringLiteral("🚌")).has_value());
     EXPECT_FALSE(cp932ByteMid(QStringLiteral("🚌"), 1, 2).has_value());
-}
-
-TEST(OsInfo, NamesTheSystem)
-{
-    EXPECT_FALSE(operatingSystemName().isEmpty());
-    EXPECT_NE(operatingSystemName(), QStringLiteral("Windows Vista"));
 }
 
 } // namespace

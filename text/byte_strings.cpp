@@ -1,4 +1,4 @@
-#include "resource_library/byte_strings.h"
+#include "text/byte_strings.h"
 
 #include "text/cp932_codec.h"
 
