@@ -33,8 +33,8 @@ public:
     {
         m_strip.setScrollStartWait(value);
     }
-    void drawDot16(qint32 X, qint32 Y, const QString &strText) { m_strip.drawDot16(X, Y, strText); }
-    void showName(const QString &strText) { m_strip.showName(strText); }
+    void drawDot16(qint32 x, qint32 y, const QString &text) { m_strip.drawDot16(x, y, text); }
+    void showName(const QString &text) { m_strip.showName(text); }
     qint16 mode() const { return m_strip.mode(); }
     void setMode(qint16 value) { m_strip.setMode(value); }
     qint16 appearance() const { return m_strip.appearance(); }
@@ -44,8 +44,8 @@ public:
     bool fontBold() const { return m_strip.fontBold(); }
     void setFontBold(bool value) { m_strip.setFontBold(value); }
 
-    void readProperties(const QVariantMap &PropBag) { m_strip.readProperties(PropBag); }
-    void writeProperties(QVariantMap &PropBag) const { m_strip.writeProperties(PropBag); }
+    void readProperties(const QVariantMap &bag) { m_strip.readProperties(bag); }
+    void writeProperties(QVariantMap &bag) const { m_strip.writeProperties(bag); }
 
     const StripEngine &strip() const { return m_strip; }
 

@@ -15,18 +15,18 @@ constexpr std::array<QStringView, 26> TransposedSigns = {
 
 } // namespace
 
-StripCellRule stripCellRule(const QString &strText, qint16 fontMode)
+StripCellRule stripCellRule(const QString &text, qint16 fontMode)
 {
     // The long-vowel mark runs down the column in vertical writing.
-    if (strText == u"ー")
+    if (text == u"ー")
         return {QStringLiteral("丨"), {}, false};
     // The gothic faces draw these one pixel left of the cell's middle.
-    if (strText == u"申" || strText == u"山")
-        return {strText, fontMode == 0 || fontMode == 2 ? QPoint(1, 0) : QPoint(), false};
-    if (std::find(TransposedSigns.begin(), TransposedSigns.end(), strText) != TransposedSigns.end())
-        return {strText, {}, true};
+    if (text == u"申" || text == u"山")
+        return {text, fontMode == 0 || fontMode == 2 ? QPoint(1, 0) : QPoint(), false};
+    if (std::find(TransposedSigns.begin(), TransposedSigns.end(), text) != TransposedSigns.end())
+        return {text, {}, true};
     // Vertical writing puts the comma and the full stop in the upper right of their cell.
-    if (strText == u"。" || strText == u"、")
-        return {strText, {10, -10}, false};
-    return {strText, {}, false};
+    if (text == u"。" || text == u"、")
+        return {text, {10, -10}, false};
+    return {text, {}, false};
 }

@@ -14,4 +14,4 @@ struct StripCellRule
     bool operator==(const StripCellRule &) const = default;
 };
 
-StripCellRule stripCellRule(const QString &strText, qint16 fontMode);
+StripCellRule stripCellRule(const QString &text, qint16 fontMode);

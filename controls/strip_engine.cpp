@@ -144,19 +144,19 @@ void StripEngine::setFontBold(bool value)
     Q_EMIT propertyChanged(FontBoldKey);
 }
 
-void StripEngine::drawDot16(qint32 X, qint32 Y, const QString &strText)
+void StripEngine::drawDot16(qint32 x, qint32 y, const QString &text)
 {
     m_picture3.erase();
-    if (strText.isEmpty())
+    if (text.isEmpty())
         return;
-    const StripCellRule rule = stripCellRule(strText, m_fontMode);
+    const StripCellRule rule = stripCellRule(text, m_fontMode);
     const StripFont face = stripFontFor(firstCharacterCode(m_codec, rule.text), m_fontMode);
     m_picture3.draw(rule.text, dotFont(face, m_fontBold), rule.offset);
-    copyGlyphDots(m_picture3.glyph(), m_picture1, QPoint(X, Y), rule.transposed, dotRgb());
+    copyGlyphDots(m_picture3.glyph(), m_picture1, QPoint(x, y), rule.transposed, dotRgb());
     Q_EMIT picture1Changed();
 }
 
-void StripEngine::showName(const QString &strText)
+void StripEngine::showName(const QString &text)
 {
     const quint64 name = ++m_names;
     stopScroll();
@@ -164,12 +164,12 @@ void StripEngine::showName(const QString &strText)
     // A name set while those events ran is newer and keeps the strip.
     if (name != m_names)
         return;
-    if (strText.isEmpty()) {
+    if (text.isEmpty()) {
         erasePicture1(m_picture1.height());
         movePicture1(0);
         return;
     }
-    const StripLayout layout = layOutStripName(strText, m_mode);
+    const StripLayout layout = layOutStripName(text, m_mode);
     erasePicture1(layout.picture1Height);
     movePicture1(layout.scrolls ? frameHeight() : 0);
     for (const StripPiece &piece : layout.pieces)
@@ -181,31 +181,31 @@ void StripEngine::showName(const QString &strText)
     m_clock->start([this](std::chrono::microseconds elapsed) { m_scroll->advance(elapsed); });
 }
 
-void StripEngine::readProperties(const QVariantMap &PropBag)
+void StripEngine::readProperties(const QVariantMap &bag)
 {
-    m_backColor = readProperty(PropBag, BackColorKey, StoredBackColor);
-    m_foreColor = readProperty(PropBag, ForeColorKey, StoredForeColor);
-    m_speed = readProperty(PropBag, SpeedKey, StoredSpeed);
-    m_scrollStartWait = readProperty(PropBag, ScrollStartWaitKey, StoredScrollStartWait);
-    m_mode = readProperty(PropBag, ModeKey, StoredMode);
-    m_appearance = readProperty(PropBag, AppearanceKey, StoredAppearance);
-    m_fontMode = readProperty(PropBag, FontModeKey, StoredFontMode);
-    m_fontBold = readProperty(PropBag, FontBoldKey, StoredFontBold);
+    m_backColor = readProperty(bag, BackColorKey, StoredBackColor);
+    m_foreColor = readProperty(bag, ForeColorKey, StoredForeColor);
+    m_speed = readProperty(bag, SpeedKey, StoredSpeed);
+    m_scrollStartWait = readProperty(bag, ScrollStartWaitKey, StoredScrollStartWait);
+    m_mode = readProperty(bag, ModeKey, StoredMode);
+    m_appearance = readProperty(bag, AppearanceKey, StoredAppearance);
+    m_fontMode = readProperty(bag, FontModeKey, StoredFontMode);
+    m_fontBold = readProperty(bag, FontBoldKey, StoredFontBold);
     // A new background colour clears a picture box; no name is drawn.
     erasePicture1(m_picture1.height());
     Q_EMIT picture2Changed();
 }
 
-void StripEngine::writeProperties(QVariantMap &PropBag) const
+void StripEngine::writeProperties(QVariantMap &bag) const
 {
-    writeProperty(PropBag, BackColorKey, m_backColor, StoredBackColor);
-    writeProperty(PropBag, ForeColorKey, m_foreColor, StoredForeColor);
-    writeProperty(PropBag, SpeedKey, m_speed, StoredSpeed);
-    writeProperty(PropBag, ScrollStartWaitKey, m_scrollStartWait, StoredScrollStartWait);
-    writeProperty(PropBag, ModeKey, m_mode, StoredMode);
-    writeProperty(PropBag, AppearanceKey, m_appearance, StoredAppearance);
-    writeProperty(PropBag, FontModeKey, m_fontMode, StoredFontMode);
-    writeProperty(PropBag, FontBoldKey, m_fontBold, StoredFontBold);
+    writeProperty(bag, BackColorKey, m_backColor, StoredBackColor);
+    writeProperty(bag, ForeColorKey, m_foreColor, StoredForeColor);
+    writeProperty(bag, SpeedKey, m_speed, StoredSpeed);
+    writeProperty(bag, ScrollStartWaitKey, m_scrollStartWait, StoredScrollStartWait);
+    writeProperty(bag, ModeKey, m_mode, StoredMode);
+    writeProperty(bag, AppearanceKey, m_appearance, StoredAppearance);
+    writeProperty(bag, FontModeKey, m_fontMode, StoredFontMode);
+    writeProperty(bag, FontBoldKey, m_fontBold, StoredFontBold);
 }
 
 QVariantMap StripEngine::mainWindowProperties()

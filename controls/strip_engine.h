@@ -40,8 +40,8 @@ public:
     void setSpeed(qint16 value);
     qint32 scrollStartWait() const { return m_scrollStartWait; }
     void setScrollStartWait(qint32 value);
-    void drawDot16(qint32 X, qint32 Y, const QString &strText);
-    void showName(const QString &strText);
+    void drawDot16(qint32 x, qint32 y, const QString &text);
+    void showName(const QString &text);
     qint16 mode() const { return m_mode; }
     void setMode(qint16 value);
     qint16 appearance() const { return m_appearance; }
@@ -54,8 +54,8 @@ public:
     // The property bag of the containing window: keys and defaults of the stored form. A value
     // equal to its default is not written; loading takes the values as they are and draws
     // nothing.
-    void readProperties(const QVariantMap &PropBag);
-    void writeProperties(QVariantMap &PropBag) const;
+    void readProperties(const QVariantMap &bag);
+    void writeProperties(QVariantMap &bag) const;
     // What the main window stores for its strip.
     static QVariantMap mainWindowProperties();
 

@@ -11,16 +11,16 @@ constexpr qsizetype MostStandingCells = 6;
 
 // The name as the code page can write it: each character it lacks becomes an ideographic
 // space, so the rest of the name still shows in its own cells.
-QString writableName(const QString &strText)
+QString writableName(const QString &name)
 {
     const Cp932Codec codec;
-    QString text = strText;
-    for (Cp932Codec::Encoded encoded = codec.encode(text); !encoded.ok();
-         encoded = codec.encode(text)) {
+    QString writable = name;
+    for (Cp932Codec::Encoded encoded = codec.encode(writable); !encoded.ok();
+         encoded = codec.encode(writable)) {
         const qsizetype length = encoded.failedChar > 0xFFFF ? 2 : 1;
-        text.replace(encoded.failedAt, length, u'\u3000');
+        writable.replace(encoded.failedAt, length, u'\u3000');
     }
-    return text;
+    return writable;
 }
 
 } // namespace
@@ -45,9 +45,9 @@ StripCellPlacement stripCellPlacement(qsizetype cellCount, qint16 mode)
     }
 }
 
-StripLayout layOutStripName(const QString &strText, qint16 mode)
+StripLayout layOutStripName(const QString &text, qint16 mode)
 {
-    const QString name = writableName(strText);
+    const QString name = writableName(text);
     const qsizetype byteCount = cp932ByteLength(name).value();
     StripLayout layout;
     layout.cellCount = byteCount / 2;

@@ -32,4 +32,4 @@ struct StripLayout
 
 // Cuts a name into byte pairs of its code page 932 form, as the resource library's cp932ByteMid
 // cuts them, and places them. A character the code page lacks takes one blank full-width cell.
-StripLayout layOutStripName(const QString &strText, qint16 mode);
+StripLayout layOutStripName(const QString &text, qint16 mode);

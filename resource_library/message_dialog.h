@@ -11,9 +11,9 @@ class MessageDialog
 public:
     virtual ~MessageDialog() = default;
 
-    // Shows strText modally over owner until the user closes it. Callers pass 1 for nMode and
+    // Shows text modally over owner until the user closes it. Callers pass 1 for mode and
     // do not use the result.
-    virtual qint32 showMessage(QWidget *owner, qint16 nMode, const QString &strText) = 0;
+    virtual qint32 showMessage(QWidget *owner, qint16 mode, const QString &text) = 0;
 
 protected:
     MessageDialog() = default;

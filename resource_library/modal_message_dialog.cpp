@@ -2,9 +2,9 @@
 
 #include "resource_library/message_window.h"
 
-qint32 ModalMessageDialog::showMessage(QWidget *owner, qint16, const QString &strText)
+qint32 ModalMessageDialog::showMessage(QWidget *owner, qint16, const QString &text)
 {
-    MessageWindow window(owner, strText);
+    MessageWindow window(owner, text);
     window.exec();
     return 1;
 }

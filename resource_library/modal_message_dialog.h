@@ -6,5 +6,5 @@
 class ModalMessageDialog final : public MessageDialog
 {
 public:
-    qint32 showMessage(QWidget *owner, qint16 nMode, const QString &strText) override;
+    qint32 showMessage(QWidget *owner, qint16 mode, const QString &text) override;
 };

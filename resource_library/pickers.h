@@ -17,8 +17,8 @@ public:
     // The chosen folder; empty on cancel.
     virtual QString pickFolder(QWidget *owner, const QString &title) = 0;
     // The chosen file; empty on cancel. The filter holds description and pattern texts, each
-    // ended by a NUL, and one more NUL at the end. Callers pass 0 for nFlags.
-    virtual QString pickFile(QWidget *owner, int nFlags, const QString &filter,
+    // ended by a NUL, and one more NUL at the end. Callers pass 0 for flags.
+    virtual QString pickFile(QWidget *owner, int flags, const QString &filter,
                                const QString &initialName, const QString &title) = 0;
     // Non-zero when a colour was chosen; the colour is 0x00BBGGRR. The custom colours may
     // change whatever the result.

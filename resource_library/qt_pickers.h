@@ -8,7 +8,7 @@ class QtPickers final : public Pickers
 {
 public:
     QString pickFolder(QWidget *owner, const QString &title) override;
-    QString pickFile(QWidget *owner, int nFlags, const QString &filter,
+    QString pickFile(QWidget *owner, int flags, const QString &filter,
                        const QString &initialName, const QString &title) override;
     qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) override;
     qint32 pickDate(QWidget *owner, SystemTime &date) override;

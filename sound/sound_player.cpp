@@ -22,19 +22,19 @@ QString SoundPlayer::deviceTypeFor(const QString &fileName)
     return QString();
 }
 
-void SoundPlayer::playSoundFile(const QString &strFileName, const QString &aliasSuffix,
+void SoundPlayer::playSoundFile(const QString &fileName, const QString &aliasSuffix,
                                 qint16 sync, qint16 pause)
 {
     // A double quote would end the quoted name early and let the rest of the path become
     // part of the command, so such a path is treated as no file at all.
-    if (strFileName.isEmpty() || strFileName.contains(u'"') || !QFileInfo(strFileName).isFile())
+    if (fileName.isEmpty() || fileName.contains(u'"') || !QFileInfo(fileName).isFile())
         return;
     const QString alias = m_executableBaseName + aliasSuffix;
     m_commands.sendCommand(u"close " + alias);
-    const QString deviceType = deviceTypeFor(strFileName);
+    const QString deviceType = deviceTypeFor(fileName);
     if (deviceType.isEmpty())
         return;
-    if (m_commands.sendCommand(u"open \"" + strFileName + u'"' + deviceType + alias + u" wait") != 0)
+    if (m_commands.sendCommand(u"open \"" + fileName + u'"' + deviceType + alias + u" wait") != 0)
         return;
     if (sync != 0) {
         m_commands.sendCommand(u"play " + alias + u" from 0 wait");

@@ -16,7 +16,7 @@ public:
     SoundPlayer(CommandInterface &commands, QString executableBaseName, Sleep sleep);
 
     // aliasSuffix is "S1".."S4"; a non-zero sync plays to the end, then sleeps pause ms.
-    void playSoundFile(const QString &strFileName, const QString &aliasSuffix, qint16 sync,
+    void playSoundFile(const QString &fileName, const QString &aliasSuffix, qint16 sync,
                        qint16 pause);
     void closeAllSounds();
 

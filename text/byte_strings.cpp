@@ -2,12 +2,12 @@
 
 #include "text/cp932_codec.h"
 
-std::optional<qsizetype> cp932ByteLength(const QString &strText)
+std::optional<qsizetype> cp932ByteLength(const QString &text)
 {
-    return Cp932Codec().byteLength(strText);
+    return Cp932Codec().byteLength(text);
 }
 
-std::optional<QString> cp932ByteMid(const QString &strText, qsizetype nStart, qsizetype nCount)
+std::optional<QString> cp932ByteMid(const QString &text, qsizetype start, qsizetype count)
 {
-    return Cp932Codec().midBytes(strText, nStart, nCount);
+    return Cp932Codec().midBytes(text, start, count);
 }

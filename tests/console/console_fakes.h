@@ -81,11 +81,11 @@ public:
 class FakeMessageDialog final : public MessageDialog
 {
 public:
-    qint32 showMessage(QWidget *owner, qint16 nMode, const QString &strText) override
+    qint32 showMessage(QWidget *owner, qint16 mode, const QString &text) override
     {
         owners << owner;
-        modes << nMode;
-        texts << strText;
+        modes << mode;
+        texts << text;
         if (whileShown)
             whileShown();
         return 1;

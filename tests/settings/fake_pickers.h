@@ -13,7 +13,7 @@ public:
     struct FileCall
     {
         QWidget *owner;
-        int nFlags;
+        int flags;
         QString filter;
         QString initialName;
         QString title;
@@ -26,10 +26,10 @@ public:
         return folderAnswer;
     }
 
-    QString pickFile(QWidget *owner, int nFlags, const QString &filter,
+    QString pickFile(QWidget *owner, int flags, const QString &filter,
                        const QString &initialName, const QString &title) override
     {
-        fileCalls << FileCall{owner, nFlags, filter, initialName, title};
+        fileCalls << FileCall{owner, flags, filter, initialName, title};
         return fileAnswer;
     }
 

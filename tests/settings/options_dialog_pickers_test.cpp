@@ -112,7 +112,7 @@ TEST_P(FilePickers, AskWithTheirTitleAndFilterAndFillTheirBox)
     ASSERT_EQ(pickers.fileCalls.size(), 1);
     const FakePickers::FileCall &call = pickers.fileCalls.first();
     EXPECT_EQ(call.owner, &dialog);
-    EXPECT_EQ(call.nFlags, 0);
+    EXPECT_EQ(call.flags, 0);
     EXPECT_TRUE(call.initialName.isEmpty());
     if (GetParam().sound) {
         EXPECT_EQ(call.title, QStringLiteral("サウンドの選択"));
