@@ -14,7 +14,7 @@ void showName(benchmark::State &state, const QString &name)
     StripEngine strip(std::make_unique<FrameTimerClock>());
     for (auto _ : state) {
         strip.showName(name);
-        benchmark::DoNotOptimize(strip.picture1().constBits());
+        benchmark::DoNotOptimize(strip.namePicture().constBits());
     }
 }
 

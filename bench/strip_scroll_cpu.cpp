@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     int moves = 0;
-    QObject::connect(&strip.strip(), &StripEngine::picture1Moved, [&moves] { ++moves; });
+    QObject::connect(&strip.strip(), &StripEngine::namePictureMoved, [&moves] { ++moves; });
     const double processorAtStart = processorSeconds();
     QElapsedTimer wall;
     wall.start();

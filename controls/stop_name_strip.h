@@ -8,8 +8,9 @@
 
 class DotPicture;
 
-// The stop-name strip of the fare panel: Picture2 is the visible frame at the top left,
-// Picture1 the name strip that moves inside it, Picture3 the scratch picture of one cell.
+// The stop-name strip of the fare panel: the view (Picture2) is the visible frame at the top
+// left, the name picture (Picture1) the strip that moves inside it, the cell scratch
+// (Picture3) the picture one cell is drawn in.
 // The work is StripEngine's; this draws it.
 class StopNameStrip : public QWidget
 {
@@ -53,10 +54,10 @@ Q_SIGNALS:
     void propertyChanged(const QString &propertyName);
 
 private:
-    void showPicture2();
+    void showView();
 
     StripEngine m_strip;
-    QWidget *m_picture2;
-    DotPicture *m_picture1;
-    DotPicture *m_picture3;
+    QWidget *m_view;
+    DotPicture *m_namePicture;
+    DotPicture *m_cellScratch;
 };

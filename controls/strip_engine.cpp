@@ -56,7 +56,7 @@ StripEngine::StripEngine(std::unique_ptr<ScrollClock> clock, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))
 {
-    erasePicture1(StripHeight);
+    eraseNamePicture(StripHeight);
 }
 
 QRgb StripEngine::backRgb() const
@@ -69,20 +69,20 @@ QRgb StripEngine::dotRgb() const
     return rgbOf(m_foreColor);
 }
 
-void StripEngine::erasePicture1(int height)
+void StripEngine::eraseNamePicture(int height)
 {
-    if (m_picture1.height() != height)
-        m_picture1 = QImage(Picture1Width, height, QImage::Format_RGB32);
-    m_picture1.fill(backRgb());
-    Q_EMIT picture1Changed();
+    if (m_namePicture.height() != height)
+        m_namePicture = QImage(NamePictureWidth, height, QImage::Format_RGB32);
+    m_namePicture.fill(backRgb());
+    Q_EMIT namePictureChanged();
 }
 
-void StripEngine::movePicture1(int top)
+void StripEngine::moveNamePicture(int top)
 {
-    if (top == m_picture1Top)
+    if (top == m_namePictureTop)
         return;
-    m_picture1Top = top;
-    Q_EMIT picture1Moved(top);
+    m_namePictureTop = top;
+    Q_EMIT namePictureMoved(top);
 }
 
 void StripEngine::stopScroll()
@@ -94,8 +94,8 @@ void StripEngine::stopScroll()
 void StripEngine::setBackColor(quint32 value)
 {
     m_backColor = value;
-    erasePicture1(m_picture1.height());
-    Q_EMIT picture2Changed();
+    eraseNamePicture(m_namePicture.height());
+    Q_EMIT viewChanged();
     Q_EMIT propertyChanged(BackColorKey);
 }
 
@@ -126,9 +126,9 @@ void StripEngine::setMode(qint16 value)
 void StripEngine::setAppearance(qint16 value)
 {
     m_appearance = value;
-    erasePicture1(m_picture1.height());
-    m_picture2Size = value != 0 ? QSize(37, 195) : QSize(35, 185);
-    Q_EMIT picture2Changed();
+    eraseNamePicture(m_namePicture.height());
+    m_viewSize = value != 0 ? QSize(37, 195) : QSize(35, 185);
+    Q_EMIT viewChanged();
     Q_EMIT propertyChanged(AppearanceKey);
 }
 
@@ -146,14 +146,14 @@ void StripEngine::setFontBold(bool value)
 
 void StripEngine::drawDot16(qint32 x, qint32 y, const QString &text)
 {
-    m_picture3.erase();
+    m_cellScratch.erase();
     if (text.isEmpty())
         return;
     const StripCellRule rule = stripCellRule(text, m_fontMode);
     const StripFont face = stripFontFor(firstCharacterCode(m_codec, rule.text), m_fontMode);
-    m_picture3.draw(rule.text, dotFont(face, m_fontBold), rule.offset);
-    copyGlyphDots(m_picture3.glyph(), m_picture1, QPoint(x, y), rule.transposed, dotRgb());
-    Q_EMIT picture1Changed();
+    m_cellScratch.draw(rule.text, dotFont(face, m_fontBold), rule.offset);
+    copyGlyphDots(m_cellScratch.glyph(), m_namePicture, QPoint(x, y), rule.transposed, dotRgb());
+    Q_EMIT namePictureChanged();
 }
 
 void StripEngine::showName(const QString &text)
@@ -165,13 +165,13 @@ void StripEngine::showName(const QString &text)
     if (name != m_names)
         return;
     if (text.isEmpty()) {
-        erasePicture1(m_picture1.height());
-        movePicture1(0);
+        eraseNamePicture(m_namePicture.height());
+        moveNamePicture(0);
         return;
     }
     const StripLayout layout = layOutStripName(text, m_mode);
-    erasePicture1(layout.picture1Height);
-    movePicture1(layout.scrolls ? frameHeight() : 0);
+    eraseNamePicture(layout.namePictureHeight);
+    moveNamePicture(layout.scrolls ? viewHeight() : 0);
     for (const StripPiece &piece : layout.pieces)
         drawDot16(2, piece.top, piece.text);
     QCoreApplication::processEvents();
@@ -192,8 +192,8 @@ void StripEngine::readProperties(const QVariantMap &bag)
     m_fontMode = readProperty(bag, FontModeKey, StoredFontMode);
     m_fontBold = readProperty(bag, FontBoldKey, StoredFontBold);
     // A new background colour clears a picture box; no name is drawn.
-    erasePicture1(m_picture1.height());
-    Q_EMIT picture2Changed();
+    eraseNamePicture(m_namePicture.height());
+    Q_EMIT viewChanged();
 }
 
 void StripEngine::writeProperties(QVariantMap &bag) const

@@ -14,11 +14,11 @@
 #include <memory>
 #include <optional>
 
-// What StopNameStrip holds and does, without a window: the retained bitmap of Picture1 and its
-// place in the frame Picture2, the scratch picture Picture3, the properties, showName,
-// drawDot16 and the scroll. Colours are 0x00BBGGRR.
+// What StopNameStrip holds and does, without a window: the retained name picture (the control
+// Picture1) and its place in the view (Picture2), the scratch picture of one cell (Picture3),
+// the properties, showName, drawDot16 and the scroll. Colours are 0x00BBGGRR.
 //
-// Unlike the loop it replaces, a scroll runs on the clock's ticks, so showName returns at
+// A scroll runs on the clock's ticks, so showName returns at
 // once. Every showName ends the scroll in progress, the empty text too: the host clears the
 // strip with it, and an empty strip should not keep moving.
 class StripEngine : public QObject
@@ -26,9 +26,9 @@ class StripEngine : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int Picture1Width = 37;
+    static constexpr int NamePictureWidth = 37;
     static constexpr int StripHeight = 192;
-    static constexpr QSize Picture2DesignSize{36, 192};
+    static constexpr QSize ViewDesignSize{36, 192};
 
     explicit StripEngine(std::unique_ptr<ScrollClock> clock, QObject *parent = nullptr);
 
@@ -59,30 +59,30 @@ public:
     // What the main window stores for its strip.
     static QVariantMap mainWindowProperties();
 
-    const QImage &picture1() const { return m_picture1; }
-    // BackColor and ForeColor as the pixels of Picture1 hold them.
+    const QImage &namePicture() const { return m_namePicture; }
+    // BackColor and ForeColor as the pixels of the name picture hold them.
     QRgb backRgb() const;
     QRgb dotRgb() const;
-    int picture1Top() const { return m_picture1Top; }
-    QSize picture2Size() const { return m_picture2Size; }
-    int frameHeight() const { return m_picture2Size.height(); }
-    const QImage &picture3() const { return m_picture3.image(); }
+    int namePictureTop() const { return m_namePictureTop; }
+    QSize viewSize() const { return m_viewSize; }
+    int viewHeight() const { return m_viewSize.height(); }
+    const QImage &cellScratch() const { return m_cellScratch.image(); }
     bool isScrolling() const { return m_scroll.has_value(); }
 
 Q_SIGNALS:
-    // Picture1's drawing, size or colour changed.
-    void picture1Changed();
-    void picture1Moved(int top);
-    // Picture2's colour or size changed.
-    void picture2Changed();
+    // The name picture's drawing, size or colour changed.
+    void namePictureChanged();
+    void namePictureMoved(int top);
+    // The view's colour or size changed.
+    void viewChanged();
     // A setter ran, so the containing window has properties to save.
     void propertyChanged(const QString &propertyName);
 
 private:
     friend class StripScroll;
 
-    void erasePicture1(int height);
-    void movePicture1(int top);
+    void eraseNamePicture(int height);
+    void moveNamePicture(int top);
     void stopScroll();
 
     std::unique_ptr<ScrollClock> m_clock;
@@ -95,10 +95,10 @@ private:
     qint16 m_appearance = 1;
     qint16 m_fontMode = 0;
     bool m_fontBold = false;
-    QImage m_picture1;
-    int m_picture1Top = 0;
-    QSize m_picture2Size = Picture2DesignSize;
-    GlyphRasterizer m_picture3;
+    QImage m_namePicture;
+    int m_namePictureTop = 0;
+    QSize m_viewSize = ViewDesignSize;
+    GlyphRasterizer m_cellScratch;
     std::optional<StripScroll> m_scroll;
     quint64 m_names = 0;
 };

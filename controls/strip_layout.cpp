@@ -52,7 +52,7 @@ StripLayout layOutStripName(const QString &text, qint16 mode)
     StripLayout layout;
     layout.cellCount = byteCount / 2;
     layout.scrolls = layout.cellCount > MostStandingCells;
-    layout.picture1Height = layout.scrolls ? CellHeight * static_cast<int>(layout.cellCount)
+    layout.namePictureHeight = layout.scrolls ? CellHeight * static_cast<int>(layout.cellCount)
                                            : StripHeight;
     const StripCellPlacement placement = stripCellPlacement(layout.cellCount, mode);
     // An odd last byte makes a piece of its own; pieces further on are empty and draw nothing.

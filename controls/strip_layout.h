@@ -25,7 +25,7 @@ struct StripPiece
 struct StripLayout
 {
     qsizetype cellCount = 0; // full byte pairs
-    int picture1Height = 0;
+    int namePictureHeight = 0;
     bool scrolls = false;
     QList<StripPiece> pieces;
 };

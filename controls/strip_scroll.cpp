@@ -16,7 +16,7 @@ void StripScroll::startPause(Phase pause)
 {
     m_phase = pause;
     m_pauseLeft = std::chrono::milliseconds(std::max(0, m_strip.scrollStartWait()));
-    m_pos = m_strip.frameHeight();
+    m_pos = m_strip.viewHeight();
 }
 
 void StripScroll::advance(std::chrono::microseconds elapsed)
@@ -46,10 +46,10 @@ void StripScroll::step()
     m_pos -= m_strip.speed() / 200.0;
     // The window system places the strip at whole pixels.
     const int top = qRound(m_pos);
-    m_strip.movePicture1(top);
-    const int frameHeight = m_strip.frameHeight();
-    if (top + m_strip.picture1().height() <= -frameHeight) {
-        m_strip.movePicture1(frameHeight);
+    m_strip.moveNamePicture(top);
+    const int viewHeight = m_strip.viewHeight();
+    if (top + m_strip.namePicture().height() <= -viewHeight) {
+        m_strip.moveNamePicture(viewHeight);
         startPause(Phase::Pause);
     }
 }

@@ -99,11 +99,11 @@ ToolResult run(const QStringList &arguments)
 
     ToolResult result;
     if (ascii) {
-        result.output = asciiPicture(strip.picture1(), strip.dotRgb());
+        result.output = asciiPicture(strip.namePicture(), strip.dotRgb());
         return result;
     }
     QImageWriter writer(*output, "png");
-    if (!writer.write(strip.picture1()))
+    if (!writer.write(strip.namePicture()))
         return ToolResult::failure(u"cannot write " + *output + u": " + writer.errorString());
     return result;
 }

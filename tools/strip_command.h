@@ -6,7 +6,7 @@
 #include <QStringView>
 
 // "strip TEXT [--mode N] [--font-mode N] [--bold] (--ascii | -o FILE.png)": the stop-name
-// strip's Picture1 after showName on a fresh strip, before any scroll.
+// strip's name picture after showName on a fresh strip, before any scroll.
 namespace StripCommand {
 
 constexpr QStringView Usage = u"unario-tool strip TEXT [--mode N] [--font-mode N] [--bold]"

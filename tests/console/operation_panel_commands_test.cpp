@@ -103,14 +103,14 @@ TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
 TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
 {
     setRoute({1, 2}, {3});
-    const QImage named = form.stopNameStrip()->strip().picture1();
+    const QImage named = form.stopNameStrip()->strip().namePicture();
     form.clockCell(0)->setValue(12);
     form.clockTimer()->start();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
     for (int position : {1, 3, 60})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
-    EXPECT_NE(form.stopNameStrip()->strip().picture1(), named);
+    EXPECT_NE(form.stopNameStrip()->strip().namePicture(), named);
     EXPECT_FALSE(form.clockTimer()->isActive());
     EXPECT_EQ(form.clockCell(0)->value(), QVariant(QString()));
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
@@ -123,7 +123,7 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
         EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
-    EXPECT_EQ(form.stopNameStrip()->strip().picture1(), named);
+    EXPECT_EQ(form.stopNameStrip()->strip().namePicture(), named);
     for (int position : {1, 2})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
     EXPECT_EQ(cell(3).toInt(), 303);
@@ -236,7 +236,7 @@ TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSe
     ctl.show();
     form.show();
     form.stopNameStrip()->showName(QString());
-    const QImage blank = form.stopNameStrip()->strip().picture1();
+    const QImage blank = form.stopNameStrip()->strip().namePicture();
     bool checked = false;
     QTimer::singleShot(0, &options, [&] {
         EXPECT_TRUE(options.isVisible());
@@ -251,10 +251,10 @@ TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSe
     EXPECT_FALSE(options.isVisible());
     EXPECT_TRUE(form.isEnabled());
     EXPECT_TRUE(ctl.isEnabled());
-    const QImage shown = form.stopNameStrip()->strip().picture1();
+    const QImage shown = form.stopNameStrip()->strip().namePicture();
     form.stopNameStrip()->showName(QStringLiteral("停留所2"));
     EXPECT_NE(shown, blank);
-    EXPECT_EQ(shown, form.stopNameStrip()->strip().picture1());
+    EXPECT_EQ(shown, form.stopNameStrip()->strip().namePicture());
 }
 
 TEST_F(OperationPanelTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWindow)
@@ -297,7 +297,7 @@ TEST_F(OperationPanelTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
 {
     setRoute({1, 2}, {1});
     messages.answer = QMessageBox::Yes;
-    QObject::connect(&form.stopNameStrip()->strip(), &StripEngine::picture1Changed, &ctl, [this] {
+    QObject::connect(&form.stopNameStrip()->strip(), &StripEngine::namePictureChanged, &ctl, [this] {
         log << u"strip, regions " + QString::number(ctl.keypadRegions().size());
     });
     ctl.show();

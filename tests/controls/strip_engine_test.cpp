@@ -20,16 +20,16 @@ protected:
         return std::make_unique<StripEngine>(std::make_unique<FakeScrollClock>());
     }
 
-    StripDots dots() const { return {m_strip->picture1(), m_strip->dotRgb()}; }
+    StripDots dots() const { return {m_strip->namePicture(), m_strip->dotRgb()}; }
 
-    // Picture1 of a fresh strip after the given cells were drawn one by one.
+    // The name picture of a fresh strip after the given cells were drawn one by one.
     static QImage drawnCells(const std::vector<std::pair<int, QString>> &cells, qint16 fontMode = 0)
     {
         const std::unique_ptr<StripEngine> strip = newStrip();
         strip->setFontMode(fontMode);
         for (const auto &[top, text] : cells)
             strip->drawDot16(2, top, text);
-        return strip->picture1();
+        return strip->namePicture();
     }
 
     std::unique_ptr<StripEngine> m_strip = newStrip();
@@ -45,19 +45,19 @@ TEST_F(StripEngineTest, ANewStripHasTheDefaultsOfANewControl)
     EXPECT_EQ(m_strip->appearance(), 1);
     EXPECT_EQ(m_strip->fontMode(), 0);
     EXPECT_FALSE(m_strip->fontBold());
-    EXPECT_EQ(m_strip->picture1().size(), QSize(37, 192));
-    EXPECT_EQ(m_strip->picture2Size(), QSize(36, 192));
-    EXPECT_EQ(m_strip->picture3().size(), QSize(16, 16));
-    EXPECT_EQ(m_strip->picture1().pixel(0, 0), qRgb(64, 64, 64));
+    EXPECT_EQ(m_strip->namePicture().size(), QSize(37, 192));
+    EXPECT_EQ(m_strip->viewSize(), QSize(36, 192));
+    EXPECT_EQ(m_strip->cellScratch().size(), QSize(16, 16));
+    EXPECT_EQ(m_strip->namePicture().pixel(0, 0), qRgb(64, 64, 64));
     EXPECT_EQ(m_strip->dotRgb(), qRgb(255, 192, 128));
 }
 
 TEST_F(StripEngineTest, AOneCellNameStandsInTheMiddle)
 {
     m_strip->showName(u"駅"_s);
-    EXPECT_EQ(m_strip->picture1Top(), 0);
+    EXPECT_EQ(m_strip->namePictureTop(), 0);
     EXPECT_FALSE(m_strip->isScrolling());
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"駅"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{80, u"駅"_s}}));
     const QRect box = dots().bounds();
     EXPECT_GE(box.top(), 80);
     EXPECT_LT(box.bottom(), 112);
@@ -67,24 +67,24 @@ TEST_F(StripEngineTest, AOneCellNameStandsInTheMiddle)
 TEST_F(StripEngineTest, TheOddLastByteIsDrawnWhereTheNextCellWouldBe)
 {
     m_strip->showName(u"A"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{0, u"A"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{0, u"A"_s}}));
     EXPECT_LT(dots().bounds().bottom(), 32);
 
     m_strip->showName(u"駅A"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"駅"_s}, {80, u"A"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{80, u"駅"_s}, {80, u"A"_s}}));
 
     m_strip->showName(u"駅前A"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{48, u"駅"_s}, {112, u"前"_s}, {176, u"A"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{48, u"駅"_s}, {112, u"前"_s}, {176, u"A"_s}}));
     EXPECT_EQ(dots().bounds().bottom(), 190) << "the upper half of A shows at the lower edge";
 
     m_strip->showName(u"駅前通A"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{16, u"駅"_s}, {80, u"前"_s}, {144, u"通"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{16, u"駅"_s}, {80, u"前"_s}, {144, u"通"_s}}));
 }
 
 TEST_F(StripEngineTest, AnUnwritableCharacterLeavesABlankCellAndTheRestShows)
 {
     m_strip->showName(u"駅🚌前"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{16, u"駅"_s}, {144, u"前"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{16, u"駅"_s}, {144, u"前"_s}}));
 }
 
 TEST_F(StripEngineTest, TheLongVowelMarkIsAVerticalBar)
@@ -181,7 +181,7 @@ TEST_F(StripEngineTest, FontBoldDrawsTheBoldFace)
     const auto bold = newStrip();
     bold->setFontBold(true);
     bold->drawDot16(2, 0, u"駅"_s);
-    EXPECT_GT((StripDots{bold->picture1(), bold->dotRgb()}.count()), regular);
+    EXPECT_GT((StripDots{bold->namePicture(), bold->dotRgb()}.count()), regular);
 }
 
 TEST_F(StripEngineTest, DotsTakeTheForeColorOfTheirTime)
@@ -189,8 +189,8 @@ TEST_F(StripEngineTest, DotsTakeTheForeColorOfTheirTime)
     m_strip->drawDot16(2, 0, u"駅"_s);
     m_strip->setForeColor(0x0000FF); // red
     m_strip->drawDot16(2, 64, u"駅"_s);
-    EXPECT_EQ(m_strip->picture1().pixel(2 + 2 * 2, 2 * 1), qRgb(255, 192, 128));
-    EXPECT_EQ(m_strip->picture1().pixel(2 + 2 * 2, 64 + 2 * 1), qRgb(255, 0, 0));
+    EXPECT_EQ(m_strip->namePicture().pixel(2 + 2 * 2, 2 * 1), qRgb(255, 192, 128));
+    EXPECT_EQ(m_strip->namePicture().pixel(2 + 2 * 2, 64 + 2 * 1), qRgb(255, 0, 0));
 }
 
 TEST_F(StripEngineTest, AnEmptyCellDrawsNothing)
@@ -204,13 +204,13 @@ TEST_F(StripEngineTest, TheEmptyNameClearsTheStrip)
     m_strip->showName(u"駅前"_s);
     m_strip->showName(QString());
     EXPECT_EQ(dots().count(), 0);
-    EXPECT_EQ(m_strip->picture1Top(), 0);
+    EXPECT_EQ(m_strip->namePictureTop(), 0);
 }
 
 TEST_F(StripEngineTest, ANewBackColorErasesStripAndFrame)
 {
     m_strip->showName(u"駅前"_s);
-    QSignalSpy frame(m_strip.get(), &StripEngine::picture2Changed);
+    QSignalSpy frame(m_strip.get(), &StripEngine::viewChanged);
     m_strip->setBackColor(0x00FF00);
     EXPECT_EQ(dots().count(), 0);
     EXPECT_EQ(m_strip->backRgb(), qRgb(0, 255, 0));
@@ -222,10 +222,10 @@ TEST_F(StripEngineTest, AppearanceResizesTheFrameAndErasesTheStrip)
 {
     m_strip->showName(u"駅前"_s);
     m_strip->setAppearance(0);
-    EXPECT_EQ(m_strip->picture2Size(), QSize(35, 185));
+    EXPECT_EQ(m_strip->viewSize(), QSize(35, 185));
     EXPECT_EQ(dots().count(), 0);
     m_strip->setAppearance(3);
-    EXPECT_EQ(m_strip->picture2Size(), QSize(37, 195));
+    EXPECT_EQ(m_strip->viewSize(), QSize(37, 195));
     EXPECT_EQ(m_strip->appearance(), 3);
 }
 
@@ -302,7 +302,7 @@ TEST_F(StripEngineTest, TheMainWindowsStripLoadsItsStoredColoursAndAFlatFrame)
     EXPECT_EQ(m_strip->appearance(), 0);
     EXPECT_EQ(m_strip->backColor(), 8421504u);
     // Loading leaves the frame at its designed size; only the setter resizes it.
-    EXPECT_EQ(m_strip->picture2Size(), QSize(36, 192));
+    EXPECT_EQ(m_strip->viewSize(), QSize(36, 192));
     QVariantMap bag;
     m_strip->writeProperties(bag);
     EXPECT_EQ(bag, StripEngine::mainWindowProperties());
@@ -313,17 +313,17 @@ TEST_F(StripEngineTest, ANameSetWhileEventsRunIsNewerAndKeepsTheStrip)
     // Set from a click served at the first turn of the event loop.
     QTimer::singleShot(0, m_strip.get(), [this] { m_strip->showName(u"前"_s); });
     m_strip->showName(u"駅駅"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"前"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{80, u"前"_s}}));
 
     // Set from a click served at the last turn, after the drawing.
     QObject::connect(
-        m_strip.get(), &StripEngine::picture1Changed, m_strip.get(),
+        m_strip.get(), &StripEngine::namePictureChanged, m_strip.get(),
         [this] { QTimer::singleShot(0, m_strip.get(), [this] { m_strip->showName(u"前"_s); }); },
         Qt::SingleShotConnection);
     m_strip->showName(u"駅駅駅駅駅駅駅"_s);
-    EXPECT_EQ(m_strip->picture1(), drawnCells({{80, u"前"_s}}));
+    EXPECT_EQ(m_strip->namePicture(), drawnCells({{80, u"前"_s}}));
     EXPECT_FALSE(m_strip->isScrolling());
-    EXPECT_EQ(m_strip->picture1Top(), 0);
+    EXPECT_EQ(m_strip->namePictureTop(), 0);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct LayoutCase
     int cells;
     qint16 mode;
     std::vector<int> tops;
-    int picture1Height;
+    int namePictureHeight;
     bool scrolls;
 };
 
@@ -39,7 +39,7 @@ TEST_P(StripLayoutTable, PlacesTheCellsOfANameOfDoubleByteCharacters)
         tops.push_back(piece.top);
     }
     EXPECT_EQ(tops, row.tops);
-    EXPECT_EQ(layout.picture1Height, row.picture1Height);
+    EXPECT_EQ(layout.namePictureHeight, row.namePictureHeight);
     EXPECT_EQ(layout.scrolls, row.scrolls);
 }
 

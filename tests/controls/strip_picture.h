@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRect>
 
-// The lit dots of a strip's Picture1.
+// The lit dots of a strip's name picture.
 struct StripDots
 {
     const QImage &picture;

@@ -27,7 +27,7 @@ protected:
         m_strip = std::make_unique<StripEngine>(std::move(clock));
     }
 
-    int top() const { return m_strip->picture1Top(); }
+    int top() const { return m_strip->namePictureTop(); }
 
     FakeScrollClock *m_clock;
     std::unique_ptr<StripEngine> m_strip;
@@ -38,7 +38,7 @@ TEST_F(StripScrollTest, ALongNameWaitsBelowTheFrameThenRisesFiftyPixelsASecond)
     m_strip->showName(SevenCells);
     ASSERT_TRUE(m_strip->isScrolling());
     EXPECT_TRUE(m_clock->running());
-    EXPECT_EQ(m_strip->picture1().height(), 224);
+    EXPECT_EQ(m_strip->namePicture().height(), 224);
     EXPECT_EQ(top(), 192);
 
     m_clock->advanceInFrames(1499ms);
@@ -140,7 +140,7 @@ TEST_F(StripScrollTest, ANewLongNameTakesOverAndStartsFromBelowTheFrame)
 
     m_strip->showName(EightCells);
     EXPECT_EQ(top(), 192);
-    EXPECT_EQ(m_strip->picture1().height(), 256);
+    EXPECT_EQ(m_strip->namePicture().height(), 256);
     m_clock->advance(1499ms);
     EXPECT_EQ(top(), 192) << "the old scroll moves nothing";
     m_clock->advance(1001ms);
@@ -155,7 +155,7 @@ TEST_F(StripScrollTest, AShortNameEndsTheScrollAndStandsAtTheTop)
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_FALSE(m_clock->running());
     EXPECT_EQ(top(), 0);
-    EXPECT_EQ(m_strip->picture1().height(), 192);
+    EXPECT_EQ(m_strip->namePicture().height(), 192);
 }
 
 TEST_F(StripScrollTest, TheEmptyNameEndsTheScrollOfTheClearedStrip)

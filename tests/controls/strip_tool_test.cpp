@@ -18,7 +18,7 @@ ToolRun runTool(const QStringList &arguments)
     return runUnarioTool(QStringList{u"strip"_s} + arguments);
 }
 
-// Picture1 of a fresh strip, as the tool is to print it.
+// The name picture of a fresh strip, as the tool is to print it.
 QByteArray expectedAscii(const QString &text, qint16 mode, qint16 fontMode, bool bold)
 {
     StripEngine strip(std::make_unique<FakeScrollClock>());
@@ -27,9 +27,9 @@ QByteArray expectedAscii(const QString &text, qint16 mode, qint16 fontMode, bool
     strip.setFontBold(bold);
     strip.showName(text);
     QByteArray ascii;
-    for (int y = 0; y < strip.picture1().height(); ++y) {
+    for (int y = 0; y < strip.namePicture().height(); ++y) {
         for (int x = 0; x < 37; ++x)
-            ascii += strip.picture1().pixel(x, y) == strip.dotRgb() ? '#' : '.';
+            ascii += strip.namePicture().pixel(x, y) == strip.dotRgb() ? '#' : '.';
         ascii += '\n';
     }
     return ascii;
@@ -67,7 +67,7 @@ class StripToolAscii : public ::testing::TestWithParam<AsciiCase>
 {
 };
 
-TEST_P(StripToolAscii, PrintsPicture1RowByRow)
+TEST_P(StripToolAscii, PrintsNamePictureRowByRow)
 {
     const AsciiCase &row = GetParam();
     const ToolRun run = runTool(QStringList{row.text} + row.options + QStringList{u"--ascii"_s});
@@ -113,7 +113,7 @@ TEST(StripTool, WritesTheSamePixelsAsPng)
     ASSERT_EQ(png.size(), QSize(37, 192));
     StripEngine strip(std::make_unique<FakeScrollClock>());
     strip.showName(u"駅前"_s);
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), strip.picture1());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), strip.namePicture());
 }
 
 struct ErrorCase
