@@ -92,5 +92,5 @@ void Simulator::moveOperationPanelToScreenBottomRight()
     operationPanel().move(whole.right() + 1 - frame.width(), whole.bottom() + 1 - frame.height());
 }
 
-// The settings file arrives with its own reader.
+// No settings file is read: every start is a first run.
 void Simulator::loadSettings() {}

@@ -34,11 +34,11 @@ struct Panel
         QFile file(folder.filePath(QStringLiteral("301.hy3")));
         ready = file.open(QIODevice::WriteOnly) && file.write(fullRoute()) > 0;
         file.close();
-        options.setPanel(&form);
+        options.setPanel(&panelWindow);
         options.setFareFolder(folder.path());
         ConsoleServices services;
         services.lampTestWait = [](int) {};
-        ctl = std::make_unique<OperationPanel>(form, options, route, sound, std::move(services));
+        operationPanel = std::make_unique<OperationPanel>(panelWindow, options, route, sound, std::move(services));
         for (const char *name : {"CommandButton1(10)", "CommandButton1(3)", "CommandButton1(0)",
                                  "CommandButton1(1)"})
             button(name)->click();
@@ -46,7 +46,7 @@ struct Panel
 
     QPushButton *button(const char *name) const
     {
-        return ctl->findChild<QPushButton *>(QString::fromLatin1(name));
+        return operationPanel->findChild<QPushButton *>(QString::fromLatin1(name));
     }
 
     QTemporaryDir folder;
@@ -54,10 +54,10 @@ struct Panel
     SilentCommands commands;
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     QtPickers pickers;
-    PanelWindow form;
+    PanelWindow panelWindow;
     OptionsDialog options{pickers};
     RouteData route;
-    std::unique_ptr<OperationPanel> ctl;
+    std::unique_ptr<OperationPanel> operationPanel;
 };
 
 void RouteSetWithoutPause(benchmark::State &state)
@@ -87,7 +87,7 @@ void DispDataOf301StopRoute(benchmark::State &state)
     panel.button("Command1(1)")->click();
     int n = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(panel.ctl->showStop(n));
+        benchmark::DoNotOptimize(panel.operationPanel->showStop(n));
         n = n == FareTable::Size ? 1 : n + 1;
     }
 }

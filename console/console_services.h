@@ -10,8 +10,9 @@ class Clipboard;
 class MessageBox;
 class MessageDialog;
 
-// What the console asks of the program around it. Whatever is left empty the console does
-// its own way; the steps of parts still to come do nothing until they are given.
+// What the console asks of the program around it. Whatever is left empty the console does its
+// own way, or leaves out where the program gives no such service (announcements, speech, the
+// settings file, ticket drawing).
 struct ConsoleServices
 {
     MessageBox *messageBox = nullptr;        // QMessageBox
@@ -23,7 +24,7 @@ struct ConsoleServices
     std::function<bool()> speechAvailable;   // false
     std::function<void()> releaseSpeech;
     std::function<void()> saveSettings;
-    // The ticket plug-in's drawing into the preview picture (KB7_DrawSeiriken).
+    // The ticket plug-in's drawing into the preview picture.
     std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;
     // The end of the program once the quit's steps have run: QCoreApplication::exit.
     std::function<void()> endProgram;

@@ -76,20 +76,20 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
 
     for (int state : {1, 2, 0}) {
         const QPixmap before(8, 8);
-        form.setPicture(before);
+        panelWindow.setPicture(before);
         messages.calls.clear();
-        ctl.applyBacklight(state);
+        operationPanel.applyBacklight(state);
 
         switch (row.shown) {
         case Shown::BuiltIn:
-            EXPECT_EQ(form.picture().cacheKey(), form.builtInPicture(state).cacheKey()) << state;
+            EXPECT_EQ(panelWindow.picture().cacheKey(), panelWindow.builtInPicture(state).cacheKey()) << state;
             break;
         case Shown::Before:
-            EXPECT_EQ(form.picture().cacheKey(), before.cacheKey()) << state;
+            EXPECT_EQ(panelWindow.picture().cacheKey(), before.cacheKey()) << state;
             break;
         case Shown::File:
-            EXPECT_EQ(form.picture().size(), QSize(40, 30)) << state;
-            EXPECT_EQ(form.picture().toImage().pixelColor(5, 5), QColor(10, 20, 30 + state));
+            EXPECT_EQ(panelWindow.picture().size(), QSize(40, 30)) << state;
+            EXPECT_EQ(panelWindow.picture().toImage().pixelColor(5, 5), QColor(10, 20, 30 + state));
             break;
         }
         if (row.errorCode == 0) {
@@ -102,7 +102,7 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
             EXPECT_EQ(messages.calls.first().title, QStringLiteral("エラー"));
         }
         for (int position : {1, 60})
-            EXPECT_EQ(form.ticketNumberLabel(position)->palette().color(QPalette::WindowText),
+            EXPECT_EQ(panelWindow.ticketNumberLabel(position)->palette().color(QPalette::WindowText),
                       QColor::fromRgb(qRgb(colours.at(static_cast<size_t>(state)) & 0xFF,
                                            (colours.at(static_cast<size_t>(state)) >> 8) & 0xFF,
                                            colours.at(static_cast<size_t>(state)) >> 16)))
@@ -128,7 +128,7 @@ TEST_F(OperationPanelTest, TextFileAsPanelGivesTheFullMessage)
     child<QRadioButton>(options, QStringLiteral("Option3(1)"))->setChecked(true);
     child<QRadioButton>(options, QStringLiteral("Option3(2)"))->setChecked(true);
     child<QLineEdit>(options, QStringLiteral("txtSelectPanel(1)"))->setText(touch(QStringLiteral("panel.jpg"), "text"));
-    ctl.applyBacklight(1);
+    operationPanel.applyBacklight(1);
     EXPECT_EQ(messages.prompts(),
               QStringList{QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
                                          "　指定した画像の内容が不正です。この部分では扱えません。")});
@@ -138,18 +138,18 @@ TEST_F(OperationPanelTest, BacklightButtonsSelectTheirState)
 {
     child<ColorButton>(options, QStringLiteral("Command5(1)"))->setBackColor(0x000000FF);
     child<ColorButton>(options, QStringLiteral("Command5(2)"))->setBackColor(0x00FF0000);
-    EXPECT_EQ(ctl.backlightState(), 0);
+    EXPECT_EQ(operationPanel.backlightState(), 0);
     auto *on1 = control<QPushButton>(QStringLiteral("Option4(1)"));
     auto *on2 = control<QPushButton>(QStringLiteral("Option4(2)"));
     EXPECT_EQ(on1->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     EXPECT_EQ(on2->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     on1->click();
-    EXPECT_EQ(ctl.backlightState(), 1);
-    EXPECT_EQ(form.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(operationPanel.backlightState(), 1);
+    EXPECT_EQ(panelWindow.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     on2->click();
     EXPECT_FALSE(on1->isChecked());
-    EXPECT_EQ(ctl.backlightState(), 2);
-    EXPECT_EQ(form.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(operationPanel.backlightState(), 2);
+    EXPECT_EQ(panelWindow.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 } // namespace

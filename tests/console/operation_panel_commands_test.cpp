@@ -23,8 +23,8 @@ TEST_F(OperationPanelTest, SteppingAtEitherEndDoesNothing)
 {
     setRoute({1, 2}, {1});
     const qsizetype sent = log.size();
-    form.fareCell(7)->setValue(1);
-    ctl.stepStop(0);
+    panelWindow.fareCell(7)->setValue(1);
+    operationPanel.stepStop(0);
     EXPECT_EQ(route.CurrentStop, 0);
     EXPECT_EQ(log.size(), sent);
     EXPECT_EQ(cell(7).toInt(), 1);
@@ -34,8 +34,8 @@ TEST_F(OperationPanelTest, SteppingAtEitherEndDoesNothing)
     EXPECT_EQ(route.CurrentStop, RouteStops - 1);
     EXPECT_EQ(cell(7).toInt(), 507);
     const qsizetype atLast = log.size();
-    form.fareCell(7)->setValue(1);
-    ctl.stepStop(1);
+    panelWindow.fareCell(7)->setValue(1);
+    operationPanel.stepStop(1);
     EXPECT_EQ(route.CurrentStop, RouteStops - 1);
     EXPECT_EQ(log.size(), atLast);
     EXPECT_EQ(cell(7).toInt(), 1);
@@ -68,7 +68,7 @@ TEST_P(SteppingSound, ComesFromTheOptionsOrTheChosenColumn)
     child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(4);
     setRoute({7}, {1});
 
-    ctl.stepStop(1);
+    operationPanel.stepStop(1);
     EXPECT_EQ(route.CurrentStop, 1);
     EXPECT_EQ(cell(6).toInt(), 206);
     const QStringList played = playedOn(QStringLiteral("S2"));
@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
 {
     setRoute({1, 2}, {1});
-    ctl.stepStop(1);
+    operationPanel.stepStop(1);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(), QStringLiteral("play unarioS2 from 0"));
     child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
-    ctl.stepStop(1);
+    operationPanel.stepStop(1);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(),
               QStringLiteral("play unarioS2 from 0 wait"));
 }
@@ -103,16 +103,16 @@ TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
 TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
 {
     setRoute({1, 2}, {3});
-    const QImage named = form.stopNameStrip()->strip().namePicture();
-    form.clockCell(0)->setValue(12);
-    form.clockTimer()->start();
+    const QImage named = panelWindow.stopNameStrip()->strip().namePicture();
+    panelWindow.clockCell(0)->setValue(12);
+    panelWindow.clockTimer()->start();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
     for (int position : {1, 3, 60})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
-    EXPECT_NE(form.stopNameStrip()->strip().namePicture(), named);
-    EXPECT_FALSE(form.clockTimer()->isActive());
-    EXPECT_EQ(form.clockCell(0)->value(), QVariant(QString()));
+    EXPECT_NE(panelWindow.stopNameStrip()->strip().namePicture(), named);
+    EXPECT_FALSE(panelWindow.clockTimer()->isActive());
+    EXPECT_EQ(panelWindow.clockCell(0)->value(), QVariant(QString()));
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
                                 QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("grpM_Tape"), QStringLiteral("Frame6")})
@@ -123,13 +123,13 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
         EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
-    EXPECT_EQ(form.stopNameStrip()->strip().namePicture(), named);
+    EXPECT_EQ(panelWindow.stopNameStrip()->strip().namePicture(), named);
     for (int position : {1, 2})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
     EXPECT_EQ(cell(3).toInt(), 303);
     EXPECT_EQ(cell(60).toInt(), 360);
     // The clock cells are hidden on this panel, so the clock stays stopped.
-    EXPECT_FALSE(form.clockTimer()->isActive());
+    EXPECT_FALSE(panelWindow.clockTimer()->isActive());
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
                                 QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("Frame6")})
@@ -140,11 +140,11 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
 TEST_F(OperationPanelTest, EndOfBlankingRestartsTheClockOnlyWhenItShows)
 {
     setRoute({1, 2}, {1});
-    form.clockCell(0)->show();
+    panelWindow.clockCell(0)->show();
     auto *blanking = control<QPushButton>(QStringLiteral("Check1"));
     blanking->setChecked(true);
     blanking->setChecked(false);
-    EXPECT_TRUE(form.clockTimer()->isActive());
+    EXPECT_TRUE(panelWindow.clockTimer()->isActive());
 }
 
 TEST_F(OperationPanelTest, LateNightFaresShowAtTheNextStopDisplay)
@@ -152,7 +152,7 @@ TEST_F(OperationPanelTest, LateNightFaresShowAtTheNextStopDisplay)
     setRoute({1, 2}, {1});
     control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
     EXPECT_EQ(cell(5).toInt(), 105);
-    ctl.stepStop(1);
+    operationPanel.stepStop(1);
     EXPECT_EQ(cell(5).toInt(), 410);
 }
 
@@ -160,7 +160,7 @@ TEST_F(OperationPanelTest, ScrollBarsSetTheStripOnEveryChange)
 {
     auto *speed = control<QScrollBar>(QStringLiteral("HScroll1(0)"));
     auto *wait = control<QScrollBar>(QStringLiteral("HScroll1(1)"));
-    StopNameStrip *strip = form.stopNameStrip();
+    StopNameStrip *strip = panelWindow.stopNameStrip();
     const qint16 ownSpeed = strip->speed();
     const qint32 ownWait = strip->scrollStartWait();
     EXPECT_EQ(speed->value(), 1);
@@ -195,29 +195,29 @@ TEST_F(OperationPanelTest, PreviewButtonWidensAndNarrowsTheWindow)
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
     EXPECT_GE(control(QStringLiteral("picSeirikenPrev"))->x(), 353);
     preview->click();
-    EXPECT_EQ(ctl.size(), QSize(594, 173));
+    EXPECT_EQ(operationPanel.size(), QSize(594, 173));
     EXPECT_EQ(preview->text(), QStringLiteral("<<"));
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを隠します"));
     EXPECT_LE(control(QStringLiteral("Combo1"))->geometry().right(), 593);
     preview->click();
-    EXPECT_EQ(ctl.size(), QSize(353, 173));
+    EXPECT_EQ(operationPanel.size(), QSize(353, 173));
     EXPECT_EQ(preview->text(), QStringLiteral(">>"));
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
 }
 
 TEST_F(OperationPanelTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture)
 {
-    ctl.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+    operationPanel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&operationPanel));
     control<QPushButton>(QStringLiteral("Check4"))->click();
     auto *picture = control(QStringLiteral("picSeirikenPrev"));
-    auto *menu = ctl.findChild<QMenu *>(QStringLiteral("MnuHide"));
+    auto *menu = operationPanel.findChild<QMenu *>(QStringLiteral("MnuHide"));
     ASSERT_NE(menu, nullptr);
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(menu->isVisible());
     QTest::mousePress(picture, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(menu->isVisible());
-    QAction *copy = ctl.findChild<QAction *>(QStringLiteral("MnuHideCopy"));
+    QAction *copy = operationPanel.findChild<QAction *>(QStringLiteral("MnuHideCopy"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)"));
     copy->trigger();
@@ -233,40 +233,40 @@ TEST_F(OperationPanelTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture
 TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSentAgain)
 {
     setRoute({1, 2}, {2});
-    ctl.show();
-    form.show();
-    form.stopNameStrip()->showName(QString());
-    const QImage blank = form.stopNameStrip()->strip().namePicture();
+    operationPanel.show();
+    panelWindow.show();
+    panelWindow.stopNameStrip()->showName(QString());
+    const QImage blank = panelWindow.stopNameStrip()->strip().namePicture();
     bool checked = false;
     QTimer::singleShot(0, &options, [&] {
         EXPECT_TRUE(options.isVisible());
         EXPECT_TRUE(options.isModal());
-        EXPECT_FALSE(form.isEnabled());
-        EXPECT_FALSE(ctl.isEnabled());
+        EXPECT_FALSE(panelWindow.isEnabled());
+        EXPECT_FALSE(operationPanel.isEnabled());
         checked = true;
         child<QPushButton>(options, QStringLiteral("Command4"))->click();
     });
     control<QPushButton>(QStringLiteral("Command4"))->click();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(options.isVisible());
-    EXPECT_TRUE(form.isEnabled());
-    EXPECT_TRUE(ctl.isEnabled());
-    const QImage shown = form.stopNameStrip()->strip().namePicture();
-    form.stopNameStrip()->showName(QStringLiteral("停留所2"));
+    EXPECT_TRUE(panelWindow.isEnabled());
+    EXPECT_TRUE(operationPanel.isEnabled());
+    const QImage shown = panelWindow.stopNameStrip()->strip().namePicture();
+    panelWindow.stopNameStrip()->showName(QStringLiteral("停留所2"));
     EXPECT_NE(shown, blank);
-    EXPECT_EQ(shown, form.stopNameStrip()->strip().namePicture());
+    EXPECT_EQ(shown, panelWindow.stopNameStrip()->strip().namePicture());
 }
 
 TEST_F(OperationPanelTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWindow)
 {
     bool mainWindowEnabled = true;
-    messageDialog.whileShown = [&] { mainWindowEnabled = form.isEnabled(); };
+    messageDialog.whileShown = [&] { mainWindowEnabled = panelWindow.isEnabled(); };
     control<QPushButton>(QStringLiteral("Command8"))->click();
     ASSERT_EQ(messageDialog.texts.size(), 1);
-    EXPECT_EQ(messageDialog.owners.first(), &ctl);
+    EXPECT_EQ(messageDialog.owners.first(), &operationPanel);
     EXPECT_EQ(messageDialog.modes.first(), 1);
     EXPECT_FALSE(mainWindowEnabled);
-    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(panelWindow.isEnabled());
     const QString model = executableBaseName();
     const QStringList lines = messageDialog.texts.first().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6);
@@ -280,66 +280,66 @@ TEST_F(OperationPanelTest, VersionBoxShowsTheModelAndVersionOverADisabledMainWin
 TEST_F(OperationPanelTest, QuitAnsweredNoChangesNothing)
 {
     messages.answer = QMessageBox::No;
-    ctl.show();
-    EXPECT_FALSE(ctl.close());
+    operationPanel.show();
+    EXPECT_FALSE(operationPanel.close());
     ASSERT_EQ(messages.calls.size(), 1);
     const FakeMessageBox::Call &asked = messages.calls.first();
     EXPECT_EQ(asked.prompt, QStringLiteral("ユナリオを終了しますか？"));
     EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(asked.icon, QMessageBox::Question);
     EXPECT_EQ(asked.title, QStringLiteral("ユナリオの終了確認"));
-    EXPECT_TRUE(ctl.isVisible());
+    EXPECT_TRUE(operationPanel.isVisible());
     EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(ctl.keypadRegions().size(), 12u);
+    EXPECT_EQ(operationPanel.keypadRegions().size(), 12u);
 }
 
 TEST_F(OperationPanelTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
 {
     setRoute({1, 2}, {1});
     messages.answer = QMessageBox::Yes;
-    QObject::connect(&form.stopNameStrip()->strip(), &StripEngine::namePictureChanged, &ctl, [this] {
-        log << u"strip, regions " + QString::number(ctl.keypadRegions().size());
+    QObject::connect(&panelWindow.stopNameStrip()->strip(), &StripEngine::namePictureChanged, &operationPanel, [this] {
+        log << u"strip, regions " + QString::number(operationPanel.keypadRegions().size());
     });
-    ctl.show();
+    operationPanel.show();
     log.clear();
-    EXPECT_TRUE(ctl.close());
+    EXPECT_TRUE(operationPanel.close());
     EXPECT_EQ(log, (QStringList{QStringLiteral("strip, regions 12"), QStringLiteral("close unarioS1"),
                                 QStringLiteral("close unarioS2"), QStringLiteral("close unarioS3"),
                                 QStringLiteral("close unarioS4"), QStringLiteral("ReleaseSpeech"),
                                 QStringLiteral("SaveIni"), QStringLiteral("end")}));
-    EXPECT_TRUE(ctl.keypadRegions().empty());
+    EXPECT_TRUE(operationPanel.keypadRegions().empty());
 }
 
 TEST_F(OperationPanelTest, PanelRecordCarriesTheStateBothWays)
 {
     const CtrlDataInfo stored{1, 250, 1200, 1, 1, 1500, 3000};
-    EXPECT_EQ(ctl.setCtrlDataInfo(stored), 0);
-    EXPECT_EQ(ctl.entryMode(), 1);
-    EXPECT_FALSE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&ctl));
-    EXPECT_TRUE(control(QStringLiteral("Frame1(0)"))->isVisibleTo(&ctl));
-    EXPECT_EQ(ctl.width(), 594);
+    EXPECT_EQ(operationPanel.setCtrlDataInfo(stored), 0);
+    EXPECT_EQ(operationPanel.entryMode(), 1);
+    EXPECT_FALSE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&operationPanel));
+    EXPECT_TRUE(control(QStringLiteral("Frame1(0)"))->isVisibleTo(&operationPanel));
+    EXPECT_EQ(operationPanel.width(), 594);
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
-    EXPECT_EQ(form.stopNameStrip()->speed(), 250);
-    EXPECT_EQ(form.stopNameStrip()->scrollStartWait(), 1200);
-    EXPECT_EQ(ctl.pos(), QPoint(100, 200));
+    EXPECT_EQ(panelWindow.stopNameStrip()->speed(), 250);
+    EXPECT_EQ(panelWindow.stopNameStrip()->scrollStartWait(), 1200);
+    EXPECT_EQ(operationPanel.pos(), QPoint(100, 200));
 
     CtrlDataInfo saved;
-    ctl.getCtrlDataInfo(saved);
+    operationPanel.getCtrlDataInfo(saved);
     EXPECT_EQ(saved, stored);
 
-    EXPECT_EQ(ctl.setCtrlDataInfo(CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
-    ctl.getCtrlDataInfo(saved);
+    EXPECT_EQ(operationPanel.setCtrlDataInfo(CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
+    operationPanel.getCtrlDataInfo(saved);
     EXPECT_EQ(saved, (CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}));
-    EXPECT_EQ(ctl.width(), 353);
-    EXPECT_TRUE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&ctl));
+    EXPECT_EQ(operationPanel.width(), 353);
+    EXPECT_TRUE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&operationPanel));
 }
 
 TEST_F(OperationPanelTest, PanelRecordAtTheInitialValuesLeavesTheStripItsOwn)
 {
-    StopNameStrip *strip = form.stopNameStrip();
+    StopNameStrip *strip = panelWindow.stopNameStrip();
     const qint16 ownSpeed = strip->speed();
     const qint32 ownWait = strip->scrollStartWait();
-    EXPECT_EQ(ctl.setCtrlDataInfo(CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(operationPanel.setCtrlDataInfo(CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
     EXPECT_EQ(strip->speed(), ownSpeed);
     EXPECT_EQ(strip->scrollStartWait(), ownWait);
 }
@@ -359,10 +359,10 @@ class PanelRecordFault : public OperationPanelTest, public ::testing::WithParamI
 TEST_P(PanelRecordFault, StopsAtTheValueKeepingWhatCameBefore)
 {
     const RecordFault &row = GetParam();
-    EXPECT_EQ(ctl.setCtrlDataInfo(row.info), row.error);
-    EXPECT_EQ(ctl.pos(), QPoint(10, 20));
+    EXPECT_EQ(operationPanel.setCtrlDataInfo(row.info), row.error);
+    EXPECT_EQ(operationPanel.pos(), QPoint(10, 20));
     EXPECT_EQ(control<QScrollBar>(QStringLiteral("HScroll1(0)"))->value(), row.speedAfter);
-    EXPECT_EQ(ctl.width(), 353);
+    EXPECT_EQ(operationPanel.width(), 353);
 }
 
 INSTANTIATE_TEST_SUITE_P(

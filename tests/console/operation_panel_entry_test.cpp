@@ -14,22 +14,22 @@ constexpr int S = KeypadEntry::SectionKey;
 
 TEST_F(OperationPanelTest, IsABlackToolWindowOfItsOwnSize)
 {
-    EXPECT_EQ(ctl.windowTitle(), QStringLiteral("集中操作盤"));
-    EXPECT_EQ((ctl.windowFlags() & Qt::WindowType_Mask), Qt::Tool);
-    EXPECT_TRUE(ctl.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(ctl.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(ctl.size(), QSize(353, 173));
-    EXPECT_EQ(ctl.minimumSize(), ctl.maximumSize());
-    EXPECT_EQ(ctl.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(operationPanel.windowTitle(), QStringLiteral("集中操作盤"));
+    EXPECT_EQ((operationPanel.windowFlags() & Qt::WindowType_Mask), Qt::Tool);
+    EXPECT_TRUE(operationPanel.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(operationPanel.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(operationPanel.size(), QSize(353, 173));
+    EXPECT_EQ(operationPanel.minimumSize(), operationPanel.maximumSize());
+    EXPECT_EQ(operationPanel.palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 TEST_F(OperationPanelTest, StartNamesTheModelAndRoundsTheTwelveKeys)
 {
     const QString model = executableBaseName();
-    EXPECT_EQ(form.windowTitle(), u"ユナリオ - 型番:" + model);
-    ASSERT_EQ(ctl.keypadRegions().size(), 12u);
+    EXPECT_EQ(panelWindow.windowTitle(), u"ユナリオ - 型番:" + model);
+    ASSERT_EQ(operationPanel.keypadRegions().size(), 12u);
     for (int k = 0; k < 12; ++k) {
-        const QRegion &region = ctl.keypadRegions().at(static_cast<size_t>(k));
+        const QRegion &region = operationPanel.keypadRegions().at(static_cast<size_t>(k));
         EXPECT_EQ(key(k)->mask(), region) << k;
         EXPECT_EQ(key(k)->size(), QSize(30, 26));
         EXPECT_EQ(region.boundingRect(), QRect(2, 2, 26, 23));
@@ -70,7 +70,7 @@ TEST_F(OperationPanelTest, EveryKeyPlaysTheResetSoundFirstEvenWhenRefused)
     press({R, 1, 2, 3, 4, 5, 6});
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(0)"))->text(), QStringLiteral("12345"));
     EXPECT_EQ(playedOn(QStringLiteral("S1")), QStringList(7, soundFile(1)));
-    EXPECT_EQ(ctl.keypadTarget(), KeypadEntry::TargetRoute);
+    EXPECT_EQ(operationPanel.keypadTarget(), KeypadEntry::TargetRoute);
 
     press({S, 9, 8, 7, 6});
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(2)"))->text(), QStringLiteral("987"));
@@ -83,8 +83,8 @@ class OperationPanelShownTest : public OperationPanelTest
 protected:
     void SetUp() override
     {
-        ctl.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+        operationPanel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&operationPanel));
     }
 
     QWidget *frame(int index) const { return control(u"Frame1(" + QString::number(index) + u')'); }
@@ -112,16 +112,16 @@ TEST_F(OperationPanelShownTest, DoubleClickOnTheFrameInFrontSwitchesAndKeepsTheD
     EXPECT_FALSE(frame(0)->isVisible());
 
     QTest::mouseDClick(key(5), Qt::LeftButton, {}, QPoint(15, 13));
-    EXPECT_EQ(ctl.entryMode(), 0);
+    EXPECT_EQ(operationPanel.entryMode(), 0);
     EXPECT_TRUE(frame(1)->isVisible());
 
     doubleClickFrame(1);
-    EXPECT_EQ(ctl.entryMode(), 1);
+    EXPECT_EQ(operationPanel.entryMode(), 1);
     EXPECT_TRUE(frame(0)->isVisible());
     EXPECT_FALSE(frame(1)->isVisible());
 
     doubleClickFrame(0);
-    EXPECT_EQ(ctl.entryMode(), 0);
+    EXPECT_EQ(operationPanel.entryMode(), 0);
     EXPECT_TRUE(frame(1)->isVisible());
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(0)"))->text(), QStringLiteral("42"));
 }

@@ -30,8 +30,8 @@ protected:
 
     OperationPanelTest()
     {
-        options.setPanel(&form);
-        form.useBuiltInPanelPictures();
+        options.setPanel(&panelWindow);
+        panelWindow.useBuiltInPanelPictures();
         child<QLineEdit>(options, QStringLiteral("Text2(0)"))->setText(m_dir.path());
         writeRoute(QStringLiteral("12"), numberedStops(RouteStops));
         for (int slot : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})
@@ -57,7 +57,7 @@ protected:
     template <typename Widget = QWidget>
     Widget *control(const QString &name) const
     {
-        auto *widget = ctl.findChild<Widget *>(name);
+        auto *widget = operationPanel.findChild<Widget *>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
@@ -96,7 +96,7 @@ protected:
 
     QString soundFile(int slot) const { return indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->text(); }
 
-    QVariant cell(int position) const { return form.fareCell(position)->value(); }
+    QVariant cell(int position) const { return panelWindow.fareCell(position)->value(); }
 
     ConsoleServices services()
     {
@@ -121,7 +121,7 @@ protected:
     RecordingCommands commands{log};
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     FakePickers pickers;
-    PanelWindow form;
+    PanelWindow panelWindow;
     OptionsDialog options{pickers};
     RouteData route;
     FakeMessageBox messages;
@@ -130,5 +130,5 @@ protected:
     QList<int> pauses;
     QList<TicketDrawing> tickets;
     std::function<void()> duringPause;
-    OperationPanel ctl{form, options, route, sound, services()};
+    OperationPanel operationPanel{panelWindow, options, route, sound, services()};
 };

@@ -26,7 +26,7 @@ TEST_F(OperationPanelTest, RouteSetRunsTheLampTestThenShowsTheFirstStop)
     duringPause = [&] { lit << cell(1).toString() << cell(60).toString(); };
     setRoute({0, 0, 0, 1, 2}, {4});
     EXPECT_EQ(pauses, QList<int>{3000});
-    const QString allSegments(form.fareCell(1)->digitCount(), u'8');
+    const QString allSegments(panelWindow.fareCell(1)->digitCount(), u'8');
     EXPECT_EQ(lit, (QStringList{allSegments, allSegments}));
     EXPECT_EQ(playedOn(QStringLiteral("S1")).last(), soundFile(0));
 
@@ -60,12 +60,12 @@ TEST_F(OperationPanelTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
 {
     child<QRadioButton>(options, QStringLiteral("Option4(1)"))->setChecked(true);
     setRoute({1, 2}, {1});
-    EXPECT_EQ(ctl.previewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    EXPECT_EQ(operationPanel.previewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 
     child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
     child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/01/02"));
     setRoute({1, 2}, {1});
-    EXPECT_EQ(ctl.previewDate(), QStringLiteral("2026/01/02"));
+    EXPECT_EQ(operationPanel.previewDate(), QStringLiteral("2026/01/02"));
 }
 
 TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
@@ -77,7 +77,7 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/plugins/bus.4SP"));
     child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
     child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/12/24"));
-    ctl.stepStop(1);
+    operationPanel.stepStop(1);
     ASSERT_EQ(tickets.size(), 1);
     const TicketDrawing &ticket = tickets.front();
     EXPECT_EQ(ticket.pluginPath, QStringLiteral("/plugins/bus.4SP"));
@@ -90,7 +90,7 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     EXPECT_EQ(ticket.companyIndex, -1);
 
     child<QRadioButton>(options, QStringLiteral("Option4(0)"))->setChecked(true);
-    ctl.stepStop(0);
+    operationPanel.stepStop(0);
     EXPECT_EQ(tickets.back().dateText, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 }
 
@@ -109,11 +109,11 @@ TEST_F(OperationPanelTest, StopDisplayWritesInformationDigitsOverTheFares)
 TEST_F(OperationPanelTest, StopDisplayRefusesPositionsOutsideTheTable)
 {
     setRoute({1, 2}, {1});
-    form.fareCell(5)->setValue(7);
-    EXPECT_FALSE(ctl.showStop(0));
-    EXPECT_FALSE(ctl.showStop(302));
+    panelWindow.fareCell(5)->setValue(7);
+    EXPECT_FALSE(operationPanel.showStop(0));
+    EXPECT_FALSE(operationPanel.showStop(302));
     EXPECT_EQ(cell(5).toInt(), 7);
-    EXPECT_TRUE(ctl.showStop(301));
+    EXPECT_TRUE(operationPanel.showStop(301));
 }
 
 } // namespace

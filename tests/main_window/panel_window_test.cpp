@@ -24,16 +24,16 @@ protected:
 
 TEST(PanelWindow, StartsBorderlessAtTheTopLeftWithItsRoundedRegion)
 {
-    PanelWindow form;
-    form.start();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    PanelWindow window;
+    window.start();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     // A tool window would stay out of the task bar.
-    EXPECT_FALSE((form.windowFlags() & Qt::WindowType_Mask) == Qt::Tool);
-    EXPECT_EQ(form.size(), QSize(690, 307));
-    EXPECT_EQ(form.pos(), form.screen()->geometry().topLeft());
+    EXPECT_FALSE((window.windowFlags() & Qt::WindowType_Mask) == Qt::Tool);
+    EXPECT_EQ(window.size(), QSize(690, 307));
+    EXPECT_EQ(window.pos(), window.screen()->geometry().topLeft());
 
-    const QRegion region = form.mask();
+    const QRegion region = window.mask();
     for (const QPoint corner : {QPoint(0, 0), QPoint(689, 0), QPoint(0, 306), QPoint(689, 306)})
         EXPECT_FALSE(region.contains(corner)) << corner.x() << "," << corner.y();
     for (const QPoint inside : {QPoint(1, 0), QPoint(0, 1), QPoint(345, 0), QPoint(689, 150),
@@ -44,37 +44,37 @@ TEST(PanelWindow, StartsBorderlessAtTheTopLeftWithItsRoundedRegion)
 
 TEST(PanelWindow, CannotBeClosedOnItsOwn)
 {
-    PanelWindow form;
-    form.start();
-    EXPECT_FALSE(form.close());
-    EXPECT_TRUE(form.isVisible());
+    PanelWindow window;
+    window.start();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST(PanelWindow, FormInfoIsThePlaceInTwips)
 {
-    PanelWindow form;
-    form.start();
-    form.setFormInfo(FormInfo{1500, 757});
-    EXPECT_EQ(form.pos(), QPoint(100, 50));
+    PanelWindow window;
+    window.start();
+    window.setFormInfo(FormInfo{1500, 757});
+    EXPECT_EQ(window.pos(), QPoint(100, 50));
     FormInfo saved;
-    form.getFormInfo(saved);
+    window.getFormInfo(saved);
     EXPECT_EQ(saved.FormLeft, 1500);
     EXPECT_EQ(saved.FormTop, 750);
 }
 
 TEST(PanelWindow, OnlyTheLeftButtonOnTheBareSurfaceMovesTheWindow)
 {
-    RecordingPanelWindow form;
-    auto *cell = new QLabel(QStringLiteral("１"), &form);
+    RecordingPanelWindow window;
+    auto *cell = new QLabel(QStringLiteral("１"), &window);
     cell->setGeometry(100, 100, 40, 20);
-    form.start();
+    window.start();
 
-    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(form.moves, 1);
-    QTest::mousePress(&form, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_EQ(form.moves, 1);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(window.moves, 1);
+    QTest::mousePress(&window, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(window.moves, 1);
     QTest::mousePress(cell, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(form.moves, 1);
+    EXPECT_EQ(window.moves, 1);
 }
 
 } // namespace
@@ -83,37 +83,37 @@ namespace {
 
 TEST(PanelWindow, LabelsSitAboveTheirCellsAndTakeTheCaptionsOfTheStyle)
 {
-    PanelWindow form;
-    form.start();
-    EXPECT_FALSE(form.ticketNumberLabel(0)->isVisible());
-    EXPECT_EQ(form.ticketNumberLabel(1)->geometry(), QRect(95, 25, 52, 16));
-    EXPECT_EQ(form.ticketNumberLabel(60)->geometry(), QRect(613, 211, 52, 16));
-    EXPECT_EQ(form.ticketNumberLabel(15)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_TRUE(form.ticketNumberLabel(15)->font().bold());
+    PanelWindow window;
+    window.start();
+    EXPECT_FALSE(window.ticketNumberLabel(0)->isVisible());
+    EXPECT_EQ(window.ticketNumberLabel(1)->geometry(), QRect(95, 25, 52, 16));
+    EXPECT_EQ(window.ticketNumberLabel(60)->geometry(), QRect(613, 211, 52, 16));
+    EXPECT_EQ(window.ticketNumberLabel(15)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(window.ticketNumberLabel(15)->font().bold());
 
-    form.numberTicketLabels(3, false);
-    EXPECT_EQ(form.ticketNumberLabel(1)->text(), QStringLiteral("な し"));
-    EXPECT_EQ(form.ticketNumberLabel(1)->font().pointSize(), 10);
-    EXPECT_EQ(form.ticketNumberLabel(2)->text(), QStringLiteral("２"));
+    window.numberTicketLabels(3, false);
+    EXPECT_EQ(window.ticketNumberLabel(1)->text(), QStringLiteral("な し"));
+    EXPECT_EQ(window.ticketNumberLabel(1)->font().pointSize(), 10);
+    EXPECT_EQ(window.ticketNumberLabel(2)->text(), QStringLiteral("２"));
 
-    form.numberTicketLabels(0, false);
-    EXPECT_EQ(form.ticketNumberLabel(1)->text(), QStringLiteral("１"));
-    EXPECT_EQ(form.ticketNumberLabel(1)->font().pointSize(), 11);
+    window.numberTicketLabels(0, false);
+    EXPECT_EQ(window.ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(window.ticketNumberLabel(1)->font().pointSize(), 11);
 
-    form.numberTicketLabels(-1, true);
-    EXPECT_EQ(form.ticketNumberLabel(1)->text(), QStringLiteral("１"));
-    EXPECT_EQ(form.ticketNumberLabel(60)->text(), QStringLiteral("６０"));
+    window.numberTicketLabels(-1, true);
+    EXPECT_EQ(window.ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(window.ticketNumberLabel(60)->text(), QStringLiteral("６０"));
 }
 
 TEST(PanelWindow, BuiltInPictureServesEveryBacklightState)
 {
-    PanelWindow form;
-    form.start();
-    form.useBuiltInPanelPictures();
-    EXPECT_EQ(form.picture().deviceIndependentSize().toSize(), QSize(690, 307));
+    PanelWindow window;
+    window.start();
+    window.useBuiltInPanelPictures();
+    EXPECT_EQ(window.picture().deviceIndependentSize().toSize(), QSize(690, 307));
     for (int state = 0; state < 3; ++state)
-        EXPECT_EQ(form.builtInPicture(state).cacheKey(), form.picture().cacheKey());
-    const QImage shown = form.grab().toImage();
+        EXPECT_EQ(window.builtInPicture(state).cacheKey(), window.picture().cacheKey());
+    const QImage shown = window.grab().toImage();
     EXPECT_EQ(shown.pixelColor(1, 150), QColor(222, 222, 214));
     EXPECT_EQ(shown.pixelColor(345, 20), QColor(Qt::black));
 }
@@ -147,76 +147,76 @@ protected:
     void SetUp() override
     {
         m_dialog.panel = &m_panel;
-        m_form.setDigitSettingsDialog(&m_dialog);
-        m_form.setOperationPanel(&m_panel);
-        m_form.start();
+        m_window.setDigitSettingsDialog(&m_dialog);
+        m_window.setOperationPanel(&m_panel);
+        m_window.start();
         for (int cell = 1; cell <= 60; ++cell)
-            m_form.fareCell(cell)->setValue(cell * 10);
+            m_window.fareCell(cell)->setValue(cell * 10);
     }
 
-    PanelWindow m_form;
+    PanelWindow m_window;
     QWidget m_panel;
     AnsweringDialog m_dialog;
 };
 
 TEST_F(CellDoubleClick, ConfirmedSettingsGoToEveryCellWhichKeepsItsNumber)
 {
-    QTest::mouseDClick(m_form.fareCell(17), Qt::LeftButton);
+    QTest::mouseDClick(m_window.fareCell(17), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 1);
     EXPECT_FALSE(m_dialog.panelEnabledDuringDialog);
     EXPECT_TRUE(m_panel.isEnabled());
     for (int cell = 1; cell <= 60; ++cell) {
-        EXPECT_EQ(m_form.fareCell(cell)->zeroMode(), 2);
-        EXPECT_EQ(m_form.fareCell(cell)->shift(), 1);
-        EXPECT_EQ(m_form.fareCell(cell)->fillZero(), 3);
-        EXPECT_EQ(m_form.fareCell(cell)->value(), QVariant(cell * 10));
+        EXPECT_EQ(m_window.fareCell(cell)->zeroMode(), 2);
+        EXPECT_EQ(m_window.fareCell(cell)->shift(), 1);
+        EXPECT_EQ(m_window.fareCell(cell)->fillZero(), 3);
+        EXPECT_EQ(m_window.fareCell(cell)->value(), QVariant(cell * 10));
     }
 }
 
 TEST_F(CellDoubleClick, CancelledDialogLeavesTheOtherCells)
 {
     m_dialog.result = 0;
-    QTest::mouseDClick(m_form.fareCell(5), Qt::LeftButton);
+    QTest::mouseDClick(m_window.fareCell(5), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 1);
-    EXPECT_EQ(m_form.fareCell(6)->zeroMode(), 0);
+    EXPECT_EQ(m_window.fareCell(6)->zeroMode(), 0);
     EXPECT_TRUE(m_panel.isEnabled());
 }
 
 TEST_F(CellDoubleClick, CellWithoutUserSetDoesNothing)
 {
-    m_form.fareCell(5)->setUserSettable(false);
+    m_window.fareCell(5)->setUserSettable(false);
     m_panel.setEnabled(true);
-    QTest::mouseDClick(m_form.fareCell(5), Qt::LeftButton);
+    QTest::mouseDClick(m_window.fareCell(5), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 0);
 }
 
 TEST(PanelWindowCells, StartBlankedInTheSecondDigitStyleAtTheirPlaces)
 {
-    PanelWindow form;
-    form.start();
-    EXPECT_FALSE(form.fareCell(0)->isVisible());
-    EXPECT_EQ(form.fareCell(1)->geometry(), QRect(95, 40, 52, 20));
-    EXPECT_EQ(form.fareCell(60)->geometry(), QRect(614, 225, 52, 20));
+    PanelWindow window;
+    window.start();
+    EXPECT_FALSE(window.fareCell(0)->isVisible());
+    EXPECT_EQ(window.fareCell(1)->geometry(), QRect(95, 40, 52, 20));
+    EXPECT_EQ(window.fareCell(60)->geometry(), QRect(614, 225, 52, 20));
     for (int cell = 1; cell <= 60; ++cell) {
-        EXPECT_EQ(form.fareCell(cell)->faceStyle(), 1);
-        EXPECT_EQ(form.fareCell(cell)->value(), QVariant(QString()));
+        EXPECT_EQ(window.fareCell(cell)->faceStyle(), 1);
+        EXPECT_EQ(window.fareCell(cell)->value(), QVariant(QString()));
     }
-    EXPECT_FALSE(form.clockCell(0)->isVisible());
-    EXPECT_EQ(form.clockCell(1)->digitCount(), 2);
-    EXPECT_FALSE(form.clockTimer()->isActive());
-    EXPECT_EQ(form.stopNameStrip()->geometry(), QRect(32, 59, 35, 192));
-    EXPECT_EQ(form.stopNameStrip()->foreColor(), 8438015u);
-    EXPECT_EQ(form.stopNameStrip()->appearance(), 0);
+    EXPECT_FALSE(window.clockCell(0)->isVisible());
+    EXPECT_EQ(window.clockCell(1)->digitCount(), 2);
+    EXPECT_FALSE(window.clockTimer()->isActive());
+    EXPECT_EQ(window.stopNameStrip()->geometry(), QRect(32, 59, 35, 192));
+    EXPECT_EQ(window.stopNameStrip()->foreColor(), 8438015u);
+    EXPECT_EQ(window.stopNameStrip()->appearance(), 0);
 }
 
 TEST(PanelWindowCells, PressingACellDoesNotMoveTheWindow)
 {
-    RecordingPanelWindow form;
-    form.start();
-    QTest::mousePress(form.fareCell(3), Qt::LeftButton);
-    QTest::mousePress(form.ticketNumberLabel(3), Qt::LeftButton);
-    QTest::mousePress(form.stopNameStrip(), Qt::LeftButton, {}, QPoint(10, 100));
-    EXPECT_EQ(form.moves, 0);
+    RecordingPanelWindow window;
+    window.start();
+    QTest::mousePress(window.fareCell(3), Qt::LeftButton);
+    QTest::mousePress(window.ticketNumberLabel(3), Qt::LeftButton);
+    QTest::mousePress(window.stopNameStrip(), Qt::LeftButton, {}, QPoint(10, 100));
+    EXPECT_EQ(window.moves, 0);
 }
 
 } // namespace
