@@ -1,7 +1,7 @@
 // showName of a name that stands and of one that scrolls, on the strip without a window.
 // Each cell is one glyph drawn and 256 pixels read; a route set shows a name within a frame.
-#include "controls/strip_engine.h"
 #include "controls/frame_timer_clock.h"
+#include "controls/strip_engine.h"
 
 #include <QGuiApplication>
 

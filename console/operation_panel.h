@@ -1,13 +1,13 @@
 #pragma once
 
 #include "console/console_services.h"
-#include "settings_file/ctrl_data_info.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
 #include "console/system_clipboard.h"
 #include "fare/route_set.h"
-#include "settings/program_options.h"
 #include "resource_library/modal_message_dialog.h"
+#include "settings/program_options.h"
+#include "settings_file/ctrl_data_info.h"
 
 #include <QRegion>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fare/route_data.h"
-#include "settings/program_options.h"
 #include "fare/stop_record.h"
+#include "settings/program_options.h"
 
 #include <optional>
 

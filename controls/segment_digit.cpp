@@ -1,9 +1,9 @@
 #include "controls/segment_digit.h"
 
+#include "controls/digit_settings_dialog.h"
 #include "controls/digit_size_class.h"
 #include "controls/segment_digit_persistence.h"
 #include "platform/windows_color.h"
-#include "controls/digit_settings_dialog.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "main_window/panel_window.h"
 
-#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
 #include "controls/segment_digit_persistence.h"
+#include "controls/stop_name_strip.h"
 #include "main_window/panel_error_text.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_picture.h"

@@ -1,7 +1,7 @@
 #include "settings/options_dialog.h"
 
-#include "resource_library/pickers.h"
 #include "controls/segment_digit.h"
+#include "resource_library/pickers.h"
 #include "settings/color_button.h"
 #include "settings/fixed_date_text.h"
 #include "settings/option_list_texts.h"

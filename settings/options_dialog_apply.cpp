@@ -1,10 +1,10 @@
 #include "settings/options_dialog.h"
 
-#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
-#include "platform/windows_color.h"
-#include "main_window/panel_window.h"
+#include "controls/stop_name_strip.h"
 #include "main_window/panel_grid.h"
+#include "main_window/panel_window.h"
+#include "platform/windows_color.h"
 #include "settings/color_button.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "tools/panel_run.h"
 
 #include "app/simulator.h"
-#include "console/operation_panel.h"
 #include "console/message_box.h"
+#include "console/operation_panel.h"
 #include "settings/options_dialog.h"
 
 class PanelRun::Silence : public CommandInterface

@@ -1,7 +1,7 @@
 #include "tools/strip_command.h"
 
-#include "controls/strip_engine.h"
 #include "controls/frame_timer_clock.h"
+#include "controls/strip_engine.h"
 
 #include <QImageWriter>
 

@@ -1,7 +1,7 @@
 #include "app/simulator.h"
 
-#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
+#include "controls/stop_name_strip.h"
 #include "settings/color_button.h"
 #include "settings/options_dialog.h"
 

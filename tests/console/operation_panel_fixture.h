@@ -1,8 +1,8 @@
 #pragma once
 
 #include "console/operation_panel.h"
-#include "controls/stop_name_strip.h"
 #include "controls/segment_digit.h"
+#include "controls/stop_name_strip.h"
 #include "fare/fare_file_format.h"
 #include "main_window/panel_window.h"
 #include "settings/options_dialog.h"

@@ -1,7 +1,7 @@
 #include "fake_scroll_clock.h"
 
-#include "controls/strip_engine.h"
 #include "controls/frame_timer_clock.h"
+#include "controls/strip_engine.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

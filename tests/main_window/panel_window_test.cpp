@@ -1,8 +1,8 @@
 #include "main_window/panel_window.h"
 
-#include "controls/stop_name_strip.h"
-#include "controls/segment_digit.h"
 #include "controls/digit_settings_dialog.h"
+#include "controls/segment_digit.h"
+#include "controls/stop_name_strip.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "tools/csv_to_hy3.h"
 
-#include "tests/fare/fare_fixture.h"
 #include "fare_records.h"
+#include "tests/fare/fare_fixture.h"
 #include "tools/hy3_to_csv.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "tools/hy3_to_csv.h"
 
-#include "tests/fare/fare_fixture.h"
 #include "fare_records.h"
+#include "tests/fare/fare_fixture.h"
 
 #include <QStringList>
 
