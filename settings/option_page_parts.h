@@ -59,6 +59,13 @@ inline QHBoxLayout *row(int spacing = 4)
     return layout;
 }
 
+// A colour button's caption and first-run colour (0x00BBGGRR).
+struct CaptionedColor
+{
+    const char16_t *caption;
+    quint32 initial;
+};
+
 // A path box filling its row, with the buttons that fill it or clear it after it.
 inline QHBoxLayout *pathRow(QLineEdit *path, std::initializer_list<QPushButton *> buttons,
                             int spacing = 2)

@@ -167,11 +167,16 @@ void OptionsDialog::pickColor(ColorButton *button)
         button->setBackColor(colour);
 }
 
-void OptionsDialog::pickFile(QLineEdit *target, const QString &filter, const QString &title)
+QPushButton *OptionsDialog::fileButton(const QString &name, QLineEdit *target,
+                                       const QString &filter, const QString &title)
 {
-    const QString path = m_pickers.pickFile(this, 0, filter, QString(), title);
-    if (!path.isEmpty())
-        target->setText(path);
+    QPushButton *button = browseButton(name, target->parentWidget());
+    connect(button, &QPushButton::clicked, this, [this, target, filter, title] {
+        const QString path = m_pickers.pickFile(this, 0, filter, QString(), title);
+        if (!path.isEmpty())
+            target->setText(path);
+    });
+    return button;
 }
 
 void OptionsDialog::reject()

@@ -92,7 +92,9 @@ private:
     // A colour button that opens the colour picker for itself.
     ColorButton *colorButton(const QString &name, quint32 initial, QWidget *parent);
     void pickColor(ColorButton *button);
-    void pickFile(QLineEdit *target, const QString &filter, const QString &title);
+    // A "..." button beside target that fills it with the file picked under filter and title.
+    QPushButton *fileButton(const QString &name, QLineEdit *target, const QString &filter,
+                            const QString &title);
     void pickFixedDate();
     void clearPlugin();
     void confirm();

@@ -14,13 +14,7 @@ using namespace OptionPageParts;
 
 namespace {
 
-struct CellColor
-{
-    const char16_t *caption;
-    quint32 initial;
-};
-
-constexpr std::array<CellColor, 3> CellColors{{
+constexpr std::array<CaptionedColor, 3> CellColors{{
     {u"背景色：", 0x00808080},
     {u"未発光時の文字色：", 0x00969696},
     {u"発光時の文字色：", 0x0072D2F8},
@@ -40,7 +34,7 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     colors->setHorizontalSpacing(6);
     colors->setVerticalSpacing(4);
     for (int i = 0; i < 3; ++i) {
-        const CellColor &color = CellColors.at(at(i));
+        const CaptionedColor &color = CellColors.at(at(i));
         ColorButton *button = colorButton(indexedName(u"Command8", i), color.initial, colorsFrame);
         m_cellColorButtons[at(i)] = button;
         QLabel *caption = label(QString::fromUtf16(color.caption), colorsFrame);

@@ -28,13 +28,7 @@ constexpr std::array<PictureFrame, 3> PictureFrames{{
     {u"ON2の画像：", 4, 5},
 }};
 
-struct LabelColor
-{
-    const char16_t *caption;
-    quint32 initial;
-};
-
-constexpr std::array<LabelColor, 3> LabelColors{{
+constexpr std::array<CaptionedColor, 3> LabelColors{{
     {u"OFF：", 0x00008000},
     {u"ON1：", 0x0000C000},
     {u"ON2：", 0x00C0FFC0},
@@ -66,7 +60,7 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
                     0, 0);
     QHBoxLayout *colors = row();
     for (int i = 0; i < 3; ++i) {
-        const LabelColor &color = LabelColors.at(at(i));
+        const CaptionedColor &color = LabelColors.at(at(i));
         ColorButton *button = colorButton(indexedName(u"Command5", i), color.initial, m_ticketNumbersFrame);
         m_ticketNumberColorButtons[at(i)] = button;
         QLabel *caption = label(QString::fromUtf16(color.caption), m_ticketNumbersFrame);
@@ -128,13 +122,11 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
 
         auto *path = named(new QLineEdit(frame), indexedName(u"txtSelectPanel", i));
         m_panelPictureEdits[at(i)] = path;
-        QPushButton *browse = browseButton(indexedName(u"Command6", i), frame);
-        connect(browse, &QPushButton::clicked, this, [this, path] {
-            pickFile(path,
-                     pickerFilter({u"ビットマップ(*.bmp)", u"*.bmp", u"GIF画像(*.gif)", u"*.gif",
-                                   u"JPEG画像(*.jpg)", u"*.jpg"}),
-                     QStringLiteral("パネル画像の選択"));
-        });
+        QPushButton *browse =
+            fileButton(indexedName(u"Command6", i), path,
+                       pickerFilter({u"ビットマップ(*.bmp)", u"*.bmp", u"GIF画像(*.gif)", u"*.gif",
+                                     u"JPEG画像(*.jpg)", u"*.jpg"}),
+                       QStringLiteral("パネル画像の選択"));
 
         auto *inner = new QVBoxLayout(frame);
         inner->setContentsMargins(4, 2, 4, 4);

@@ -91,13 +91,11 @@ QHBoxLayout *OptionsDialog::soundRow(int index, QWidget *parent)
 {
     auto *path = named(new QLineEdit(parent), indexedName(u"txtSelectSound", index));
     m_soundEdits[at(index)] = path;
-    QPushButton *browse = browseButton(indexedName(u"cmdSelectSound", index), parent);
-    connect(browse, &QPushButton::clicked, this, [this, path] {
-        pickFile(path,
-                 pickerFilter({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)", u"*.mp3",
-                               u"MIDIシーケンス(*.mid)", u"*.mid"}),
-                 QStringLiteral("サウンドの選択"));
-    });
+    QPushButton *browse =
+        fileButton(indexedName(u"cmdSelectSound", index), path,
+                   pickerFilter({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)", u"*.mp3",
+                                 u"MIDIシーケンス(*.mid)", u"*.mid"}),
+                   QStringLiteral("サウンドの選択"));
     return pathRow(path, {browse});
 }
 

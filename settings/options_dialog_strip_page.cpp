@@ -19,12 +19,15 @@ void OptionsDialog::buildStripPage(QGroupBox *page)
     auto *colors = new QGridLayout;
     colors->setHorizontalSpacing(6);
     colors->setVerticalSpacing(4);
-    const std::array<QString, 2> captions{QStringLiteral("背景色："), QStringLiteral("文字色：")};
-    const std::array<quint32, 2> initial{0x00808080, 0x0000FFFF};
+    constexpr std::array<CaptionedColor, 2> StripColors{{
+        {u"背景色：", 0x00808080},
+        {u"文字色：", 0x0000FFFF},
+    }};
     for (int i = 0; i < 2; ++i) {
-        ColorButton *button = colorButton(indexedName(u"Command9", i), initial.at(at(i)), page);
+        const CaptionedColor &color = StripColors.at(at(i));
+        ColorButton *button = colorButton(indexedName(u"Command9", i), color.initial, page);
         m_stripColorButtons[at(i)] = button;
-        QLabel *caption = label(captions.at(at(i)), page);
+        QLabel *caption = label(QString::fromUtf16(color.caption), page);
         caption->setBuddy(button);
         colors->addWidget(caption, i, 0, Qt::AlignRight);
         colors->addWidget(button, i, 1);
