@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,23 @@ struct CaptionedColor
     const char16_t *caption;
     quint32 initial;
 };
+
+// A caption right-aligned before its field on a row of a grid; its shortcut leads to the field.
+inline void addCaptionedRow(QGridLayout *grid, int row, QLabel *caption, QWidget *field)
+{
+    caption->setBuddy(field);
+    grid->addWidget(caption, row, 0, Qt::AlignRight);
+    grid->addWidget(field, row, 1);
+}
+
+// A control that keeps its place in the layout while hidden, so the page does not jump when it
+// comes back.
+inline void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
 
 // A path box filling its row, with the buttons that fill it or clear it after it.
 inline QHBoxLayout *pathRow(QLineEdit *path, std::initializer_list<QPushButton *> buttons,

@@ -37,10 +37,7 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
         const CaptionedColor &color = CellColors.at(at(i));
         ColorButton *button = colorButton(indexedName(u"Command8", i), color.initial, colorsFrame);
         m_cellColorButtons[at(i)] = button;
-        QLabel *caption = label(QString::fromUtf16(color.caption), colorsFrame);
-        caption->setBuddy(button);
-        colors->addWidget(caption, i, 0, Qt::AlignRight);
-        colors->addWidget(button, i, 1);
+        addCaptionedRow(colors, i, label(QString::fromUtf16(color.caption), colorsFrame), button);
     }
     colors->setColumnMinimumWidth(2, 40);
     colors->setColumnStretch(4, 1);

@@ -105,10 +105,7 @@ void OptionsDialog::buildPanelPage(QGroupBox *page)
         const PictureFrame &picture = PictureFrames.at(at(i));
         auto *frame = named(new QGroupBox(QString::fromUtf16(picture.caption), frame4),
                             indexedName(u"Frame6", i));
-        // The hidden frames keep their place, so the page does not jump when they come back.
-        QSizePolicy policy = frame->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        frame->setSizePolicy(policy);
+        keepPlaceWhenHidden(frame);
         m_panelPictureFrames[at(i)] = frame;
 
         auto *builtIn = named(new QRadioButton(QStringLiteral("内蔵"), frame),

@@ -27,10 +27,7 @@ void OptionsDialog::buildStripPage(QGroupBox *page)
         const CaptionedColor &color = StripColors.at(at(i));
         ColorButton *button = colorButton(indexedName(u"Command9", i), color.initial, page);
         m_stripColorButtons[at(i)] = button;
-        QLabel *caption = label(QString::fromUtf16(color.caption), page);
-        caption->setBuddy(button);
-        colors->addWidget(caption, i, 0, Qt::AlignRight);
-        colors->addWidget(button, i, 1);
+        addCaptionedRow(colors, i, label(QString::fromUtf16(color.caption), page), button);
     }
     colors->setColumnStretch(2, 1);
     layout->addLayout(colors);

@@ -19,13 +19,6 @@ namespace {
 
 const QColor Surface{0xC0, 0xC0, 0xC0};
 
-void keepPlaceWhenHidden(QWidget *widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
-
 } // namespace
 
 void OptionsDialog::buildTicketPage(QGroupBox *page)
