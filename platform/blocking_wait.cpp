@@ -1,10 +1,14 @@
 #include "platform/blocking_wait.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+
+#include <vector>
 
 namespace BlockingWait {
 namespace {
@@ -26,21 +30,39 @@ bool isUserInput(QEvent::Type type)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::ContextMenu:
-    case QEvent::Close:
         return true;
     default:
         return false;
     }
 }
 
+// Swallows input while it lives. A close request cannot be dropped like a click (the user could
+// not end the program), so it is held and handed to its window once the wait is over.
 class InputSwallower : public QObject
 {
 public:
     InputSwallower() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputSwallower() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~InputSwallower() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject> &target : m_closeRequests) {
+            if (target)
+                QCoreApplication::postEvent(target, new QCloseEvent);
+        }
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override { return isUserInput(event->type()); }
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            m_closeRequests.emplace_back(target);
+            return true;
+        }
+        return isUserInput(event->type());
+    }
+
+private:
+    std::vector<QPointer<QObject>> m_closeRequests;
 };
 
 void run(const std::function<bool()> &done)

@@ -4,6 +4,7 @@
 
 // Waits on the window thread the way the panel's pauses need: painting and timers go on, but
 // every keyboard and mouse event for our windows is swallowed, so nothing responds meanwhile.
+// A request to close a window is kept and delivered when the wait ends.
 namespace BlockingWait {
 
 void forMilliseconds(int milliseconds);

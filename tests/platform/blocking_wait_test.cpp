@@ -1,10 +1,13 @@
 #include "platform/blocking_wait.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,38 @@ TEST(BlockingWait, KeepsTimersRunningButSwallowsClicks)
 
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A window that counts the close requests it was asked to handle.
+class CountingWindow : public QWidget
+{
+public:
+    int closeRequests = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closeRequests;
+        event->ignore();
+    }
+};
+
+TEST(BlockingWait, KeepsACloseRequestUntilTheWaitEnds)
+{
+    CountingWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // One from the window system, one from the program.
+    QTimer::singleShot(20, [&] {
+        QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
+    });
+    QTimer::singleShot(40, [&] { window.close(); });
+
+    BlockingWait::forMilliseconds(100);
+    EXPECT_EQ(window.closeRequests, 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.closeRequests, 2);
 }
 
 TEST(BlockingWait, UntilReturnsWhenTheConditionHolds)
