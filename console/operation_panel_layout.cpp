@@ -1,5 +1,6 @@
 #include "console/operation_panel.h"
 
+#include "console/descending_scroll_bar.h"
 #include "console/digit_list_box.h"
 #include "console/entry_frame.h"
 #include "console/picture_box.h"
@@ -256,15 +257,14 @@ void OperationPanel::buildScrollFrame()
         const size_t at = static_cast<size_t>(i);
         const int top = 5 + 16 * i;
         whiteLabel(captions.at(at), m_scrollFrame, QRect(5, top, 60, 16));
-        auto *bar = placed(new QScrollBar(Qt::Horizontal, m_scrollFrame), indexedName(u"HScroll1", i),
-                          QRect(66, top, 118, 15));
+        auto *bar = placed(new DescendingScrollBar(m_scrollFrame), indexedName(u"HScroll1", i),
+                           QRect(66, top, 112, 15));
         bar->setRange(RightEnd.at(at), LeftEnd.at(at));
-        bar->setInvertedAppearance(true);
         bar->setPageStep(100);
         bar->setValue(RightEnd.at(at));
         m_scrollBars[at] = bar;
         m_scrollValueLabels[at] = placed(new QLabel(QString::number(bar->value()), m_scrollFrame),
-                             indexedName(u"Label1", i), QRect(188, top, 28, 16));
+                                            indexedName(u"Label1", i), QRect(182, top, 36, 16));
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { onScrollBarChanged(i); });
     }
     m_lateNightCheck = placed(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), QStringLiteral("Check2"),

@@ -215,8 +215,11 @@ TEST_F(OperationPanelTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture
     ASSERT_NE(menu, nullptr);
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(menu->isVisible());
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mousePress(picture, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(menu->isVisible());
+    // QTest remembers held buttons across tests.
+    QTest::mouseRelease(menu, Qt::RightButton);
     QAction *copy = operationPanel.findChild<QAction *>(QStringLiteral("MnuHideCopy"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)"));
