@@ -236,8 +236,11 @@ bool OperationPanel::showStop(int n)
         m_services.drawTicket(ticket, m_ticketPreview->image());
         m_ticketPreview->update();
     }
+    const quint64 display = ++m_stopDisplays;
     QCoreApplication::processEvents();
-    m_panel.stopNameStrip()->showName(stop.StopName);
+    // A queued click may have shown a later stop meanwhile; its name is the one to keep.
+    if (display == m_stopDisplays)
+        m_panel.stopNameStrip()->showName(stop.StopName);
     return true;
 }
 

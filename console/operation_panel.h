@@ -118,6 +118,7 @@ private:
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
     QString m_previewDate;
+    quint64 m_stopDisplays = 0;
     std::vector<QRegion> m_keypadRegions;
 
     std::array<EntryFrame *, 2> m_entryFrames{};

@@ -205,6 +205,30 @@ TEST_F(OperationPanelTest, PreviewButtonWidensAndNarrowsTheWindow)
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
 }
 
+TEST_F(OperationPanelTest, ABurstOfStepsLeavesTheShownStopsNameOnTheStrip)
+{
+    operationPanel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&operationPanel));
+    // Names whose cells differ from stop to stop: "ST1X", "ST2X", ...
+    std::vector<FareFile::Record> stops = numberedStops(RouteStops);
+    for (size_t i = 0; i < stops.size(); ++i)
+        stops[i].name = "ST" + QByteArray::number(static_cast<int>(i) + 1) + 'X';
+    writeRoute(QStringLiteral("12"), stops);
+    setRoute({1, 2}, {1});
+    // Two more clicks wait in the queue until the first stop display lets pending events run.
+    auto *next = control<QPushButton>(QStringLiteral("Command2(1)"));
+    for (int click = 0; click < 2; ++click)
+        QTimer::singleShot(0, next, [next] { QTest::mouseClick(next, Qt::LeftButton); });
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_EQ(route.CurrentStop, 3);
+    EXPECT_EQ(cell(5).toInt(), 405);
+
+    StopNameStrip *strip = panelWindow.stopNameStrip();
+    const QImage shown = strip->strip().namePicture();
+    strip->showName(QStringLiteral("ST4X"));
+    EXPECT_EQ(shown, strip->strip().namePicture());
+}
+
 TEST_F(OperationPanelTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture)
 {
     operationPanel.show();
