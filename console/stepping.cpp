@@ -18,7 +18,7 @@ std::optional<SoundSlot> steppingSoundSlot(const SteppingSoundRule &rule, const 
 {
     if (!rule.byFareColumn)
         return SoundSlot::Stepping;
-    switch (stop.fare(rule.fareColumn)) {
+    switch (stop.fareInColumn(rule.fareColumn).value_or(0)) {
     case 1:
         return SoundSlot::SteppingColumnValue1;
     case 2:

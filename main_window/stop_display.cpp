@@ -17,8 +17,10 @@ std::vector<CellWrite> stopDisplayWrites(const StopRecord &stop, int n, int sect
         writes.push_back({digits.ticketCell, static_cast<qint32>(stop.TicketNumber)});
     if (digits.routeOn)
         writes.push_back({digits.routeCell, routeNumber});
-    if (digits.columnOn)
-        writes.push_back({digits.columnCell, static_cast<qint32>(stop.fare(digits.column))});
+    if (digits.columnOn) {
+        if (const std::optional<qint16> value = stop.fareInColumn(digits.column))
+            writes.push_back({digits.columnCell, static_cast<qint32>(*value)});
+    }
     return writes;
 }
 

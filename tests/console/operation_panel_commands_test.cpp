@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"MinusOneIsSilent", false, -1, -1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A list with nothing chosen, which a settings file can hold, names no column: no sound, no
+// information digit, and the step goes on.
+TEST_F(OperationPanelTest, AColumnListWithNothingChosenNamesNoColumn)
+{
+    child<QRadioButton>(options, QStringLiteral("Option2(1)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(-1);
+    child<QCheckBox>(options, QStringLiteral("Check3(3)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo4(3)"))->setCurrentIndex(9);
+    child<QComboBox>(options, QStringLiteral("Combo4(4)"))->setCurrentIndex(-1);
+    setRoute({1, 2}, {1});
+
+    control<QPushButton>(QStringLiteral("Command2(1)"))->click();
+    EXPECT_EQ(route.CurrentStop, 1);
+    EXPECT_TRUE(playedOn(QStringLiteral("S2")).isEmpty());
+    EXPECT_EQ(cell(10).toInt(), 210);
+}
+
 TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
 {
     setRoute({1, 2}, {1});

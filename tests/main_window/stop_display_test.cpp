@@ -72,6 +72,18 @@ TEST(StopDisplay, InformationDigitsOverwriteInTheirOrder)
     EXPECT_EQ(lastWriteTo(fromZero, 20), QVariant(7));
 }
 
+TEST(StopDisplay, AColumnOutsideTheTableShowsNothing)
+{
+    InformationDigits digits;
+    digits.columnOn = true;
+    digits.columnCell = 10;
+    for (int column : {0, 151}) {
+        digits.column = column;
+        const auto writes = stopDisplayWrites(stopWithFares(), 4, 1, false, digits, QString());
+        EXPECT_EQ(lastWriteTo(writes, 10), QVariant(stopWithFares().fare(10))) << column;
+    }
+}
+
 TEST(StopDisplay, PreviewDateFollowsTheChoice)
 {
     const QDate today(2026, 12, 20);
