@@ -38,6 +38,8 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.lampTestWait = &BlockingWait::forMilliseconds;
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
+    QObject::connect(&m_terminationSignals, &TerminationSignals::requested,
+                     [this] { operationPanel().quit(); });
 }
 
 Simulator::~Simulator() = default;

@@ -4,6 +4,7 @@
 #include "fare/route_data.h"
 #include "main_window/panel_window.h"
 #include "main_window/start_up_host.h"
+#include "platform/termination_signals.h"
 #include "resource_library/qt_pickers.h"
 #include "sound/command_interface.h"
 
@@ -38,6 +39,8 @@ public:
 private:
     struct Sound;
 
+    // Before the sound: the audio library leaves these signals alone once they have a handler.
+    TerminationSignals m_terminationSignals;
     RouteData m_route;
     QtPickers m_pickers;
     ConsoleServices m_services;

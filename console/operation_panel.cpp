@@ -340,6 +340,12 @@ void OperationPanel::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    quit();
+    event->accept();
+}
+
+void OperationPanel::quit()
+{
     m_panel.stopNameStrip()->showName(QString());
     m_keypadRegions.clear();
     m_sound.closeAllSounds();
@@ -348,7 +354,6 @@ void OperationPanel::closeEvent(QCloseEvent *event)
     if (m_services.saveSettings)
         m_services.saveSettings();
     m_services.endProgram();
-    event->accept();
 }
 
 void OperationPanel::applyBacklight(int state)

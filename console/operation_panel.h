@@ -52,6 +52,9 @@ public:
     // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
+    // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
+    // released, settings saved.
+    void quit();
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The chosen backlight button, -1 when none is.

@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -73,5 +76,31 @@ TEST(Simulator, OkAppliesTheCellAndStripColoursOnlyThen)
     EXPECT_EQ(panel.clockCell(1)->backColor(), 0x00000000u);
     EXPECT_EQ(panel.stopNameStrip()->foreColor(), 0x00FFFFFFu);
 }
+
+// A logout or `kill` ends the program as the quit box's "Yes" does, without the question.
+class TerminationRequest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(TerminationRequest, EndsTheProgramAsTheQuitDoes)
+{
+    QStringList steps;
+    ConsoleServices services;
+    services.releaseSpeech = [&steps] { steps << QStringLiteral("speech"); };
+    services.saveSettings = [&steps] { steps << QStringLiteral("settings"); };
+    services.endProgram = [&steps] { steps << QStringLiteral("end"); };
+    Simulator simulator(services);
+    simulator.start();
+
+    std::raise(GetParam());
+    EXPECT_TRUE(QTest::qWaitFor([&steps] { return !steps.isEmpty(); }, 2000));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("speech"), QStringLiteral("settings"),
+                                  QStringLiteral("end")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationRequest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto &info) {
+                             return std::string(info.param == SIGTERM ? "Term" : "Interrupt");
+                         });
 
 } // namespace
