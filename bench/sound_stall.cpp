@@ -4,7 +4,7 @@
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
-#include "tests/sound/long_mp3.h"
+#include "tests/sound/sound_fixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "long_mp3.h"
+#include "sound_fixtures.h"
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 
@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+
+#include <future>
 
 #include <unistd.h>
 
@@ -43,13 +45,14 @@ protected:
         return path;
     }
 
-    void run(const std::function<void(SdlMixerBackend &)> &body)
+    void run(const std::function<void(SdlMixerBackend &)> &body,
+             const SdlMixerBackend::Opener &opener = &PcmSource::openFile)
     {
         const QString output = m_dir.filePath(QStringLiteral("mixed.raw"));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
         {
-            SdlMixerBackend backend;
+            SdlMixerBackend backend(opener);
             ASSERT_TRUE(backend.isReady());
             body(backend);
         }
@@ -104,6 +107,52 @@ TEST_F(DiskDriverTest, KeepsALongMp3InABoundedBuffer)
     // Decoded whole, ten minutes of CD-quality stereo would take 106 MB.
     EXPECT_LT(growth, 16 * 1000 * 1000);
     EXPECT_GT(loudSamples(), 10000);
+}
+
+TEST_F(DiskDriverTest, RendersMidiToTheEnd)
+{
+    const QString tune = write(QStringLiteral("note.mid"), oneNoteMidi());
+    const QString alias = QStringLiteral("unarioS3");
+    run([&](SdlMixerBackend &backend) {
+        CommandInterpreter interpreter(backend, pollUntil);
+        ASSERT_EQ(interpreter.sendCommand(u"open \"" + tune + u"\" type sequencer alias " + alias + u" wait"), 0);
+        EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+        EXPECT_FALSE(backend.isPlaying(alias));
+    });
+    EXPECT_GT(loudSamples(), 1000) << m_mixed.size() << " bytes mixed";
+}
+
+// The decoder is held back until the play has been sent: open and play must not wait for it,
+// and the sound must still come out whole, with the synchronous play ending after it.
+TEST_F(DiskDriverTest, PlaysASoundWhoseDecodingStartsAfterThePlay)
+{
+    const QString sound = write(QStringLiteral("tone.mp3"), toneMp3(1));
+    const QString alias = QStringLiteral("unarioS2");
+    std::promise<void> played;
+    const std::shared_future<void> playSent = played.get_future().share();
+    bool decodingWaitedForTheGate = true;
+    const auto heldBackOpener = [&](const QString &path, int rate) {
+        // Long enough for any machine; a backend that decoded on the caller's thread would
+        // otherwise wait here for ever.
+        decodingWaitedForTheGate = playSent.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        return PcmSource::openFile(path, rate);
+    };
+    bool stillPlayingBeforeDecoding = false;
+    run(
+        [&](SdlMixerBackend &backend) {
+            CommandInterpreter interpreter(backend, [&](const std::function<bool()> &done) {
+                stillPlayingBeforeDecoding = !done();
+                played.set_value();
+                pollUntil(done);
+            });
+            ASSERT_EQ(interpreter.sendCommand(u"open \"" + sound + u"\" type mpegvideo alias " + alias + u" wait"), 0);
+            EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+            EXPECT_FALSE(backend.isPlaying(alias));
+        },
+        heldBackOpener);
+    EXPECT_TRUE(decodingWaitedForTheGate);
+    EXPECT_TRUE(stillPlayingBeforeDecoding);
+    EXPECT_GT(loudSamples(), 60000) << m_mixed.size() << " bytes mixed";
 }
 
 } // namespace

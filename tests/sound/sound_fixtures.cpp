@@ -1,7 +1,8 @@
-#include "long_mp3.h"
+#include "sound_fixtures.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sndfile.h>
 
@@ -80,4 +81,13 @@ QByteArray toneMp3(int seconds)
 {
     const QByteArray frames = audioFrames(encodedSecond());
     return frames.repeated(seconds);
+}
+
+QByteArray oneNoteMidi()
+{
+    const QByteArray track = QByteArray::fromHex("00c000" "00903c64" "60803c40" "00ff2f00");
+    QByteArray midi = QByteArray::fromHex("4d546864" "00000006" "0000" "0001" "0060") + "MTrk";
+    char length[4];
+    qToBigEndian(static_cast<quint32>(track.size()), length);
+    return midi + QByteArray(length, 4) + track;
 }
