@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-dseg xfonts-shinonome pcf2bdf
-    libsdl2-mixer-dev fluid-soundfont-gm qt6-translations-l10n
+    libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n
 )
 
 missing=()

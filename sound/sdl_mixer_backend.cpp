@@ -1,17 +1,37 @@
 #include "sound/sdl_mixer_backend.h"
 
-#include <QFile>
+#include "sound/streamed_sound.h"
+
+#include <QFileInfo>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 namespace {
 
-constexpr const char *SoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+void mixSound(int, void *stream, int length, void *sound)
+{
+    static_cast<StreamedSound *>(sound)->mix(static_cast<Uint8 *>(stream), length);
+}
+
+SDL_AudioSpec openedDevice()
+{
+    SDL_AudioSpec device{};
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&device.freq, &format, &channels);
+    device.format = format;
+    device.channels = static_cast<Uint8>(channels);
+    device.silence = SDL_AUDIO_ISSIGNED(format) ? 0 : 0x80;
+    return device;
+}
 
 } // namespace
 
-SdlMixerBackend::SdlMixerBackend()
+SdlMixerBackend::SdlMixerBackend(Opener opener)
+    : m_opener(std::move(opener))
 {
     m_ready = openDevice();
     if (!m_ready) {
@@ -19,10 +39,12 @@ SdlMixerBackend::SdlMixerBackend()
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         m_ready = openDevice();
     }
-    if (m_ready) {
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-        Mix_SetSoundFonts(SoundFont);
-    }
+    if (!m_ready)
+        return;
+    const SDL_AudioSpec device = openedDevice();
+    m_silence.assign(4096, device.silence);
+    m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
+    m_ready = m_silentChunk != nullptr;
 }
 
 SdlMixerBackend::~SdlMixerBackend()
@@ -30,10 +52,10 @@ SdlMixerBackend::~SdlMixerBackend()
     if (!m_ready)
         return;
     Mix_HaltChannel(-1);
-    for (const Channel &channel : std::as_const(m_channels))
-        Mix_FreeChunk(channel.chunk);
+    m_channels.clear();
+    m_closing.clear();
+    Mix_FreeChunk(m_silentChunk);
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -48,16 +70,22 @@ bool SdlMixerBackend::openDevice()
     return true;
 }
 
-int SdlMixerBackend::channelFor(const QString &alias)
+SdlMixerBackend::Channel &SdlMixerBackend::channelFor(const QString &alias)
 {
-    const auto found = m_channels.constFind(alias);
-    if (found != m_channels.cend())
-        return found->number;
+    const auto found = m_channels.find(alias);
+    if (found != m_channels.end())
+        return found->second;
     const int number = static_cast<int>(m_channels.size());
     if (Mix_AllocateChannels(-1) <= number)
         Mix_AllocateChannels(number + 1);
-    m_channels.insert(alias, Channel{number, nullptr});
-    return number;
+    return m_channels.emplace(alias, Channel{number, nullptr}).first->second;
+}
+
+void SdlMixerBackend::forgetFinishedSounds()
+{
+    std::erase_if(m_closing, [](const std::unique_ptr<StreamedSound> &sound) {
+        return sound->hasFinishedDecoding();
+    });
 }
 
 bool SdlMixerBackend::open(const QString &alias, const QString &path)
@@ -65,47 +93,55 @@ bool SdlMixerBackend::open(const QString &alias, const QString &path)
     if (!m_ready)
         return false;
     close(alias);
-    Mix_Chunk *chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (!chunk)
+    forgetFinishedSounds();
+    // Whether the file decodes is found out by the decoding thread; a file that does not
+    // plays as an immediate end.
+    if (!QFileInfo(path).isReadable())
         return false;
-    channelFor(alias);
-    m_channels[alias].chunk = chunk;
+    channelFor(alias).sound = std::make_unique<StreamedSound>(path, m_opener, openedDevice());
     return true;
 }
 
 bool SdlMixerBackend::play(const QString &alias)
 {
-    const auto found = m_channels.constFind(alias);
-    if (found == m_channels.cend() || !found->chunk)
+    const auto found = m_channels.find(alias);
+    if (found == m_channels.end() || !found->second.sound)
         return false;
-    return Mix_PlayChannel(found->number, found->chunk, 0) != -1;
+    // Halting first takes the old effect off the channel, so nothing mixes the sound while it
+    // starts again.
+    Mix_HaltChannel(found->second.number);
+    found->second.sound->rewind();
+    if (Mix_RegisterEffect(found->second.number, mixSound, nullptr, found->second.sound.get()) == 0)
+        return false;
+    return Mix_PlayChannel(found->second.number, m_silentChunk, -1) != -1;
 }
 
 void SdlMixerBackend::stop(const QString &alias)
 {
-    const auto found = m_channels.constFind(alias);
-    if (found != m_channels.cend())
-        Mix_HaltChannel(found->number);
+    const auto found = m_channels.find(alias);
+    if (found != m_channels.end())
+        Mix_HaltChannel(found->second.number);
 }
 
 void SdlMixerBackend::close(const QString &alias)
 {
     const auto found = m_channels.find(alias);
-    if (found == m_channels.end() || !found->chunk)
+    if (found == m_channels.end() || !found->second.sound)
         return;
-    Mix_HaltChannel(found->number);
-    Mix_FreeChunk(found->chunk);
-    found->chunk = nullptr;
+    Mix_HaltChannel(found->second.number);
+    found->second.sound->cancel();
+    m_closing.push_back(std::move(found->second.sound));
 }
 
 bool SdlMixerBackend::isOpen(const QString &alias) const
 {
-    const auto found = m_channels.constFind(alias);
-    return found != m_channels.cend() && found->chunk;
+    const auto found = m_channels.find(alias);
+    return found != m_channels.end() && found->second.sound;
 }
 
 bool SdlMixerBackend::isPlaying(const QString &alias) const
 {
-    const auto found = m_channels.constFind(alias);
-    return found != m_channels.cend() && found->chunk && Mix_Playing(found->number) != 0;
+    const auto found = m_channels.find(alias);
+    return found != m_channels.end() && found->second.sound && Mix_Playing(found->second.number) != 0
+        && !found->second.sound->hasEnded();
 }

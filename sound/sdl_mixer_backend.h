@@ -1,18 +1,26 @@
 #pragma once
 
 #include "sound/audio_backend.h"
+#include "sound/pcm_source.h"
 
-#include <QHash>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 struct Mix_Chunk;
+class StreamedSound;
 
 // Plays on SDL2_mixer: every alias gets a channel of its own, so aliases sound together and a
-// new sound on an alias cuts off the old one. MIDI is rendered by FluidSynth with the General
-// MIDI sound font. Without an audio device it falls back to SDL's silent driver.
+// new sound on an alias cuts off the old one. Sounds are decoded as they play, off the calling
+// thread (see StreamedSound); the channel loops a silent chunk whose samples an effect replaces
+// with the sound's. Without an audio device it falls back to SDL's silent driver.
 class SdlMixerBackend : public AudioBackend
 {
 public:
-    SdlMixerBackend();
+    using Opener = std::function<std::unique_ptr<PcmSource>(const QString &path, int outputRate)>;
+
+    explicit SdlMixerBackend(Opener opener = &PcmSource::openFile);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend &) = delete;
     SdlMixerBackend &operator=(const SdlMixerBackend &) = delete;
@@ -30,12 +38,18 @@ private:
     struct Channel
     {
         int number = -1;
-        Mix_Chunk *chunk = nullptr;
+        std::unique_ptr<StreamedSound> sound;
     };
 
     bool openDevice();
-    int channelFor(const QString &alias);
+    Channel &channelFor(const QString &alias);
+    void forgetFinishedSounds();
 
+    Opener m_opener;
     bool m_ready = false;
-    QHash<QString, Channel> m_channels;
+    std::vector<unsigned char> m_silence;
+    Mix_Chunk *m_silentChunk = nullptr;
+    std::map<QString, Channel> m_channels;
+    // Closed sounds whose decoding thread has yet to stop; nobody waits for it.
+    std::vector<std::unique_ptr<StreamedSound>> m_closing;
 };

@@ -1,3 +1,4 @@
+#include "sound_fixtures.h"
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
@@ -146,16 +147,6 @@ TEST(SdlMixerBackend, PlaysARealWaveThroughTheDiskDriver)
     for (qsizetype i = 0; i + 1 < samples.size(); i += 2)
         loud += std::abs(qFromLittleEndian<qint16>(samples.constData() + i)) > 1000;
     EXPECT_GT(loud, 1000) << samples.size() << " bytes mixed";
-}
-
-// One quarter note of middle C on a piano, as a format-0 standard MIDI file.
-QByteArray oneNoteMidi()
-{
-    const QByteArray track = QByteArray::fromHex("00c000" "00903c64" "60803c40" "00ff2f00");
-    QByteArray midi = QByteArray::fromHex("4d546864" "00000006" "0000" "0001" "0060") + "MTrk";
-    char length[4];
-    qToBigEndian(static_cast<quint32>(track.size()), length);
-    return midi + QByteArray(length, 4) + track;
 }
 
 TEST(SdlMixerBackend, RendersMidiThroughTheSoundFont)
