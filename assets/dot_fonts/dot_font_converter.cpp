@@ -1,8 +1,10 @@
 // Build-time converter: turns the JIS-encoded Shinonome 16-dot BDF files into one Unicode BDF
 // font per face, under a family name of our own, with the half-width glyphs merged in.
 //
-// dot_font_converter FAMILY WEIGHT KANJI.bdf ROMAN.bdf KANA.bdf OUT.bdf
-//   KANJI: JIS X 0208 (shnmk16*), ROMAN: ISO 8859-1 (shnm8x16a*), KANA: JIS X 0201 (shnm8x16r*).
+// dot_font_converter [--without-kanji] FAMILY WEIGHT JIS.bdf ROMAN.bdf KANA.bdf OUT.bdf
+//   JIS: JIS X 0208 (shnmk16*), ROMAN: ISO 8859-1 (shnm8x16a*), KANA: JIS X 0201 (shnm8x16r*).
+//   --without-kanji leaves the kanji out, for the face behind this one to draw: the 16-dot
+//   mincho took most of its kanji over from the gothic unchanged.
 
 #include <iconv.h>
 
@@ -91,6 +93,9 @@ const std::map<long, char32_t> Cp932Aliases = {
     {0x2172, 0xFFE1}, {0x224C, 0xFFE2}, {0x2142, 0x2225},
 };
 
+// JIS X 0208 puts its kanji from row 16 on; the rows before hold kana, signs and letters.
+constexpr long FirstKanji = 0x3021;
+
 void addGlyph(std::map<char32_t, std::vector<std::string>> &font, char32_t codePoint,
               const Glyph &glyph)
 {
@@ -152,14 +157,22 @@ void writeFont(const std::string &path, const std::string &family, const std::st
 
 int main(int argc, char *argv[])
 {
+    const bool withoutKanji = argc > 1 && std::string(argv[1]) == "--without-kanji";
+    if (withoutKanji) {
+        --argc;
+        ++argv;
+    }
     if (argc != 7) {
-        std::cerr << "usage: dot_font_converter FAMILY WEIGHT KANJI.bdf ROMAN.bdf KANA.bdf OUT.bdf\n";
+        std::cerr << "usage: dot_font_converter [--without-kanji] FAMILY WEIGHT JIS.bdf ROMAN.bdf"
+                     " KANA.bdf OUT.bdf\n";
         return 2;
     }
     try {
         std::map<char32_t, std::vector<std::string>> font;
         EucJpDecoder decoder;
         for (const Glyph &glyph : readGlyphs(argv[3])) {
+            if (withoutKanji && glyph.encoding >= FirstKanji)
+                continue;
             if (const std::optional<char32_t> codePoint = decoder.decodeJis(glyph.encoding))
                 addGlyph(font, *codePoint, glyph);
             if (const auto alias = Cp932Aliases.find(glyph.encoding); alias != Cp932Aliases.end())

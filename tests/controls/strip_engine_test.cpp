@@ -174,6 +174,25 @@ TEST_F(StripEngineTest, FontModesTwoAndThreeSplitKanaAndKanjiBetweenTheFaces)
     EXPECT_EQ(drawnCells({{0, u"あ"_s}}, 4), kanaMincho);
 }
 
+TEST_F(StripEngineTest, EveryModeWithMinchoKanjiDrawsAKanjiOtherThanTheGothicModes)
+{
+    // 業 is one of the kanji that the 16-dot mincho takes over from the gothic unchanged.
+    const QImage gothic = drawnCells({{0, u"業"_s}}, 0);
+    struct ModeCase
+    {
+        qint16 fontMode;
+        bool minchoKanji;
+    };
+    for (const ModeCase row : {ModeCase{1, true}, ModeCase{2, false}, ModeCase{3, true},
+                               ModeCase{4, true}, ModeCase{5, false}, ModeCase{-1, false}}) {
+        const QImage drawn = drawnCells({{0, u"業"_s}}, row.fontMode);
+        if (row.minchoKanji)
+            EXPECT_NE(drawn, gothic) << "FontMode " << row.fontMode;
+        else
+            EXPECT_EQ(drawn, gothic) << "FontMode " << row.fontMode;
+    }
+}
+
 TEST_F(StripEngineTest, FontBoldDrawsTheBoldFace)
 {
     m_strip->drawDot16(2, 0, u"駅"_s);

@@ -63,6 +63,18 @@ TEST(StripGlyph, EveryFaceHasItsOwnDrawing)
     EXPECT_GT(dotCount(minchoBold), dotCount(mincho));
 }
 
+// The 16-dot mincho shares most of its kanji with the 16-dot gothic, dots and all; these are
+// some of them, dense and plain.
+TEST(StripGlyph, MinchoKanjiAreNotTheGothicOnes)
+{
+    for (const QString &text : {u"業"_s, u"所"_s, u"鷹"_s, u"東"_s, u"新"_s, u"通"_s, u"場"_s}) {
+        for (const bool bold : {false, true}) {
+            EXPECT_NE(rasterize(text, StripFont::Mincho, bold), rasterize(text, StripFont::Gothic, bold))
+                << text.toStdString() << (bold ? " bold" : "");
+        }
+    }
+}
+
 TEST(StripGlyph, CharactersTheDotFontsLackComeFromIpa)
 {
     for (const QString &text : {u"①"_s, u"髙"_s}) {
