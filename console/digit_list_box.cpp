@@ -47,6 +47,15 @@ DigitListBox::DigitListBox(QWidget *parent)
     verticalScrollBar()->setStyle(narrow);
     setCurrentRow(-1, QItemSelectionModel::Clear);
     setFixedSize(ListWidth, ItemHeight + 2 * frameWidth());
+    connect(this, &QListWidget::clicked, this, &DigitListBox::chosen);
+}
+
+void DigitListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before)
+        Q_EMIT chosen();
 }
 
 int DigitListBox::chosenDigit() const

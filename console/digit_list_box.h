@@ -15,4 +15,11 @@ public:
 
     // The chosen digit 0..9, -1 when nothing is selected.
     int chosenDigit() const;
+
+Q_SIGNALS:
+    // The user chose a digit, by a click or by a key that moved the choice.
+    void chosen();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

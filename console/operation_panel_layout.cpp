@@ -140,7 +140,7 @@ void OperationPanel::buildDigitListFrame()
         auto *list = new DigitListBox(frame);
         list->setObjectName(indexedName(name, i));
         list->move(4 + DigitListBox::ListWidth * i, top);
-        connect(list, &QListWidget::clicked, this, [this, sound] { playOnKeyChannel(sound); });
+        connect(list, &DigitListBox::chosen, this, [this, sound] { playOnKeyChannel(sound); });
         return list;
     };
     for (int i = 0; i < 5; ++i)

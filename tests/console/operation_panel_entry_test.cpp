@@ -140,6 +140,20 @@ TEST_F(OperationPanelShownTest, DigitListsStartEmptyAndTheirClicksPlayTheirOwnSo
     EXPECT_EQ(playedOn(QStringLiteral("S1")), (QStringList{soundFile(1), soundFile(0)}));
 }
 
+TEST_F(OperationPanelShownTest, ADigitChosenByKeyboardSoundsAsAClickDoes)
+{
+    doubleClickFrame(1);
+    pick(QStringLiteral("List2(0)"), 1);
+    auto *list = control<QListWidget>(QStringLiteral("List2(0)"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 2);
+    // At the last digit the key changes nothing and sounds nothing.
+    pick(QStringLiteral("List3(1)"), 9);
+    QTest::keyClick(control<QListWidget>(QStringLiteral("List3(1)")), Qt::Key_Down);
+    EXPECT_EQ(playedOn(QStringLiteral("S1")),
+              (QStringList{soundFile(1), soundFile(1), soundFile(0)}));
+}
+
 TEST_F(OperationPanelShownTest, ListResetJoinsTheChosenDigits)
 {
     doubleClickFrame(1);
