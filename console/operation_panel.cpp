@@ -10,6 +10,7 @@
 #include "console/picture_box.h"
 #include "console/stepping.h"
 #include "console/version_text.h"
+#include "controls/scroll_hold.h"
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "main_window/panel_grid.h"
@@ -315,7 +316,10 @@ void OperationPanel::openOptions()
 {
     m_panel.setEnabled(false);
     setEnabled(false);
-    m_options.edit();
+    {
+        const ScrollHold hold(*m_panel.stopNameStrip());
+        m_options.edit();
+    }
     m_panel.setEnabled(true);
     setEnabled(true);
     StopNameStrip *strip = m_panel.stopNameStrip();
@@ -327,7 +331,10 @@ void OperationPanel::showVersion()
 {
     const QString version = QStringLiteral(UNARIO_VERSION);
     m_panel.setEnabled(false);
-    m_services.messageDialog->showMessage(this, 1, versionText(executableBaseName(), version));
+    {
+        const ScrollHold hold(*m_panel.stopNameStrip());
+        m_services.messageDialog->showMessage(this, 1, versionText(executableBaseName(), version));
+    }
     m_panel.setEnabled(true);
 }
 

@@ -36,6 +36,8 @@ public:
     }
     void drawDot16(qint32 x, qint32 y, const QString &text) { m_strip.drawDot16(x, y, text); }
     void showName(const QString &text) { m_strip.showName(text); }
+    void holdScroll() { m_strip.holdScroll(); }
+    void resumeScroll() { m_strip.resumeScroll(); }
     qint16 mode() const { return m_strip.mode(); }
     void setMode(qint16 value) { m_strip.setMode(value); }
     qint16 appearance() const { return m_strip.appearance(); }

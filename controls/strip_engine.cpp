@@ -178,7 +178,28 @@ void StripEngine::showName(const QString &text)
     if (name != m_names || !layout.scrolls)
         return;
     m_scroll.emplace(*this);
+    if (m_holds == 0)
+        startClock();
+}
+
+void StripEngine::startClock()
+{
     m_clock->start([this](std::chrono::microseconds elapsed) { m_scroll->advance(elapsed); });
+}
+
+void StripEngine::holdScroll()
+{
+    if (m_holds++ == 0 && m_scroll)
+        m_clock->stop();
+}
+
+void StripEngine::resumeScroll()
+{
+    if (m_holds == 0)
+        return;
+    // The clock counts from now, so the time held does not move the strip.
+    if (--m_holds == 0 && m_scroll)
+        startClock();
 }
 
 void StripEngine::readProperties(const QVariantMap &bag)

@@ -68,6 +68,10 @@ public:
     int viewHeight() const { return m_viewSize.height(); }
     const QImage &cellScratch() const { return m_cellScratch.image(); }
     bool isScrolling() const { return m_scroll.has_value(); }
+    // A modal dialog holds the scroll where it is; it goes on from there once every hold has
+    // been resumed. A name set meanwhile waits at its start.
+    void holdScroll();
+    void resumeScroll();
 
 Q_SIGNALS:
     // The name picture's drawing, size or colour changed.
@@ -84,6 +88,7 @@ private:
     void eraseNamePicture(int height);
     void moveNamePicture(int top);
     void stopScroll();
+    void startClock();
 
     std::unique_ptr<ScrollClock> m_clock;
     Cp932Codec m_codec;
@@ -100,5 +105,6 @@ private:
     QSize m_viewSize = ViewDesignSize;
     GlyphRasterizer m_cellScratch;
     std::optional<StripScroll> m_scroll;
+    int m_holds = 0;
     quint64 m_names = 0;
 };

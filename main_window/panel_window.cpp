@@ -1,5 +1,6 @@
 #include "main_window/panel_window.h"
 
+#include "controls/scroll_hold.h"
 #include "controls/segment_digit.h"
 #include "controls/segment_digit_persistence.h"
 #include "controls/stop_name_strip.h"
@@ -88,7 +89,12 @@ void PanelWindow::onCellDoubleClicked(int index)
         return;
     if (m_operationPanel)
         m_operationPanel->setEnabled(false);
-    if (clicked->chooseSettings() == 1) {
+    qint32 answer = 0;
+    {
+        const ScrollHold hold(*m_stopNameStrip);
+        answer = clicked->chooseSettings();
+    }
+    if (answer == 1) {
         const qint16 zeroMode = clicked->zeroMode();
         const qint16 shift = clicked->shift();
         const qint16 fillZero = clicked->fillZero();

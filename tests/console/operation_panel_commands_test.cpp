@@ -274,6 +274,25 @@ TEST_F(OperationPanelTest, RightButtonOnThePreviewOffersTheCopyOfItsWhitePicture
     EXPECT_EQ(clipboard.picture, white);
 }
 
+// While the options are open the scroll holds, as a modal dialog holds it on the panel.
+TEST_F(OperationPanelTest, TheStripHoldsWhileTheOptionsAreOpen)
+{
+    setRoute({1, 2}, {1});
+    control<QScrollBar>(QStringLiteral("HScroll1(0)"))->setValue(2000);
+    StopNameStrip *strip = panelWindow.stopNameStrip();
+    strip->showName(QStringLiteral("停留所名の長い長い長い停留所前"));
+    ASSERT_TRUE(strip->strip().isScrolling());
+    int topWhenOpened = 0;
+    int topLater = 0;
+    QTimer::singleShot(0, &options, [&] { topWhenOpened = strip->strip().namePictureTop(); });
+    QTimer::singleShot(150, &options, [&] {
+        topLater = strip->strip().namePictureTop();
+        child<QPushButton>(options, QStringLiteral("Command4"))->click();
+    });
+    control<QPushButton>(QStringLiteral("Command4"))->click();
+    EXPECT_EQ(topLater, topWhenOpened);
+}
+
 TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSentAgain)
 {
     setRoute({1, 2}, {2});

@@ -49,6 +49,30 @@ TEST_F(StripScrollTest, ALongNameWaitsBelowTheFrameThenRisesFiftyPixelsASecond)
     EXPECT_EQ(top(), 42);
 }
 
+TEST_F(StripScrollTest, AHoldStopsTheNameWhereItIsAndItGoesOnFromThere)
+{
+    m_strip->showName(SevenCells);
+    m_clock->advanceInFrames(2500ms);
+    ASSERT_EQ(top(), 142);
+    m_strip->holdScroll();
+    m_strip->holdScroll();
+    EXPECT_FALSE(m_clock->running());
+    m_strip->resumeScroll();
+    EXPECT_FALSE(m_clock->running()) << "one hold is left";
+    m_strip->resumeScroll();
+    m_clock->advanceInFrames(1000ms);
+    EXPECT_EQ(top(), 92);
+
+    // A name set while held waits at its start.
+    m_strip->holdScroll();
+    m_strip->showName(EightCells);
+    EXPECT_TRUE(m_strip->isScrolling());
+    EXPECT_FALSE(m_clock->running());
+    m_strip->resumeScroll();
+    m_clock->advanceInFrames(2500ms);
+    EXPECT_EQ(top(), 142);
+}
+
 TEST_F(StripScrollTest, OneStepIsSpeedOver200PixelAndTwoThousandStepsTakeOneSecond)
 {
     m_strip->setSpeed(200);

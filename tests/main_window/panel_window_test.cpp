@@ -129,6 +129,8 @@ public:
     {
         ++calls;
         panelEnabledDuringDialog = panel && panel->isEnabled();
+        if (whileOpen)
+            whileOpen();
         zeroMode = 2;
         shift = 1;
         fillZero = 3;
@@ -136,6 +138,7 @@ public:
     }
 
     QWidget *panel = nullptr;
+    std::function<void()> whileOpen;
     qint32 result = 1;
     int calls = 0;
     bool panelEnabledDuringDialog = true;
@@ -158,6 +161,26 @@ protected:
     QWidget m_panel;
     AnsweringDialog m_dialog;
 };
+
+TEST_F(CellDoubleClick, TheStripHoldsWhileTheDialogIsOpenAndGoesOnWhereItStopped)
+{
+    StopNameStrip *strip = m_window.stopNameStrip();
+    strip->setSpeed(2000);
+    strip->setScrollStartWait(0);
+    strip->showName(QStringLiteral("停留所名の長い長い長い停留所前"));
+    QTest::qWait(50);
+    int topWhenOpened = 0;
+    m_dialog.whileOpen = [&] {
+        topWhenOpened = strip->strip().namePictureTop();
+        QTest::qWait(150);
+        EXPECT_EQ(strip->strip().namePictureTop(), topWhenOpened);
+    };
+    QTest::mouseDClick(m_window.fareCell(17), Qt::LeftButton);
+    EXPECT_EQ(m_dialog.calls, 1);
+    EXPECT_TRUE(strip->strip().isScrolling());
+    QTest::qWait(50);
+    EXPECT_NE(strip->strip().namePictureTop(), topWhenOpened);
+}
 
 TEST_F(CellDoubleClick, ConfirmedSettingsGoToEveryCellWhichKeepsItsNumber)
 {
