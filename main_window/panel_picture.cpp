@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Border(222, 222, 214);
@@ -71,7 +73,12 @@ void drawCellFrames(QPainter &painter)
     painter.setPen(QPen(FrameLine, 1));
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
         const QRect cell = PanelGrid::cellRect(position);
-        painter.drawRect(QRectF(cell).adjusted(-1.5, -1.5, 1.5, 1.5));
+        QRectF frame = QRectF(cell).adjusted(-1.5, -1.5, 1.5, 1.5);
+        // Where the next row's captions sit close, the frame's lower edge gives way to them.
+        if (position + PanelGrid::Columns <= PanelGrid::Positions)
+            frame.setBottom(std::min(frame.bottom(),
+                                     PanelGrid::labelRect(position + PanelGrid::Columns).top() - 0.5));
+        painter.drawRect(frame);
         const qreal digitWidth = cell.width() / 4.0;
         for (int digit = 0; digit < 4; ++digit)
             drawUnlitEight(painter, QRectF(cell.left() + digit * digitWidth, cell.top(), digitWidth,
