@@ -88,6 +88,11 @@ struct RefusedCase
     QString message;
 };
 
+void PrintTo(const RefusedCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class RefusedRouteSets : public RouteSetTest, public ::testing::WithParamInterface<RefusedCase>
 {
 };
@@ -103,6 +108,8 @@ TEST_P(RefusedRouteSets, ShowTheirMessageAndStop)
     EXPECT_FALSE(set(row.route, row.section));
     ASSERT_FALSE(m_panel.steps.isEmpty());
     EXPECT_EQ(m_panel.steps.back(), u"message " + row.message);
+    EXPECT_EQ(m_panel.steps, (QStringList{QStringLiteral("sound"), u"announcements /ann/" + RouteData::routeFileNameOf(row.route),
+                                          u"message " + row.message}));
     EXPECT_FALSE(m_panel.steps.contains(QStringLiteral("lamp test")));
     EXPECT_EQ(m_route.RouteNumber, row.route);
 }
