@@ -75,7 +75,10 @@ TEST_F(RouteSetTest, FolderWithOrWithoutItsSeparatorLoadsTheSameFile)
 {
     EXPECT_TRUE(set(QStringLiteral("12"), QStringLiteral("1"), m_dir.path() + u'/'));
     EXPECT_TRUE(set(QStringLiteral("12"), QStringLiteral("1"), m_dir.path()));
-    EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("C:\\data\\")), QStringLiteral("C:\\data\\"));
+    // A folder written on another system ends in its separator.
+    EXPECT_TRUE(set(QStringLiteral("12"), QStringLiteral("1"), m_dir.path() + u'\\'));
+    EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("C:\\data\\")), QStringLiteral("C:\\data/"));
+    EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("/data/")), QStringLiteral("/data/"));
     EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("/data")), QStringLiteral("/data/"));
     EXPECT_EQ(RouteSet::folderWithSeparator(QString()), QString());
 }
