@@ -2,9 +2,9 @@
 
 #include "tools/csv_to_hy3.h"
 #include "tools/hy3_to_csv.h"
+#include "tools/output_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -91,11 +91,8 @@ ToolResult fromCsv(const QStringList &arguments)
     if (!converted.ok())
         return converted;
 
-    // Written aside and renamed, so a failed write leaves the file that was there.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(converted.output) != converted.output.size()
-        || !file.commit())
-        return ToolResult::failure(u"cannot write " + output + u": " + file.errorString());
+    if (const QString failure = writeOutputFile(output, converted.output); !failure.isEmpty())
+        return ToolResult::failure(failure);
     return {};
 }
 
