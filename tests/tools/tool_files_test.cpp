@@ -55,6 +55,16 @@ protected:
         return path;
     }
 
+    // A sparse file of that size, as cheap to make as it is large.
+    QString sizedFile(const QString &name, qint64 size)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+        return path;
+    }
+
     static QByteArray readFile(const QString &path)
     {
         QFile file(path);
@@ -167,6 +177,91 @@ TEST_F(ToolFiles, OutputThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
     EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
     EXPECT_FALSE(QImage(target).isNull());
+}
+
+enum class Input { Fifo, Device, CsvOver64MiB, FareFileOverItsLargest };
+
+struct InputCase
+{
+    const char *name;
+    Input input;
+    QStringList arguments;  // "IN" is the input, "OUT" an output beside it
+    QByteArray error;       // what follows "error: cannot read IN: "
+};
+
+void PrintTo(const InputCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ToolInputs : public ToolFiles, public ::testing::WithParamInterface<InputCase>
+{
+protected:
+    QString place(Input input)
+    {
+        switch (input) {
+        case Input::Fifo:
+            return makeFifo(u"input"_s);
+        case Input::Device:
+            return u"/dev/zero"_s;
+        case Input::CsvOver64MiB:
+            return sizedFile(u"huge.csv"_s, 64 * 1024 * 1024 + 1);
+        case Input::FareFileOverItsLargest:
+            return sizedFile(u"huge.hy3"_s, 2 + 301 * 65839 + 1);
+        }
+        return {};
+    }
+};
+
+TEST_P(ToolInputs, ThatAreNoRegularFileOrTooLargeAreRefused)
+{
+    const QString input = place(GetParam().input);
+    const QString output = m_dir.filePath(u"out.hy3"_s);
+    QStringList filled;
+    for (const QString &argument : GetParam().arguments)
+        filled.append(argument == u"IN" ? input : argument == u"OUT" ? output : argument);
+    const ToolRun result = runUnarioTool(filled);
+    expectOneErrorLine(result,
+                       "error: cannot read " + QFile::encodeName(input) + ": " + GetParam().error);
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolInputs,
+    ::testing::Values(
+        InputCase{"ToCsvOfAFifo", Input::Fifo, {u"hy3"_s, u"to-csv"_s, u"IN"_s},
+                  "it is not a regular file\n"},
+        InputCase{"ToCsvOfADevice", Input::Device, {u"hy3"_s, u"to-csv"_s, u"IN"_s},
+                  "it is not a regular file\n"},
+        InputCase{"FromCsvOfAFifo", Input::Fifo,
+                  {u"hy3"_s, u"from-csv"_s, u"IN"_s, u"-o"_s, u"OUT"_s},
+                  "it is not a regular file\n"},
+        InputCase{"FromCsvOfADevice", Input::Device,
+                  {u"hy3"_s, u"from-csv"_s, u"IN"_s, u"-o"_s, u"OUT"_s},
+                  "it is not a regular file\n"},
+        InputCase{"CsvOver64MiB", Input::CsvOver64MiB,
+                  {u"hy3"_s, u"from-csv"_s, u"IN"_s, u"-o"_s, u"OUT"_s},
+                  "it is larger than 64 MiB"},
+        InputCase{"FareFileOverTheLargestTheSimulatorReads", Input::FareFileOverItsLargest,
+                  {u"hy3"_s, u"to-csv"_s, u"IN"_s}, "it is larger than 19817541 bytes"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ToolFiles, InputsOfTheLargestSizeAreRead)
+{
+    // All zeros: a count of 0 and nothing after it that matters.
+    const QString fareFile = sizedFile(u"full.hy3"_s, 2 + 301 * 65839);
+    const ToolRun fare = runUnarioTool({u"hy3"_s, u"to-csv"_s, fareFile});
+    EXPECT_EQ(fare.exitCode, 0) << fare.standardError.toStdString();
+    EXPECT_TRUE(fare.standardOutput.startsWith("stop,name,ticket,f1,"));
+
+    // A header and then empty lines.
+    const QByteArray header = "stop,name,ticket\n";
+    const QString csv
+        = writeFile(u"full.csv"_s, header + QByteArray(64 * 1024 * 1024 - header.size(), '\n'));
+    const QString output = m_dir.filePath(u"0.hy3"_s);
+    const ToolRun route = runUnarioTool({u"hy3"_s, u"from-csv"_s, csv, u"-o"_s, output});
+    EXPECT_EQ(route.exitCode, 0) << route.standardError.toStdString();
+    EXPECT_EQ(readFile(output), FareFile::write({}));
 }
 
 } // namespace
