@@ -16,6 +16,8 @@ namespace FareFile {
 
 constexpr qsizetype CountSize = 2;
 constexpr qsizetype FixedRecordSize = 2 + 2 + 2 * StopRecord::FareColumnCount;
+constexpr qsizetype MaxNameSize = 65535;
+constexpr qsizetype MaxRecordSize = FixedRecordSize + MaxNameSize;
 
 // A stop record as stored, its name still in code page 932.
 struct Record

@@ -1,12 +1,10 @@
 #include "fare/route_data.h"
 
 #include "fare/fare_file_format.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "fare/regular_file_reader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -20,6 +18,26 @@ const QString kDeviceIo = QStringLiteral("デバイス I/O エラーです。");
 FareLoadResult failed(const QString &description)
 {
     return {FareLoadOutcome::Failed, description};
+}
+
+// What the file's state makes of the load, nothing while it can go on.
+std::optional<FareLoadResult> refusalOf(RegularFileReader::Problem problem)
+{
+    switch (problem) {
+    case RegularFileReader::Problem::None:
+        return std::nullopt;
+    case RegularFileReader::Problem::Missing:
+        return FareLoadResult{FareLoadOutcome::Missing, {}};
+    case RegularFileReader::Problem::FolderMissing:
+        return failed(kPathNotFound);
+    case RegularFileReader::Problem::NoAccess:
+        return failed(kPermissionDenied);
+    case RegularFileReader::Problem::NotRegular:
+        return failed(kPathFileAccess);
+    case RegularFileReader::Problem::Failed:
+        break;
+    }
+    return failed(kDeviceIo);
 }
 
 } // namespace
@@ -45,26 +63,16 @@ QString RouteData::routeFileNameOf(const QString &routeNumber)
 
 FareLoadResult RouteData::loadFareFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        if (!info.absoluteDir().exists())
-            return failed(kPathNotFound);
-        return {FareLoadOutcome::Missing, {}};
-    }
-    if (info.isDir())
-        return failed(kPathFileAccess);
+    RegularFileReader file(path);
+    if (const std::optional<FareLoadResult> result = refusalOf(file.problem()))
+        return *result;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(file.error() == QFileDevice::PermissionsError ? kPermissionDenied
-                                                                    : kPathFileAccess);
     const QByteArray countBytes = file.read(FareFile::CountSize);
+    if (const std::optional<FareLoadResult> result = refusalOf(file.problem()))
+        return *result;
     const std::optional<qint16> count = FareFile::readCount(countBytes);
-    if (!count) {
-        if (file.error() != QFileDevice::NoError)
-            return failed(kDeviceIo);
+    if (!count)
         return failed(QStringLiteral("運賃データファイルが停留所の数より前で終わっています。"));
-    }
     const int n = *count;
     // Never more than the table holds, so nothing steps past position 301.
     StopCount = static_cast<qint16>(std::min(n, FareTable::Size));
@@ -74,21 +82,28 @@ FareLoadResult RouteData::loadFareFile(const QString &path)
         return {FareLoadOutcome::SectionTooLarge, {}};
     CurrentStop = static_cast<qint16>(SectionNumber - 1);
 
-    const QByteArray body = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failed(kDeviceIo);
+    // No more is read than the table holds: a record past its end could only fail.
+    const int readable = std::min(n, FareTable::Size);
+    const QByteArray body = file.read(readable * FareFile::MaxRecordSize);
+    if (const std::optional<FareLoadResult> result = refusalOf(file.problem()))
+        return *result;
     file.close();
-    const FareFile::Records read = FareFile::readRecords(body, n);
+    const FareFile::Records read = FareFile::readRecords(body, readable);
+    const auto stopOf = [this](const FareFile::Record &record) {
+        return StopRecord{m_codec.decode(record.name), record.ticketNumber, record.fares};
+    };
     if (read.truncatedInStop > 0)
         return failed(QStringLiteral("運賃データファイルが %1 番目の停留所の途中で終わっています。")
                           .arg(read.truncatedInStop));
 
     m_fareTable.clear();
     for (int position = 1; position <= n; ++position) {
-        const FareFile::Record &record = read.records[static_cast<size_t>(position - 1)];
-        const bool stored = m_fareTable.setStopRecord(
-            position, StopRecord{m_codec.decode(record.name), record.ticketNumber, record.fares});
-        if (!stored)
+        // Nothing was read past the table's end: the first stop there fails where it ends.
+        const bool kept = position <= readable
+            ? m_fareTable.setStopRecord(position,
+                                        stopOf(read.records[static_cast<size_t>(position - 1)]))
+            : m_fareTable.setStopRecord(position, StopRecord{});
+        if (!kept)
             return failed(kIndexOutOfRange);
     }
     return {FareLoadOutcome::Loaded, {}};

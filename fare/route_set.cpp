@@ -16,8 +16,11 @@ RouteSet::RouteSet(RouteData &route, RouteSetPanel &panel)
 
 QString RouteSet::folderWithSeparator(const QString &folder)
 {
-    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
+    if (folder.isEmpty() || folder.endsWith(u'/'))
         return folder;
+    // A folder written on Windows ends in its separator, which is no separator here.
+    if (folder.endsWith(u'\\'))
+        return folder.chopped(1) + u'/';
     return folder + u'/';
 }
 

@@ -46,7 +46,7 @@ public:
 
     bool run(const RouteSetRequest &request);
 
-    // A folder text with its separator, empty kept empty.
+    // A folder text with its separator "/", empty kept empty; a final "\" becomes "/".
     static QString folderWithSeparator(const QString &folder);
     // The section text as a section: its numeric value, 0 giving 1 and 301 or more giving 300.
     static qint16 sectionNumberOf(const QString &sectionText);

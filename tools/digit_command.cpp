@@ -4,8 +4,7 @@
 #include "controls/segment_digit_painter.h"
 #include "controls/segment_digit_properties.h"
 #include "controls/segment_digit_text.h"
-
-#include <QSaveFile>
+#include "tools/picture_file.h"
 
 #include <limits>
 #include <optional>
@@ -158,10 +157,8 @@ ToolResult run(const QStringList &arguments)
         const QImage picture = paintSegmentDigit(
             values, DigitSizeClass::of(values.sizeClass).cellSize(values.Keta), 1,
             DigitDrawingVariant{});
-        QSaveFile file(*settings.output);
-        if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-            return ToolResult::failure(u"cannot write " + *settings.output + u": "
-                                       + file.errorString());
+        if (const QString failure = writePicture(*settings.output, picture); !failure.isEmpty())
+            return ToolResult::failure(failure);
     }
     const QString lit = SegmentDigitText::litView(
         SegmentDigitText::format(values.Value, values.ZeroMode, values.FillZero, values.Shift,

@@ -1,10 +1,11 @@
 #include "tools/hy3_command.h"
 
+#include "fare/fare_file_format.h"
+#include "fare/fare_table.h"
 #include "tools/csv_to_hy3.h"
 #include "tools/hy3_to_csv.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "tools/input_file.h"
+#include "tools/output_file.h"
 
 #include <optional>
 
@@ -12,24 +13,15 @@ namespace Hy3Command {
 
 namespace {
 
+// The most the simulator reads of a fare file: the count and as many records as its table
+// holds, each with the longest name.
+constexpr qint64 MaxFareFileBytes = FareFile::CountSize + FareTable::Size * FareFile::MaxRecordSize;
+// Far more than a route's table as text takes: a bound, not a format's limit.
+constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+
 ToolResult usageError(const QString &problem)
 {
     return ToolResult::failure(problem + u"; usage: " + Usage);
-}
-
-std::optional<QByteArray> readFile(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = u"cannot read " + path + u": " + file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = u"cannot read " + path + u": " + file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 ToolResult toCsv(const QStringList &arguments)
@@ -38,7 +30,12 @@ ToolResult toCsv(const QStringList &arguments)
         return usageError(arguments.isEmpty() ? QStringLiteral("to-csv needs FILE.hy3")
                                               : QStringLiteral("to-csv takes one file"));
     QString error;
-    const std::optional<QByteArray> bytes = readFile(arguments.front(), &error);
+    const std::optional<QByteArray> bytes = readInputFile(
+        arguments.front(), MaxFareFileBytes,
+        QString::number(MaxFareFileBytes) + u" bytes, the most a fare file can hold ("
+            + QString::number(FareTable::Size) + u" stops of at most "
+            + QString::number(FareFile::MaxRecordSize) + u" bytes)",
+        &error);
     if (!bytes)
         return ToolResult::failure(error);
     return hy3ToCsv(*bytes);
@@ -84,18 +81,16 @@ ToolResult fromCsv(const QStringList &arguments)
         return usageError(QStringLiteral("from-csv needs -o FILE.hy3"));
 
     QString error;
-    const std::optional<QByteArray> csv = readFile(input, &error);
+    const std::optional<QByteArray> csv
+        = readInputFile(input, MaxCsvBytes, QStringLiteral("64 MiB"), &error);
     if (!csv)
         return ToolResult::failure(error);
     const ToolResult converted = csvToHy3(*csv, encoding.value_or(CsvEncoding::Utf8));
     if (!converted.ok())
         return converted;
 
-    // Written aside and renamed, so a failed write leaves the file that was there.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(converted.output) != converted.output.size()
-        || !file.commit())
-        return ToolResult::failure(u"cannot write " + output + u": " + file.errorString());
+    if (const QString failure = writeOutputFile(output, converted.output); !failure.isEmpty())
+        return ToolResult::failure(failure);
     return {};
 }
 

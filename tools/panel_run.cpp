@@ -79,7 +79,8 @@ QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &
         } else {
             bool ok = false;
             options.scale = value.toDouble(&ok);
-            if (!ok || options.scale < 1 || options.scale > 4)
+            // Written so that NaN, which compares false with everything, is refused too.
+            if (!ok || !(options.scale >= 1 && options.scale <= 4))
                 return u"--scale needs a number from 1 to 4, not \"" + value + u'"';
         }
     }

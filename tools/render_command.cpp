@@ -2,8 +2,8 @@
 
 #include "app/simulator.h"
 #include "tools/panel_run.h"
+#include "tools/picture_file.h"
 
-#include <QImageWriter>
 #include <QPixmap>
 
 namespace RenderCommand {
@@ -16,9 +16,9 @@ ToolResult run(const QStringList &arguments)
         return result;
     const PanelRun::Options &options = run.options();
 
-    QImageWriter writer(options.output, "png");
-    if (!writer.write(run.simulator().mainWindow().grab().toImage()))
-        return ToolResult::failure(u"cannot write " + options.output + u": " + writer.errorString());
+    const QImage picture = run.simulator().mainWindow().grab().toImage();
+    if (const QString failure = writePicture(options.output, picture); !failure.isEmpty())
+        return ToolResult::failure(failure);
     return result;
 }
 

@@ -2,8 +2,7 @@
 
 #include "controls/frame_timer_clock.h"
 #include "controls/strip_engine.h"
-
-#include <QImageWriter>
+#include "tools/picture_file.h"
 
 #include <limits>
 #include <optional>
@@ -102,9 +101,8 @@ ToolResult run(const QStringList &arguments)
         result.output = asciiPicture(strip.namePicture(), strip.dotRgb());
         return result;
     }
-    QImageWriter writer(*output, "png");
-    if (!writer.write(strip.namePicture()))
-        return ToolResult::failure(u"cannot write " + *output + u": " + writer.errorString());
+    if (const QString failure = writePicture(*output, strip.namePicture()); !failure.isEmpty())
+        return ToolResult::failure(failure);
     return result;
 }
 

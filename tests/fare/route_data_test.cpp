@@ -1,10 +1,16 @@
 #include "fare/route_data.h"
 #include "fare_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +153,117 @@ TEST_F(LoadFareFileTest, FolderInPlaceOfTheFileFails)
     EXPECT_EQ(m_route.loadFareFile(m_dir.filePath(QStringLiteral("8.hy3"))).outcome,
               FareLoadOutcome::Failed);
 }
+
+// Root reads a file whatever its mode, so the load runs in a child that has given root up.
+// The child gives up itself when the load never returns.
+FareLoadResult loadWithoutPrivileges(const QString &path)
+{
+    constexpr uid_t Nobody = 65534;
+    int report[2];
+    if (pipe(report) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        alarm(10);
+        if (geteuid() == 0
+            && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(3);
+        RouteData route;
+        route.SectionNumber = 1;
+        const FareLoadResult result = route.loadFareFile(path);
+        const QByteArray text = QByteArray::number(static_cast<int>(result.outcome)) + ' '
+            + result.description.toUtf8();
+        const ssize_t written = write(report[1], text.data(), static_cast<size_t>(text.size()));
+        _exit(written == text.size() ? 0 : 4);
+    }
+    close(report[1]);
+    QByteArray text;
+    char buffer[256];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    const qsizetype space = text.indexOf(' ');
+    if (space < 0)
+        return {};
+    return {static_cast<FareLoadOutcome>(text.left(space).toInt()),
+            QString::fromUtf8(text.sliced(space + 1))};
+}
+
+enum class Obstacle { UnreadableFile, FolderWithoutSearchPermission, Fifo, Device };
+
+struct ObstacleCase
+{
+    const char *name;
+    Obstacle obstacle;
+    QString description;
+};
+
+void PrintTo(const ObstacleCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FareFileObstacles : public LoadFareFileTest, public ::testing::WithParamInterface<ObstacleCase>
+{
+protected:
+    void TearDown() override
+    {
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("locked")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString place(Obstacle obstacle)
+    {
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                | QFile::ExeGroup | QFile::ExeOther);
+        const QByteArray stops = FareFile::write(numberedStops(5));
+        switch (obstacle) {
+        case Obstacle::UnreadableFile: {
+            const QString path = writeFile(QStringLiteral("9.hy3"), stops);
+            QFile::setPermissions(path, {});
+            return path;
+        }
+        case Obstacle::FolderWithoutSearchPermission: {
+            EXPECT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+            const QString path = writeFile(QStringLiteral("locked/9.hy3"), stops);
+            QFile::setPermissions(m_dir.filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+            return path;
+        }
+        case Obstacle::Fifo: {
+            const QString path = m_dir.filePath(QStringLiteral("9.hy3"));
+            EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            return path;
+        }
+        case Obstacle::Device:
+            return QStringLiteral("/dev/null");
+        }
+        return {};
+    }
+};
+
+TEST_P(FareFileObstacles, FailWithThePlatformsText)
+{
+    const FareLoadResult result = loadWithoutPrivileges(place(GetParam().obstacle));
+    EXPECT_EQ(result.outcome, FareLoadOutcome::Failed);
+    EXPECT_EQ(result.description, GetParam().description) << result.description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FareFileObstacles,
+    ::testing::Values(
+        ObstacleCase{"UnreadableFile", Obstacle::UnreadableFile, QStringLiteral("書き込みできません。")},
+        ObstacleCase{"FolderWithoutSearchPermission", Obstacle::FolderWithoutSearchPermission,
+                     QStringLiteral("書き込みできません。")},
+        ObstacleCase{"FifoThatNeverEnds", Obstacle::Fifo, QStringLiteral("パス名が無効です。")},
+        ObstacleCase{"Device", Obstacle::Device, QStringLiteral("パス名が無効です。")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FareTable, SetStopFieldRefusesPositionsAndColumnsOutsideTheTable)
 {

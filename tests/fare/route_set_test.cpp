@@ -75,7 +75,10 @@ TEST_F(RouteSetTest, FolderWithOrWithoutItsSeparatorLoadsTheSameFile)
 {
     EXPECT_TRUE(set(QStringLiteral("12"), QStringLiteral("1"), m_dir.path() + u'/'));
     EXPECT_TRUE(set(QStringLiteral("12"), QStringLiteral("1"), m_dir.path()));
-    EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("C:\\data\\")), QStringLiteral("C:\\data\\"));
+    // A folder written on another system ends in its separator.
+    EXPECT_TRUE(set(QStringLiteral("12"), QStringLiteral("1"), m_dir.path() + u'\\'));
+    EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("C:\\data\\")), QStringLiteral("C:\\data/"));
+    EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("/data/")), QStringLiteral("/data/"));
     EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("/data")), QStringLiteral("/data/"));
     EXPECT_EQ(RouteSet::folderWithSeparator(QString()), QString());
 }
@@ -87,6 +90,11 @@ struct RefusedCase
     QString section;
     QString message;
 };
+
+void PrintTo(const RefusedCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class RefusedRouteSets : public RouteSetTest, public ::testing::WithParamInterface<RefusedCase>
 {
@@ -103,6 +111,8 @@ TEST_P(RefusedRouteSets, ShowTheirMessageAndStop)
     EXPECT_FALSE(set(row.route, row.section));
     ASSERT_FALSE(m_panel.steps.isEmpty());
     EXPECT_EQ(m_panel.steps.back(), u"message " + row.message);
+    EXPECT_EQ(m_panel.steps, (QStringList{QStringLiteral("sound"), u"announcements /ann/" + RouteData::routeFileNameOf(row.route),
+                                          u"message " + row.message}));
     EXPECT_FALSE(m_panel.steps.contains(QStringLiteral("lamp test")));
     EXPECT_EQ(m_route.RouteNumber, row.route);
 }

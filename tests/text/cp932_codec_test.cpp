@@ -88,6 +88,46 @@ TEST(Cp932Codec, InvalidBytesAreMarkedInLenientDecodeAndRefusedInStrict)
     EXPECT_EQ(codec.decode(QByteArray()), QString());
 }
 
+struct LenientCase
+{
+    const char *name;
+    QByteArray cp932;
+    QString text;
+};
+
+class Cp932Lenient : public ::testing::TestWithParam<LenientCase>
+{
+};
+
+// A bad pair is one mark; a byte that cannot lead or cannot trail is a mark, or a character,
+// of its own.
+TEST_P(Cp932Lenient, MarksEachBadSequenceOnce)
+{
+    const Cp932Codec codec;
+    EXPECT_EQ(codec.decode(GetParam().cp932), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Cp932Lenient,
+    ::testing::Values(
+        LenientCase{"UnassignedPairMidString", bytes({0x41, 0x85, 0x40, 0x42}),
+                    QStringLiteral("A\uFFFDB")},
+        LenientCase{"UnassignedPairAtTheEnd", bytes({0x41, 0x85, 0x40}), QStringLiteral("A\uFFFD")},
+        LenientCase{"UnassignedPairWithTheLastTrail", bytes({0x85, 0xFC, 0x41}),
+                    QStringLiteral("\uFFFDA")},
+        LenientCase{"UnassignedPairWithTrail7E", bytes({0x85, 0x7E, 0x41}), QStringLiteral("\uFFFDA")},
+        LenientCase{"LeadBefore3FKeepsIt", bytes({0x85, 0x3F}), QStringLiteral("\uFFFD?")},
+        LenientCase{"LeadBefore7FKeepsIt", bytes({0x85, 0x7F}), QStringLiteral("\uFFFD\u007F")},
+        LenientCase{"LeadBeforeFDMarksBoth", bytes({0x85, 0xFD}), QStringLiteral("\uFFFD\uFFFD")},
+        LenientCase{"LeadByte81WithAnUnassignedTrail", bytes({0x81, 0xAD, 0x41}),
+                    QStringLiteral("\uFFFDA")},
+        LenientCase{"LeadByteFCWithAnUnassignedTrail", bytes({0xFC, 0x4C, 0x41}),
+                    QStringLiteral("\uFFFDA")},
+        LenientCase{"Byte80IsNoLead", bytes({0x80, 0x41}), QStringLiteral("\uFFFDA")},
+        LenientCase{"ByteA0IsNoLead", bytes({0xA0, 0x41}), QStringLiteral("\uFFFDA")},
+        LenientCase{"ByteFDIsNoLead", bytes({0xFD, 0x41}), QStringLiteral("\uFFFDA")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(Cp932Codec, ByteLengthCountsDoubleByteCharactersTwice)
 {
     const Cp932Codec codec;
@@ -129,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("w")},
         MidCase{"OddLastByte", QStringLiteral("駅A"), 3, 2, QStringLiteral("A")},
         MidCase{"PastTheEndIsEmpty", QStringLiteral("駅"), 3, 2, QString()},
-        MidCase{"ZeroCountIsEmpty", QStringLiteral("駅"), 1, 0, QString()}),
+        MidCase{"ZeroCountIsEmpty", QStringLiteral("駅"), 1, 0, QString()},
+        // "A" then a character: bytes 1..2 end on its lead byte, which is dropped.
+        MidCase{"LeadByte81", QStringLiteral("A　"), 1, 2, QStringLiteral("A")},
+        MidCase{"LeadByte9F", QStringLiteral("A滌"), 1, 2, QStringLiteral("A")},
+        MidCase{"LeadByteE0", QStringLiteral("A漾"), 1, 2, QStringLiteral("A")},
+        MidCase{"LeadByteFC", QStringLiteral("A髜"), 1, 2, QStringLiteral("A")},
+        MidCase{"ByteDFIsAKatakana", QStringLiteral("Aﾟ"), 1, 2, QStringLiteral("Aﾟ")},
+        MidCase{"FirstCellOfAName9F", QStringLiteral("滌沢"), 1, 2, QStringLiteral("滌")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -114,6 +114,42 @@ TEST_F(CellsCommand, BadArgumentsAreErrors)
     }
 }
 
+struct ScaleCase
+{
+    const char *name;
+    const char *value;
+};
+
+void PrintTo(const ScaleCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RenderScale : public CellsCommand, public ::testing::WithParamInterface<ScaleCase>
+{
+};
+
+TEST_P(RenderScale, OutsideOneToFourIsAnError)
+{
+    const QString picture = m_dir.filePath(u"panel.png"_s);
+    const ToolRun run = runUnarioTool({u"render"_s, u"--fare-folder"_s, m_dir.path(), u"--route"_s,
+                                       u"12"_s, u"--section"_s, u"1"_s, u"-o"_s, picture,
+                                       u"--scale"_s, QString::fromUtf8(GetParam().value)});
+    EXPECT_EQ(run.exitCode, 2);
+    const QByteArray error = "error: --scale needs a number from 1 to 4, not \""
+        + QByteArray(GetParam().value) + '"';
+    EXPECT_TRUE(run.standardError.startsWith(error)) << run.standardError.toStdString();
+    EXPECT_FALSE(QFile::exists(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RenderScale,
+    ::testing::Values(ScaleCase{"NotANumber", "nan"}, ScaleCase{"NotANumberInCapitals", "NaN"},
+                      ScaleCase{"Infinite", "inf"}, ScaleCase{"NegativeInfinite", "-inf"},
+                      ScaleCase{"JustBelowOne", "0.99"}, ScaleCase{"JustAboveFour", "4.01"},
+                      ScaleCase{"Word", "x"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(CellsCommand, RenderWritesTheWindowAtItsScale)
 {
     const QString picture = m_dir.filePath(u"panel.png"_s);

@@ -1,0 +1,16 @@
+#include "tools/picture_file.h"
+
+#include "tools/output_file.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+QString writePicture(const QString &path, const QImage &picture)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(picture))
+        return u"cannot write " + path + u": " + writer.errorString();
+    return writeOutputFile(path, png.data());
+}
