@@ -56,6 +56,7 @@ public:
     QString announcementFolder() const override;
     QString soundPath(SoundSlot slot) const override;
     SteppingSoundRule steppingSoundRule() const override;
+    AnnouncementSoundRule announcementSoundRule() const override;
     InformationDigits informationDigits() const override;
     PreviewDateChoice previewDateChoice() const override;
     QString fixedPreviewDate() const override;

@@ -16,6 +16,7 @@ int chosenNumber(const QComboBox *list)
     return list->currentIndex() + 1;
 }
 
+constexpr size_t AnnouncementGroup = 0;
 constexpr size_t SteppingGroup = 1;
 
 } // namespace
@@ -46,6 +47,14 @@ SteppingSoundRule OptionsDialog::steppingSoundRule() const
     rule.byFareColumn = m_soundChoiceOptions[SteppingGroup][1]->isChecked();
     rule.fareColumn = chosenNumber(m_steppingColumnList);
     rule.waitForEnd = m_steppingPlayOptions[0]->isChecked();
+    return rule;
+}
+
+AnnouncementSoundRule OptionsDialog::announcementSoundRule() const
+{
+    AnnouncementSoundRule rule;
+    rule.bySoundFlag = m_soundChoiceOptions[AnnouncementGroup][1]->isChecked();
+    rule.waitForEnd = m_announcementPlayOptions[0]->isChecked();
     return rule;
 }
 

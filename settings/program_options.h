@@ -27,6 +27,13 @@ struct SteppingSoundRule
     bool waitForEnd = false;
 };
 
+// Which sound comes before an announcement, and whether the speech waits for it.
+struct AnnouncementSoundRule
+{
+    bool bySoundFlag = false;  // else always SoundSlot::BeforeAnnouncement
+    bool waitForEnd = true;
+};
+
 // What the panel shows in one backlight state: the built-in picture or a file of the user's.
 struct PanelPictureSource
 {
@@ -46,6 +53,7 @@ public:
     // Empty when the event makes no sound.
     virtual QString soundPath(SoundSlot slot) const = 0;
     virtual SteppingSoundRule steppingSoundRule() const = 0;
+    virtual AnnouncementSoundRule announcementSoundRule() const = 0;
     virtual InformationDigits informationDigits() const = 0;
     virtual PreviewDateChoice previewDateChoice() const = 0;
     // The fixed ticket date as written in the options: "2024/03/05".
