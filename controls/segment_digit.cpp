@@ -169,7 +169,7 @@ void SegmentDigit::drawDigits()
     // The picture depends on nothing else: a cell given what it already shows keeps it.
     if (m_drawn && look == m_drawnLook && text == m_drawnText)
         return;
-    m_picture = SegmentDigitGlyphCache::shared().picture(look, text);
+    SegmentDigitGlyphCache::shared().draw(m_picture, look, text);
     m_drawnLook = look;
     m_drawnText = text;
     m_drawn = true;

@@ -3,6 +3,9 @@
 #include "controls/digit_size_class.h"
 #include "controls/segment_digit_painter.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +19,16 @@ void makeRoom(Map &looks)
 {
     if (looks.size() >= MostLooks)
         looks.clear();
+}
+
+// A character's place in a GlyphSet, or -1 when it has none.
+qsizetype glyphIndex(QChar character)
+{
+    if (character >= u'0' && character <= u'9')
+        return character.unicode() - u'0';
+    if (character == u'-')
+        return 10;
+    return character == u'!' ? 11 : -1;
 }
 
 SegmentDigitLook onePosition(const SegmentDigitLook &look)
@@ -34,32 +47,47 @@ SegmentDigitGlyphCache &SegmentDigitGlyphCache::shared()
     return cache;
 }
 
-QImage SegmentDigitGlyphCache::picture(const SegmentDigitLook &look, const QString &drawnText)
+void SegmentDigitGlyphCache::draw(QImage &picture, const SegmentDigitLook &look,
+                                  const QString &drawnText)
 {
-    if (!canPutTogether(look, drawnText))
-        return paintSegmentDigitText(look, drawnText);
-    QImage picture = unlitLayer(look);
-    if (drawnText.isEmpty())
-        return picture;
+    if (!canPutTogether(look, drawnText)) {
+        picture = paintSegmentDigitText(look, drawnText);
+        return;
+    }
+    const QImage &unlit = unlitLayer(look);
+    if (drawnText.isEmpty()) {
+        picture = unlit;
+        return;
+    }
+    if (!picture.isDetached() || picture.size() != unlit.size()
+        || picture.format() != unlit.format()
+        || picture.devicePixelRatio() != unlit.devicePixelRatio())
+        picture = QImage(unlit.size(), unlit.format());
+    picture.setDevicePixelRatio(unlit.devicePixelRatio());
+
     GlyphSet &glyphs = glyphSet(look);
-    const auto ratio = static_cast<int>(look.devicePixelRatio);
-    const qsizetype rowBytes = static_cast<qsizetype>(
-        DigitSizeClass::of(look.sizeClass).positionPixels() * ratio * sizeof(QRgb));
-    const int rows = picture.height();
-    const qsizetype bytesPerLine = picture.bytesPerLine();
-    uchar *left = picture.bits() + (look.keta - drawnText.size()) * rowBytes;
+    QVarLengthArray<const uchar *, 15> lit;
+    qsizetype positionBytes = 0;
     for (const QChar character : drawnText) {
-        QImage &glyph = glyphs[static_cast<size_t>(Glyphs.indexOf(character))];
+        QImage &glyph = glyphs[static_cast<size_t>(glyphIndex(character))];
         if (glyph.isNull())
             glyph = paintSegmentDigitText(onePosition(look), QString(character));
-        const uchar *from = glyph.constBits();
-        const qsizetype glyphBytesPerLine = glyph.bytesPerLine();
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(left + y * bytesPerLine, from + y * glyphBytesPerLine,
-                        static_cast<size_t>(rowBytes));
-        left += rowBytes;
+        lit.append(glyph.constBits());
+        positionBytes = glyph.bytesPerLine();
     }
-    return picture;
+    // Each row: the unlit positions on the left, then one row of each lit glyph.
+    const qsizetype unlitBytes = (look.keta - drawnText.size()) * positionBytes;
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    uchar *row = picture.bits();
+    for (int y = 0; y < picture.height(); ++y, row += bytesPerLine) {
+        std::memcpy(row, unlit.constScanLine(y), static_cast<size_t>(unlitBytes));
+        uchar *position = row + unlitBytes;
+        for (const uchar *glyph : lit) {
+            std::memcpy(position, glyph + y * positionBytes,
+                        static_cast<size_t>(positionBytes));
+            position += positionBytes;
+        }
+    }
 }
 
 bool SegmentDigitGlyphCache::canPutTogether(const SegmentDigitLook &look,
@@ -70,11 +98,8 @@ bool SegmentDigitGlyphCache::canPutTogether(const SegmentDigitLook &look,
         || look.size != DigitSizeClass::of(look.sizeClass).cellSize(look.keta)
         || drawnText.size() > look.keta)
         return false;
-    for (const QChar character : drawnText) {
-        if (!Glyphs.contains(character))
-            return false;
-    }
-    return true;
+    return std::all_of(drawnText.cbegin(), drawnText.cend(),
+                       [](QChar character) { return glyphIndex(character) >= 0; });
 }
 
 const QImage &SegmentDigitGlyphCache::unlitLayer(const SegmentDigitLook &look)

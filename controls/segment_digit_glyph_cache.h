@@ -19,13 +19,13 @@ public:
     // The one the cells share.
     static SegmentDigitGlyphCache &shared();
 
-    QImage picture(const SegmentDigitLook &look, const QString &drawnText);
+    // Into `picture` itself when nothing else shares it and it has the size, else into a new one.
+    void draw(QImage &picture, const SegmentDigitLook &look, const QString &drawnText);
 
 private:
-    static constexpr QStringView Glyphs = u"0123456789-!";
     using LookKey = decltype(SegmentDigitLook().key());
-    // One position of each glyph, painted when first shown.
-    using GlyphSet = std::array<QImage, Glyphs.size()>;
+    // One position of each glyph "0" to "9", "-" and "!", painted when first shown.
+    using GlyphSet = std::array<QImage, 12>;
 
     static bool canPutTogether(const SegmentDigitLook &look, const QString &drawnText);
     const QImage &unlitLayer(const SegmentDigitLook &look);

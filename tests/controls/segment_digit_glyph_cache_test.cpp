@@ -36,15 +36,18 @@ TEST_P(PiecedPicture, IsThePaintedOne)
 {
     const auto [faceStyle, sizeClass, ratio] = GetParam();
     SegmentDigitGlyphCache cache;
+    // One picture drawn over and over, as a cell draws its own.
+    QImage pieced;
     const QString glyphs = u"0123456789-!"_s;
     for (qsizetype turn = 0; turn < glyphs.size(); ++turn) {
         const QString text = glyphs.sliced(turn) + glyphs.first(turn);
         const SegmentDigitLook look = lookOf(faceStyle, sizeClass, 12, ratio);
-        EXPECT_EQ(cache.picture(look, text), paintSegmentDigitText(look, text)) << turn;
+        cache.draw(pieced, look, text);
+        EXPECT_EQ(pieced, paintSegmentDigitText(look, text)) << turn;
     }
-    for (const QString &text : {u""_s, u"8"_s, u"-1"_s, u"0!"_s, u"8888"_s}) {
+    for (const QString &text : {u"8"_s, u""_s, u"-1"_s, u"0!"_s, u"8888"_s, u"1"_s}) {
         const SegmentDigitLook look = lookOf(faceStyle, sizeClass, 4, ratio);
-        const QImage pieced = cache.picture(look, text);
+        cache.draw(pieced, look, text);
         EXPECT_EQ(pieced, paintSegmentDigitText(look, text)) << text.toStdString();
         EXPECT_EQ(pieced.devicePixelRatio(), ratio);
     }
@@ -86,7 +89,9 @@ TEST_P(PaintedWhole, AsTheFontDrawsIt)
     look.size = row.size;
     look.variant = row.variant;
     SegmentDigitGlyphCache cache;
-    EXPECT_EQ(cache.picture(look, row.text), paintSegmentDigitText(look, row.text));
+    QImage picture;
+    cache.draw(picture, look, row.text);
+    EXPECT_EQ(picture, paintSegmentDigitText(look, row.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaintedWhole, ::testing::Values(
