@@ -78,9 +78,12 @@ void SegmentDigitGlyphCache::draw(QImage &picture, const SegmentDigitLook &look,
     // Each row: the unlit positions on the left, then one row of each lit glyph.
     const qsizetype unlitBytes = (look.keta - drawnText.size()) * positionBytes;
     const qsizetype bytesPerLine = picture.bytesPerLine();
+    const qsizetype unlitBytesPerLine = unlit.bytesPerLine();
+    const int rows = picture.height();
     uchar *row = picture.bits();
-    for (int y = 0; y < picture.height(); ++y, row += bytesPerLine) {
-        std::memcpy(row, unlit.constScanLine(y), static_cast<size_t>(unlitBytes));
+    const uchar *unlitRow = unlit.constBits();
+    for (int y = 0; y < rows; ++y, row += bytesPerLine, unlitRow += unlitBytesPerLine) {
+        std::memcpy(row, unlitRow, static_cast<size_t>(unlitBytes));
         uchar *position = row + unlitBytes;
         for (const uchar *glyph : lit) {
             std::memcpy(position, glyph + y * positionBytes,
