@@ -2,6 +2,7 @@
 
 #include "controls/digit_settings_dialog.h"
 #include "controls/digit_size_class.h"
+#include "controls/segment_digit_glyph_cache.h"
 #include "controls/segment_digit_persistence.h"
 #include "platform/windows_color.h"
 
@@ -162,7 +163,15 @@ void SegmentDigit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void SegmentDigit::drawDigits()
 {
-    m_picture = paintSegmentDigit(m_properties.values(), size(), devicePixelRatioF(), m_variant);
+    const SegmentDigitValues &values = m_properties.values();
+    const SegmentDigitLook look = SegmentDigitLook::of(values, size(), devicePixelRatioF(), m_variant);
+    const QString text = segmentDigitShownText(values);
+    // The picture depends on nothing else: a cell given what it already shows keeps it.
+    if (m_drawn && look == m_drawnLook && text == m_drawnText)
+        return;
+    SegmentDigitGlyphCache::shared().draw(m_picture, look, text);
+    m_drawnLook = look;
+    m_drawnText = text;
     m_drawn = true;
     update();
 }

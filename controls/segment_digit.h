@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/segment_digit_look.h"
 #include "controls/segment_digit_painter.h"
 #include "controls/segment_digit_properties.h"
 
@@ -10,8 +11,8 @@
 class DigitSettingsDialog;
 
 // A row of seven-segment digit positions showing one value right-aligned over the unlit
-// segments of every position. A change of a drawing property draws the retained picture;
-// painting only copies it.
+// segments of every position. A change of a drawing property draws the retained picture, put
+// together from pieces the cells share; painting only copies it.
 class SegmentDigit : public QWidget
 {
     Q_OBJECT
@@ -84,4 +85,6 @@ private:
     DigitSettingsDialog *m_settingsDialog = nullptr;
     QImage m_picture;
     bool m_drawn = false; // whether m_picture shows the value or is only cleared
+    SegmentDigitLook m_drawnLook;
+    QString m_drawnText;
 };

@@ -15,31 +15,42 @@ QString segmentDigitDrawnText(const QString &text)
     return drawn;
 }
 
+QString segmentDigitShownText(const SegmentDigitValues &values)
+{
+    return segmentDigitDrawnText(SegmentDigitText::format(values.Value, values.ZeroMode,
+                                                          values.FillZero, values.Shift,
+                                                          values.Keta));
+}
+
 QImage paintSegmentDigit(const SegmentDigitValues &values, QSize size, qreal devicePixelRatio,
                          DigitDrawingVariant variant)
 {
-    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+    return paintSegmentDigitText(SegmentDigitLook::of(values, size, devicePixelRatio, variant),
+                                 segmentDigitShownText(values));
+}
+
+QImage paintSegmentDigitText(const SegmentDigitLook &look, const QString &drawnText)
+{
+    QImage image(look.size * look.devicePixelRatio, QImage::Format_RGB32);
     // A cell laid out to nothing has nothing to draw.
     if (image.isNull())
         return image;
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(fromWindowsColor(values.BackColor));
+    image.setDevicePixelRatio(look.devicePixelRatio);
+    image.fill(fromWindowsColor(look.backColor));
 
-    const DigitFonts::Face face = DigitFonts::face(values.faceStyle, variant.DigitBold,
-                                                   DigitSizeClass::of(values.sizeClass));
+    const DigitFonts::Face face = DigitFonts::face(look.faceStyle, look.variant.DigitBold,
+                                                   DigitSizeClass::of(look.sizeClass));
     QFont font = face.font;
-    font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + variant.CharExtra);
-    const QString text = segmentDigitDrawnText(SegmentDigitText::format(
-        values.Value, values.ZeroMode, values.FillZero, values.Shift, values.Keta));
-    const int width = qRound(QFontMetricsF(font, &image).horizontalAdvance(text));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + look.variant.CharExtra);
+    const int width = qRound(QFontMetricsF(font, &image).horizontalAdvance(drawnText));
     // The text box's top is one pixel above the cell.
     const qreal baseline = face.ascent - 1;
 
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(fromWindowsColor(values.unlitColor));
-    painter.drawText(QPointF(0, baseline), QString(qMax<qsizetype>(0, values.Keta), u'8'));
-    painter.setPen(fromWindowsColor(values.litColor));
-    painter.drawText(QPointF(size.width() - width, baseline), text);
+    painter.setPen(fromWindowsColor(look.unlitColor));
+    painter.drawText(QPointF(0, baseline), QString(qMax<qsizetype>(0, look.keta), u'8'));
+    painter.setPen(fromWindowsColor(look.litColor));
+    painter.drawText(QPointF(look.size.width() - width, baseline), drawnText);
     return image;
 }

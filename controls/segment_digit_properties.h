@@ -14,7 +14,7 @@ public:
     const SegmentDigitValues &values() const { return m_values; }
     // Loading and the settings dialog store values as they come: no limits, nothing marked.
     void store(const SegmentDigitValues &values) { m_values = values; }
-    bool isChanged(QStringView key) const { return m_changed.contains(key.toString()); }
+    bool isChanged(QStringView key) const { return m_changed.contains(key); }
 
     quint32 unlitColor() const { return m_values.unlitColor; }
     void setUnlitColor(quint32 value);
@@ -45,8 +45,9 @@ public:
     void setBackColor(quint32 value);
 
 private:
-    void markChanged(QStringView key) { m_changed.insert(key.toString()); }
+    // Only the names of SegmentDigitKey come here: they outlive every cell.
+    void markChanged(QStringView key) { m_changed.insert(key); }
 
     SegmentDigitValues m_values;
-    QSet<QString> m_changed;
+    QSet<QStringView> m_changed;
 };

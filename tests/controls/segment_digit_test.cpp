@@ -217,6 +217,40 @@ TEST(SegmentDigitCell, OnlyDrawingPropertiesRedraw)
     EXPECT_EQ(at(cell, inPosition(3, UpperRight)), Unlit);
 }
 
+TEST(SegmentDigitCell, WhatItAlreadyShowsIsNotDrawnAgain)
+{
+    SegmentDigit cell;
+    cell.setValue(120);
+    const qint64 drawn = cell.picture().cacheKey();
+    cell.setValue(120);
+    cell.setValue(u"120"_s);
+    cell.setLitColor(cell.litColor());
+    EXPECT_EQ(cell.picture().cacheKey(), drawn);
+    EXPECT_TRUE(cell.isPropertyChanged(u"Value"));
+    // A rule that changes what shows draws it.
+    cell.setShift(1);
+    cell.setValue(120);
+    EXPECT_NE(cell.picture().cacheKey(), drawn);
+    EXPECT_EQ(at(cell, inPosition(3, UpperRight)), Unlit);
+}
+
+TEST(SegmentDigitCell, UnlitLayerIsDrawnOncePerLook)
+{
+    SegmentDigit cell;
+    cell.setValue(0);
+    const qint64 unlit = cell.picture().cacheKey();
+    cell.setValue(120);
+    cell.setLitColor(0x0000FF00);
+    cell.setValue(0);
+    EXPECT_EQ(cell.picture().cacheKey(), unlit);
+    SegmentDigit other;
+    other.showAllSegments(false);
+    EXPECT_EQ(other.picture().cacheKey(), unlit);
+    other.setBackColor(0x000000FF);
+    EXPECT_NE(other.picture().cacheKey(), unlit);
+    EXPECT_EQ(at(other, {0, 0}), QColor(255, 0, 0));
+}
+
 TEST(SegmentDigitCell, ResetDegitLightsEverySegmentAndRestoresTheSettings)
 {
     SegmentDigit cell;
