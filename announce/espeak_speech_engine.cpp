@@ -1,0 +1,82 @@
+#include "announce/espeak_speech_engine.h"
+
+#include "announce/espeak_synthesizer.h"
+#include "announce/kana_reading.h"
+#include "announce/voice_settings_dialog.h"
+#include "sound/memory_pcm_source.h"
+#include "sound/pcm_channel.h"
+
+std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &readingsPath,
+                                                               QObject *parent)
+{
+    EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
+    if (!synthesizer)
+        return nullptr;
+    return std::unique_ptr<EspeakSpeechEngine>(new EspeakSpeechEngine(
+        *synthesizer, std::make_unique<KanaReading>(ReadingDictionary::load(readingsPath)), parent));
+}
+
+EspeakSpeechEngine::EspeakSpeechEngine(EspeakSynthesizer &synthesizer,
+                                       std::unique_ptr<KanaReading> reading, QObject *parent)
+    : QObject(parent)
+    , m_synthesizer(synthesizer)
+    , m_reading(std::move(reading))
+    , m_voiceSettingsPath(VoiceSettings::defaultPath())
+    , m_voice(VoiceSettings::load(m_voiceSettingsPath))
+    , m_cancelled(std::make_shared<std::atomic_bool>(false))
+    , m_channel(std::make_unique<PcmChannel>())
+{
+}
+
+EspeakSpeechEngine::~EspeakSpeechEngine()
+{
+    stop();
+}
+
+void EspeakSpeechEngine::speak(const QString &text)
+{
+    speakWith(text, m_voice);
+}
+
+void EspeakSpeechEngine::speakWith(const QString &text, const VoiceSettings &voice)
+{
+    m_cancelled->store(true);
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
+    m_lastFailed = !m_channel->play(
+        [synthesizer = &m_synthesizer, reading = m_reading, cancelled = m_cancelled, text, voice] {
+            std::vector<qint16> samples = synthesizer->synthesize(reading->toKana(text), voice, *cancelled);
+            return std::make_unique<MemoryPcmSource>(std::move(samples), EspeakSynthesizer::SampleRate, 1);
+        });
+}
+
+void EspeakSpeechEngine::stop()
+{
+    m_cancelled->store(true);
+    m_channel->stop();
+    m_lastFailed = false;
+}
+
+bool EspeakSpeechEngine::status() const
+{
+    return m_lastFailed;
+}
+
+bool EspeakSpeechEngine::isSpeaking() const
+{
+    return m_channel->isPlaying();
+}
+
+void EspeakSpeechEngine::showSettings(QWidget *owner, const QString &caption)
+{
+    VoiceSettingsDialog dialog(m_voice, owner);
+    dialog.setWindowTitle(caption);
+    QObject::connect(&dialog, &VoiceSettingsDialog::testRequested, &dialog,
+                     [this](const VoiceSettings &voice) {
+                         speakWith(VoiceSettingsDialog::sampleSentence(), voice);
+                     });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_voice = dialog.voice();
+    // The values hold for this run even when they cannot be kept for the next.
+    m_voice.save(m_voiceSettingsPath);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "announce/speech_engine.h"
+#include "announce/voice_settings.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class EspeakSynthesizer;
+class KanaReading;
+class PcmChannel;
+
+// Speaks Japanese with espeak-ng: the text becomes kana and then samples on the sound's own
+// thread, which play on a mixer channel of their own, so the caller never waits for synthesis.
+class EspeakSpeechEngine : public QObject, public SpeechEngine
+{
+public:
+    // Null when espeak-ng or its Japanese voice cannot be set up. The reading list at
+    // readingsPath is read once, here; a missing one is no list.
+    static std::unique_ptr<EspeakSpeechEngine> create(const QString &readingsPath,
+                                                      QObject *parent = nullptr);
+    ~EspeakSpeechEngine() override;
+
+    void speak(const QString &text) override;
+    void stop() override;
+    bool status() const override;
+    // The voice dialog; OK keeps its values and writes them to voiceSettingsPath().
+    void showSettings(QWidget *owner, const QString &caption) override;
+
+    bool isSpeaking() const;
+    const VoiceSettings &voice() const { return m_voice; }
+    QString voiceSettingsPath() const { return m_voiceSettingsPath; }
+
+private:
+    EspeakSpeechEngine(EspeakSynthesizer &synthesizer, std::unique_ptr<KanaReading> reading,
+                       QObject *parent);
+    void speakWith(const QString &text, const VoiceSettings &voice);
+
+    EspeakSynthesizer &m_synthesizer;
+    std::shared_ptr<const KanaReading> m_reading;
+    QString m_voiceSettingsPath;
+    VoiceSettings m_voice;
+    std::shared_ptr<std::atomic_bool> m_cancelled;
+    bool m_lastFailed = false;
+    // Last, so its sounds' threads end before what they use goes.
+    std::unique_ptr<PcmChannel> m_channel;
+};

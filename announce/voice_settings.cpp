@@ -1,0 +1,54 @@
+#include "announce/voice_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+int readValue(const QSettings &file, const QString &key, int fallback, int minimum, int maximum)
+{
+    bool ok = false;
+    const int value = file.value(key).toString().trimmed().toInt(&ok);
+    return ok ? std::clamp(value, minimum, maximum) : fallback;
+}
+
+} // namespace
+
+VoiceSettings VoiceSettings::load(const QString &path)
+{
+    VoiceSettings voice;
+    if (!QFileInfo(path).isFile())
+        return voice;
+    const QSettings file(path, QSettings::IniFormat);
+    voice.rate = readValue(file, QStringLiteral("Voice/Rate"), voice.rate, MinimumRate, MaximumRate);
+    voice.pitch = readValue(file, QStringLiteral("Voice/Pitch"), voice.pitch, MinimumPitch, MaximumPitch);
+    voice.volume = readValue(file, QStringLiteral("Voice/Volume"), voice.volume, MinimumVolume, MaximumVolume);
+    return voice;
+}
+
+QString VoiceSettings::save(const QString &path) const
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return u"cannot make the folder of " + path;
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("Voice/Rate"), rate);
+    file.setValue(QStringLiteral("Voice/Pitch"), pitch);
+    file.setValue(QStringLiteral("Voice/Volume"), volume);
+    file.sync();
+    return file.status() == QSettings::NoError ? QString() : u"cannot write " + path;
+}
+
+QString VoiceSettings::defaultPath()
+{
+    const QString name = QStringLiteral("unario-voice.ini");
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QFileInfo(beside).isWritable())
+        return QDir(beside).filePath(name);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(u"unario/" + name);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sound/pcm_source.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct Mix_Chunk;
+class StreamedSound;
+
+// A mixer channel of its own for sound made by the program rather than read from a file.
+// It shares the audio device the sound player opened, or opens it when nobody has. The
+// samples are made on the sound's own thread, so the caller never waits for them.
+class PcmChannel
+{
+public:
+    // Runs on the sound's thread; null plays as an immediate end.
+    using Producer = std::function<std::unique_ptr<PcmSource>()>;
+
+    PcmChannel();
+    ~PcmChannel();
+    PcmChannel(const PcmChannel &) = delete;
+    PcmChannel &operator=(const PcmChannel &) = delete;
+
+    bool isReady() const { return m_ready; }
+    // Cuts off what was playing and plays what producer makes; false when nothing can play.
+    bool play(Producer producer);
+    void stop();
+    bool isPlaying() const;
+
+private:
+    bool openDevice();
+    void forgetFinishedSounds();
+
+    bool m_ready = false;
+    int m_number = -1;
+    std::vector<unsigned char> m_silence;
+    Mix_Chunk *m_silentChunk = nullptr;
+    std::unique_ptr<StreamedSound> m_sound;
+    // Stopped sounds whose thread has yet to end; nobody waits for it.
+    std::vector<std::unique_ptr<StreamedSound>> m_stopped;
+};

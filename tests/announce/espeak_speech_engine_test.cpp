@@ -1,0 +1,138 @@
+#include "announce/espeak_speech_engine.h"
+#include "sound/sdl_mixer_backend.h"
+#include "tests/sound/sound_fixtures.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void waitWhile(const std::function<bool()> &condition)
+{
+    for (int i = 0; i < 1000 && condition(); ++i)
+        QThread::msleep(5);
+}
+
+// Everything the device plays goes into a file through SDL's disk driver, in real time.
+class SpeechOnDisk : public ::testing::Test
+{
+protected:
+    SpeechOnDisk()
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+    }
+
+    ~SpeechOnDisk() override
+    {
+        qunsetenv("SDL_AUDIODRIVER");
+        qunsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    // Stereo 16-bit frames of the output, in the order they were played: 1 where far from silence.
+    std::vector<bool> loudFrames() const
+    {
+        QFile mixed(m_output);
+        EXPECT_TRUE(mixed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = mixed.readAll();
+        std::vector<bool> loud;
+        for (qsizetype i = 0; i + 3 < bytes.size(); i += 4)
+            loud.push_back(std::abs(qFromLittleEndian<qint16>(bytes.constData() + i)) > 1000);
+        return loud;
+    }
+
+    QTemporaryDir m_dir;
+    const QString m_output = m_dir.filePath(QStringLiteral("mixed.raw"));
+};
+
+TEST_F(SpeechOnDisk, SpeaksAfterTheChimeOnTheSoundPlayersDevice)
+{
+    const QString chime = m_dir.filePath(QStringLiteral("chime.mp3"));
+    {
+        QFile file(chime);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(toneMp3(1));
+    }
+    {
+        SdlMixerBackend backend;
+        ASSERT_TRUE(backend.isReady());
+        const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(QString());
+        ASSERT_NE(engine, nullptr);
+        ASSERT_TRUE(backend.open(QStringLiteral("unarioS3"), chime));
+        ASSERT_TRUE(backend.play(QStringLiteral("unarioS3")));
+        waitWhile([&] { return backend.isPlaying(QStringLiteral("unarioS3")); });
+
+        engine->speak(QStringLiteral("次は、駅前です。"));
+        EXPECT_FALSE(engine->status());
+        EXPECT_TRUE(engine->isSpeaking());
+        waitWhile([&] { return engine->isSpeaking(); });
+        EXPECT_FALSE(engine->isSpeaking());
+    }
+    const std::vector<bool> loud = loudFrames();
+    // The chime is a second of steady tone at 44.1 kHz; the speech follows it with its own
+    // pauses and voiced stretches.
+    const auto firstLoud = std::find(loud.begin(), loud.end(), true);
+    ASSERT_NE(firstLoud, loud.end());
+    const auto afterChime = std::find(firstLoud, loud.end(), false);
+    const auto speech = std::find(afterChime, loud.end(), true);
+    ASSERT_NE(speech, loud.end()) << "no speech after the chime";
+    EXPECT_GT(std::count(speech, loud.end(), true), 10000);
+}
+
+TEST_F(SpeechOnDisk, StopSilencesAtOnceAndASecondStopDoesNoHarm)
+{
+    const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(QString());
+    ASSERT_NE(engine, nullptr);
+    engine->speak(QStringLiteral("次は、駅前です。お降りの方はお知らせください。次は、市役所前です。"));
+    QThread::msleep(300);
+    ASSERT_TRUE(engine->isSpeaking());
+    engine->stop();
+    EXPECT_FALSE(engine->isSpeaking());
+    EXPECT_FALSE(engine->status());
+    engine->stop();
+    // The next utterance starts afresh.
+    engine->speak(QStringLiteral("発車します。"));
+    EXPECT_FALSE(engine->status());
+    EXPECT_TRUE(engine->isSpeaking());
+}
+
+TEST(EspeakSpeechEngine, TheSettingsDialogKeepsItsValuesOnlyOnOk)
+{
+    const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(QString());
+    ASSERT_NE(engine, nullptr);
+    const VoiceSettings before = engine->voice();
+    QFile::remove(engine->voiceSettingsPath());
+    const auto answer = [](bool ok, int rate) {
+        QTimer::singleShot(0, [ok, rate] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("音声の調節"));
+            dialog->findChild<QSlider *>(QStringLiteral("rateSlider"))->setValue(rate);
+            EXPECT_EQ(dialog->findChild<QWidget *>(QStringLiteral("rateSliderValue"))->property("text"),
+                      QString::number(rate));
+            dialog->findChild<QPushButton *>(QStringLiteral("testButton"))->click();
+            ok ? dialog->accept() : dialog->reject();
+        });
+    };
+    answer(false, 300);
+    engine->showSettings(nullptr, QStringLiteral("音声の調節"));
+    EXPECT_EQ(engine->voice(), before);
+    EXPECT_FALSE(QFile::exists(engine->voiceSettingsPath()));
+
+    answer(true, 260);
+    engine->showSettings(nullptr, QStringLiteral("音声の調節"));
+    EXPECT_EQ(engine->voice().rate, 260);
+    EXPECT_EQ(VoiceSettings::load(engine->voiceSettingsPath()).rate, 260);
+    QFile::remove(engine->voiceSettingsPath());
+}
+
+} // namespace

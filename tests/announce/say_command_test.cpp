@@ -1,0 +1,84 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "support/tool_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SayCommand : public ::testing::Test
+{
+protected:
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SayCommand, WritesTheSpeechAsAWaveAndPrintsItsKana)
+{
+    const QString wave = m_dir.filePath(QStringLiteral("next.wav"));
+    const ToolRun result = runUnarioTool({QStringLiteral("say"), QStringLiteral("次は、駅前です。"),
+                                          QStringLiteral("-o"), wave});
+    EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(result.standardOutput), QStringLiteral("ツギワ、エキマエデス。\n"));
+    QFile file(wave);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 44);
+    EXPECT_EQ(bytes.left(4), "RIFF");
+    EXPECT_EQ(bytes.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 22), 1); // mono
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 24), 22050u);
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 34), 16);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 40), static_cast<quint32>(bytes.size() - 44));
+    int loud = 0;
+    for (qsizetype i = 44; i + 1 < bytes.size(); i += 2)
+        loud += std::abs(qFromLittleEndian<qint16>(bytes.constData() + i)) > 1000;
+    EXPECT_GT(loud, 5000);
+}
+
+TEST_F(SayCommand, TheReadingListOverridesTheAnalyserAndBadLinesAreWarnedAbout)
+{
+    const QString readings = writeFile(QStringLiteral("readings.csv"), "降り,おり\nnot a pair\n");
+    const ToolRun result = runUnarioTool({QStringLiteral("say"), QStringLiteral("降りの方"),
+                                          QStringLiteral("--readings"), readings, QStringLiteral("-o"),
+                                          m_dir.filePath(QStringLiteral("out.wav"))});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(result.standardOutput), QStringLiteral("オリノホー\n"));
+    EXPECT_TRUE(result.standardError.startsWith("warning: ")) << result.standardError.toStdString();
+    EXPECT_TRUE(result.standardError.contains("line 2")) << result.standardError.toStdString();
+}
+
+TEST_F(SayCommand, RefusesBadArgumentsWithOneErrorLine)
+{
+    const QString wave = m_dir.filePath(QStringLiteral("out.wav"));
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("駅"), QStringLiteral("港")},
+        {QStringLiteral("駅"), QStringLiteral("-o")},
+        {QStringLiteral("駅"), QStringLiteral("-o"), wave, QStringLiteral("-o"), wave},
+        {QStringLiteral("駅"), QStringLiteral("--speed"), QStringLiteral("2")},
+        {QStringLiteral("駅"), QStringLiteral("--readings"), m_dir.filePath(QStringLiteral("none.csv"))},
+        {QStringLiteral("駅"), QStringLiteral("-o"), m_dir.path()},
+    };
+    for (const QStringList &arguments : cases) {
+        const ToolRun result = runUnarioTool(QStringList{QStringLiteral("say")} + arguments);
+        const std::string shown = arguments.join(u' ').toStdString();
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_TRUE(result.standardError.startsWith("error: ")) << shown;
+        EXPECT_EQ(result.standardError.count('\n'), 1) << shown << result.standardError.toStdString();
+        EXPECT_TRUE(result.standardOutput.isEmpty()) << shown;
+    }
+    EXPECT_FALSE(QFile::exists(wave));
+}
+
+} // namespace
