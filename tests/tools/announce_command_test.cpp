@@ -41,10 +41,11 @@ protected:
 
 TEST_F(AnnounceToJson, PrintsOneObjectPerLineInFileOrder)
 {
-    // 次は、駅前です。 / "発車します, 扉が閉まります" quoted with blanks around / ～①番
+    // 次は、駅前です。 / "発車します, a" quoted with blanks around it / ～①番 in code page 932
     const ToolRun result = toJson("\x8E\x9F\x82\xCD\x81\x41\x89\x77\x91\x4F\x82\xC5\x82\xB7\x81\x42"
                                   ",1,1\r\n"
-                                  "  \"\x94\xAD\x8E\xD4\x82\xB5\x82\xDC\x82\xB7, a\" , 0 , -32768\r\n"
+                                  "  \"\x94\xAD\x8E\xD4\x82\xB5\x82\xDC\x82\xB7, a\" , 0 ,"
+                                  " -32768\r\n"
                                   "\x81\x60\x87\x40\x94\xD4 ,32767,3\r\n");
     EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     EXPECT_TRUE(result.standardError.isEmpty());
@@ -74,7 +75,8 @@ TEST_F(AnnounceToJson, TextsThatNeedEscapesStayValidJson)
 
 TEST_F(AnnounceToJson, AFileTheSimulatorRefusesIsOneErrorLine)
 {
-    expectOneErrorLine(toJson(QByteArray()), "12tp.csv: the file is empty; it holds no announcement");
+    expectOneErrorLine(toJson(QByteArray()),
+                       "12tp.csv: the file is empty; it holds no announcement");
     expectOneErrorLine(toJson("a,1\r\n"),
                        "12tp.csv: line 1: 2 fields; a line holds Text, AdvanceFlag and SoundFlag");
     expectOneErrorLine(
