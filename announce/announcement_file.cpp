@@ -95,12 +95,12 @@ AnnouncementFileRead readAnnouncementFile(QByteArrayView bytes)
     const Cp932Codec codec;
     const std::optional<QString> text = codec.decodeStrict(bytes);
     if (!text) {
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (!codec.decodeStrict(lines.at(i))) {
-                result.error = lineError(i + 1, QStringLiteral("bytes that are not code page 932"));
-                return result;
-            }
-        }
+        // A line feed is never part of a double-byte character, so some line holds the fault.
+        qsizetype line = 1;
+        while (line < lines.size() && codec.decodeStrict(lines.at(line - 1)))
+            ++line;
+        result.error = lineError(line, QStringLiteral("bytes that are not code page 932"));
+        return result;
     }
 
     const Csv::Parsed parsed = Csv::parse(*text, Csv::BlanksAroundQuotes::Ignored);

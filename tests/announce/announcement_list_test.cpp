@@ -120,11 +120,11 @@ TEST(AnnouncementSound, SlotByRuleAndFlag)
         std::optional<int> next;
         std::optional<int> previous;
     };
+    constexpr std::nullopt_t none = std::nullopt;
     const Row rows[] = {
-        {true, 0, 3, std::nullopt}, {true, 2, 3, 5},           {false, 1, 4, 4},
-        {false, 2, 5, 5},           {false, 3, 6, 6},          {false, 0, std::nullopt, std::nullopt},
-        {false, 4, std::nullopt, std::nullopt}, {false, -1, std::nullopt, std::nullopt},
-        {true, 32767, 3, std::nullopt},
+        {true, 0, 3, none},     {true, 2, 3, 5},       {true, 32767, 3, none},
+        {false, 1, 4, 4},       {false, 2, 5, 5},      {false, 3, 6, 6},
+        {false, 0, none, none}, {false, 4, none, none}, {false, -1, none, none},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(soundSlotForNext(row.alwaysRule, row.soundFlag), row.next)
