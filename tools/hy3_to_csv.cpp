@@ -3,7 +3,7 @@
 #include "fare/fare_file_format.h"
 #include "fare/fare_table.h"
 #include "text/cp932_codec.h"
-#include "tools/csv_format.h"
+#include "text/csv_format.h"
 #include "tools/fare_csv_columns.h"
 
 namespace {

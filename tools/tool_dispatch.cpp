@@ -1,5 +1,6 @@
 #include "tools/tool_dispatch.h"
 
+#include "tools/announce_command.h"
 #include "tools/cells_command.h"
 #include "tools/digit_command.h"
 #include "tools/hy3_command.h"
@@ -22,6 +23,7 @@ constexpr Subcommand Subcommands[] = {
     {u"digit", DigitCommand::Usage, DigitCommand::run},
     {u"cells", CellsCommand::Usage, CellsCommand::run},
     {u"render", RenderCommand::Usage, RenderCommand::run},
+    {u"announce", AnnounceCommand::Usage, AnnounceCommand::run},
     {u"say", SayCommand::Usage, SayCommand::run},
 };
 

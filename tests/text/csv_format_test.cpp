@@ -1,4 +1,4 @@
-#include "tools/csv_format.h"
+#include "text/csv_format.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,58 @@ INSTANTIATE_TEST_SUITE_P(
         ParseErrorCase{"BareCarriageReturnAfterQuotedField", QStringLiteral("x\n\"a\"\rb"),
                        QStringLiteral("line 2: a carriage return that does not end a line")}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct QuoteBlanksCase
+{
+    const char *name;
+    QString text;
+    QStringList fields;
+    QList<bool> quoted;
+};
+
+void PrintTo(const QuoteBlanksCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class CsvBlanksAroundQuotes : public ::testing::TestWithParam<QuoteBlanksCase>
+{
+};
+
+TEST_P(CsvBlanksAroundQuotes, AreDroppedAndTheQuotingIsTold)
+{
+    const QuoteBlanksCase &row = GetParam();
+    const Csv::Parsed parsed = Csv::parse(row.text, Csv::BlanksAroundQuotes::Ignored);
+    ASSERT_EQ(parsed.error, QString());
+    ASSERT_EQ(parsed.rows.size(), 1u);
+    EXPECT_EQ(parsed.rows[0].fields, row.fields);
+    EXPECT_EQ(parsed.rows[0].quoted, row.quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CsvBlanksAroundQuotes,
+    ::testing::Values(
+        QuoteBlanksCase{"BeforeAndAfterQuotes", QStringLiteral(" \t\"a, b\" \t,1"),
+                        {u"a, b"_s, u"1"_s}, {true, false}},
+        QuoteBlanksCase{"InsideQuotesKept", QStringLiteral("\" a \""), {u" a "_s}, {true}},
+        QuoteBlanksCase{"PlainFieldKeepsItsBlanks", QStringLiteral(" a , b"),
+                        {u" a "_s, u" b"_s}, {false, false}},
+        QuoteBlanksCase{"QuotedLastBeforeLineEnd", QStringLiteral("x, \"y\" \r\n"),
+                        {u"x"_s, u"y"_s}, {false, true}},
+        QuoteBlanksCase{"QuotedEmpty", QStringLiteral(" \"\" ,"), {QString(), QString()},
+                        {true, false}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CsvBlanksAroundQuotes, StillRefuseTextBesideTheQuotes)
+{
+    // The default reader refuses the blanks too, so a fare CSV reads as it always did.
+    EXPECT_NE(Csv::parse(QStringLiteral(" \"a\"")).error, QString());
+    EXPECT_NE(Csv::parse(QStringLiteral("\"a\" ,1")).error, QString());
+    EXPECT_EQ(Csv::parse(QStringLiteral("\"a\" b"), Csv::BlanksAroundQuotes::Ignored).error,
+              QStringLiteral("line 1: a character after the closing double quote"));
+    EXPECT_EQ(Csv::parse(QStringLiteral("b \"a\""), Csv::BlanksAroundQuotes::Ignored).error,
+              QStringLiteral("line 1: a double quote inside a field that is not quoted"));
+}
 
 struct FormatCase
 {

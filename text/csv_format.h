@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,6 +15,7 @@ namespace Csv {
 struct Row
 {
     QStringList fields;
+    QList<bool> quoted; // one per field: it was enclosed in double quotes
     int line = 0; // 1-based line on which the row starts; quoted line ends make rows span lines
 };
 
@@ -23,8 +25,12 @@ struct Parsed
     QString error; // "line N: ..." when the text is not valid; the rows are then incomplete
 };
 
+// Spaces and tabs between a comma or a line end and a double quote: the RFC has none, while
+// files written by hand often line their quoted fields up with them.
+enum class BlanksAroundQuotes { Refused, Ignored };
+
 // Completely empty lines are skipped; a final line end is optional.
-Parsed parse(QStringView text);
+Parsed parse(QStringView text, BlanksAroundQuotes blanks = BlanksAroundQuotes::Refused);
 
 // Quotes the field when a reader could split it or a spreadsheet could trim it.
 QString formatField(QStringView field);

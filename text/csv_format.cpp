@@ -1,4 +1,4 @@
-#include "tools/csv_format.h"
+#include "text/csv_format.h"
 
 namespace Csv {
 namespace {
@@ -6,6 +6,11 @@ namespace {
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\u3000';
+}
+
+bool isSpaceOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
 }
 
 bool needsQuotes(QStringView field)
@@ -24,8 +29,9 @@ bool needsQuotes(QStringView field)
 class Parser
 {
 public:
-    explicit Parser(QStringView text)
+    Parser(QStringView text, BlanksAroundQuotes blanks)
         : m_text(text)
+        , m_blanks(blanks)
     {}
 
     Parsed run()
@@ -36,7 +42,7 @@ public:
                 continue;
             Row row;
             row.line = m_line;
-            if (!readRow(row.fields)) {
+            if (!readRow(row)) {
                 result.error = m_error;
                 return result;
             }
@@ -72,13 +78,29 @@ private:
         return false;
     }
 
-    bool readRow(QStringList &fields)
+    qsizetype spacesAndTabsAhead() const
+    {
+        qsizetype count = 0;
+        while (isSpaceOrTab(peek(count)))
+            ++count;
+        return count;
+    }
+
+    bool readRow(Row &row)
     {
         for (;;) {
             QString field;
-            if (!(peek() == u'"' ? readQuoted(field) : readPlain(field)))
+            if (m_blanks == BlanksAroundQuotes::Ignored) {
+                if (const qsizetype blanks = spacesAndTabsAhead(); peek(blanks) == u'"')
+                    m_at += blanks;
+            }
+            const bool quoted = peek() == u'"';
+            if (!(quoted ? readQuoted(field) : readPlain(field)))
                 return false;
-            fields.append(field);
+            if (quoted && m_blanks == BlanksAroundQuotes::Ignored)
+                m_at += spacesAndTabsAhead();
+            row.fields.append(field);
+            row.quoted.append(quoted);
             if (atEnd() || skipLineEnd())
                 return true;
             if (peek() == u',') {
@@ -128,6 +150,7 @@ private:
     }
 
     QStringView m_text;
+    BlanksAroundQuotes m_blanks;
     qsizetype m_at = 0;
     int m_line = 1;
     QString m_error;
@@ -135,9 +158,9 @@ private:
 
 } // namespace
 
-Parsed parse(QStringView text)
+Parsed parse(QStringView text, BlanksAroundQuotes blanks)
 {
-    return Parser(text).run();
+    return Parser(text, blanks).run();
 }
 
 QString formatField(QStringView field)
