@@ -1,5 +1,7 @@
 #include "app/simulator.h"
 
+#include "announce/espeak_speech_engine.h"
+
 #include "console/operation_panel.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
@@ -38,6 +40,12 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.lampTestWait = &BlockingWait::forMilliseconds;
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
+    if (!m_services.createSpeechEngine)
+        m_services.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
+            // The readings live with the announcements, in the folder the options name then.
+            return EspeakSpeechEngine::create(
+                RouteSet::folderWithSeparator(options().announcementFolder()) + u"readings.csv");
+        };
     QObject::connect(&m_terminationSignals, &TerminationSignals::requested,
                      [this] { operationPanel().quit(); });
 }

@@ -5,14 +5,16 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Clipboard;
 class MessageBox;
 class MessageDialog;
+class SpeechEngine;
 
 // What the console asks of the program around it. Whatever is left empty the console does its
-// own way, or leaves out where the program gives no such service (announcements, speech, the
-// settings file, ticket drawing).
+// own way, or leaves out where the program gives no such service (speech, the settings file,
+// ticket drawing).
 struct ConsoleServices
 {
     MessageBox *messageBox = nullptr;        // QMessageBox
@@ -20,9 +22,8 @@ struct ConsoleServices
     MessageDialog *messageDialog = nullptr;  // the library's message dialog
     // The lamp test's hold, with nothing responding: BlockingWait.
     std::function<void(int milliseconds)> lampTestWait;
-    std::function<void(const QString &folder, const QString &routeFileName)> loadAnnouncements;
-    std::function<bool()> speechAvailable;   // false
-    std::function<void()> releaseSpeech;
+    // The speech engine, made once at the panel's start; none when speech cannot be had here.
+    std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
     std::function<void()> saveSettings;
     // The ticket plug-in's drawing into the preview picture.
     std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;

@@ -1,5 +1,6 @@
 #include "console/operation_panel.h"
 
+#include "announce/announcement_file.h"
 #include "console/backlight_error_text.h"
 #include "console/clipboard.h"
 #include "console/digit_list_box.h"
@@ -20,6 +21,7 @@
 #include "main_window/window_region.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
+#include "resource_library/os_info.h"
 #include "platform/windows_color.h"
 #include "sound/sound_player.h"
 
@@ -46,6 +48,8 @@
 namespace {
 
 const QString ApplicationTitle = QStringLiteral("ユナリオ");
+// The one system the speech control is known not to run on.
+const QString WithoutSpeech = QStringLiteral("Windows Vista");
 // The twelve keys are clipped to (2, 2)-(28, 25) with 2 x 2 corners.
 const QRect KeyRegionRect{2, 2, 26, 23};
 
@@ -105,6 +109,20 @@ void OperationPanel::startPanel()
         m_keypadRegions.push_back(keyRegion);
         key->setMask(m_keypadRegions.back());
     }
+    initSpeech();
+}
+
+void OperationPanel::initSpeech()
+{
+    if (operatingSystemName() != WithoutSpeech && m_services.createSpeechEngine)
+        m_speech = m_services.createSpeechEngine();
+    m_announcementGroup->setTitle(m_speech ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"));
+    m_announcementGroup->setEnabled(m_speech != nullptr);
+}
+
+void OperationPanel::releaseSpeech()
+{
+    m_speech.reset();
 }
 
 void OperationPanel::playOnKeyChannel(SoundSlot slot)
@@ -167,8 +185,84 @@ void OperationPanel::playRouteSetSound()
 
 void OperationPanel::loadAnnouncements(const QString &folder, const QString &routeFileName)
 {
-    if (m_services.loadAnnouncements)
-        m_services.loadAnnouncements(folder, routeFileName);
+    if (operatingSystemName() == WithoutSpeech)
+        return;
+    if (!m_announcements.load(announcementFilePath(folder, routeFileName))) {
+        m_announcementGroup->setEnabled(false);
+        return;
+    }
+    if (!m_speech)
+        return;
+    m_announcementGroup->setEnabled(true);
+    for (QPushButton *button : m_announcementButtons)
+        button->setEnabled(true);
+}
+
+void OperationPanel::onAnnounceNext()
+{
+    announceNext();
+    if (m_announcements.advanceFlag(m_announcements.cursor()) == 1)
+        stepStop(1);
+}
+
+void OperationPanel::onAnnouncePrevious()
+{
+    announcePrevious();
+    if (m_announcements.advanceFlag(m_announcements.cursor()) == 1)
+        stepStop(0);
+}
+
+void OperationPanel::announceNext()
+{
+    if (!m_announcements.moveNext())
+        return;
+    const int number = m_announcements.cursor();
+    playBeforeAnnouncement(soundSlotForNext(!m_options.announcementSoundRule().bySoundFlag,
+                                            m_announcements.soundFlag(number)),
+                           QStringLiteral("S3"));
+    speakAnnouncement(number);
+}
+
+void OperationPanel::announcePrevious()
+{
+    if (!m_announcements.movePrevious())
+        return;
+    const int number = m_announcements.cursor();
+    playBeforeAnnouncement(soundSlotForPrevious(m_announcements.soundFlag(number)),
+                           QStringLiteral("S2"));
+    speakAnnouncement(number);
+}
+
+// The slot is the number of the options' sound box, as the announcement rules count them.
+void OperationPanel::playBeforeAnnouncement(std::optional<int> slot, const QString &alias)
+{
+    if (!slot)
+        return;
+    const qint16 sync = m_options.announcementSoundRule().waitForEnd ? -1 : 0;
+    m_sound.playSoundFile(m_options.soundPath(static_cast<SoundSlot>(*slot)), alias, sync, 0);
+}
+
+void OperationPanel::speakAnnouncement(int number)
+{
+    const AnnouncementEntry *entry = m_announcements.entry(number);
+    if (!m_speech || !entry)
+        return;
+    m_speech->stop();
+    m_speech->speak(entry->Text);
+    if (m_speech->status())
+        m_speech->stop();
+}
+
+void OperationPanel::stopSpeech()
+{
+    if (m_speech)
+        m_speech->stop();
+}
+
+void OperationPanel::showSpeechSettings()
+{
+    if (m_speech)
+        m_speech->showSettings(&m_panel, QStringLiteral("音声の調節"));
 }
 
 void OperationPanel::showOnStrip(const QString &text)
@@ -278,7 +372,7 @@ void OperationPanel::onBlankingToggled()
         control->setEnabled(true);
     if (!m_panel.clockCell(0)->isHidden())
         m_panel.clockTimer()->start();
-    m_announcementGroup->setEnabled(m_services.speechAvailable && m_services.speechAvailable());
+    m_announcementGroup->setEnabled(m_speech != nullptr);
     showStop(m_route.CurrentStop + 1);
 }
 
@@ -356,8 +450,7 @@ void OperationPanel::quit()
     m_panel.stopNameStrip()->showName(QString());
     m_keypadRegions.clear();
     m_sound.closeAllSounds();
-    if (m_services.releaseSpeech)
-        m_services.releaseSpeech();
+    releaseSpeech();
     if (m_services.saveSettings)
         m_services.saveSettings();
     m_services.endProgram();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "announce/announcement_list.h"
+#include "announce/speech_engine.h"
 #include "console/console_services.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
@@ -13,6 +15,8 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class DigitListBox;
@@ -55,6 +59,10 @@ public:
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
     // released, settings saved.
     void quit();
+
+    // The loaded announcements and where "送り" and "戻し" stand in them.
+    const AnnouncementList &announcements() const { return m_announcements; }
+    bool speechAvailable() const { return m_speech != nullptr; }
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The chosen backlight button, -1 when none is.
@@ -88,6 +96,16 @@ private:
     void startPanel();
 
     void playOnKeyChannel(SoundSlot slot);
+    void initSpeech();
+    void releaseSpeech();
+    void onAnnounceNext();
+    void onAnnouncePrevious();
+    void announceNext();
+    void announcePrevious();
+    void playBeforeAnnouncement(std::optional<int> slot, const QString &alias);
+    void speakAnnouncement(int number);
+    void stopSpeech();
+    void showSpeechSettings();
     void onKeypadKey(int index);
     void switchEntryFrame(int index);
     void setRouteFromEntry(int index);
@@ -133,6 +151,15 @@ private:
     QPushButton *m_blankingButton = nullptr;
     std::array<QPushButton *, 2> m_stepButtons{};
     QGroupBox *m_announcementGroup = nullptr;
+    enum AnnouncementButton : size_t {
+        AnnouncePreviousButton,
+        AnnounceNextButton,
+        StopSpeechButton,
+        SpeechSettingsButton,
+    };
+    std::array<QPushButton *, 4> m_announcementButtons{};
+    AnnouncementList m_announcements;
+    std::unique_ptr<SpeechEngine> m_speech;
     QGroupBox *m_backlightFrame = nullptr;
     std::array<QPushButton *, 3> m_backlightButtons{};
     QGroupBox *m_scrollFrame = nullptr;

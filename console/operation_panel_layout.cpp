@@ -210,15 +210,25 @@ void OperationPanel::buildTapeGroup()
         {u"cmdTapeStop", u"■", QRect(140, 16, 30, 22)},
         {u"cmdTapeSet", u"調整", QRect(174, 16, 41, 22)},
     }};
-    for (const TapeButton &tape : buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const TapeButton &tape = buttons.at(i);
         auto *made = placed(button(QString::fromUtf16(tape.caption), m_announcementGroup),
-                           QString::fromUtf16(tape.name), tape.geometry);
+                            QString::fromUtf16(tape.name), tape.geometry);
         colourButton(made, 0x00C0C0C0);
         made->setEnabled(false);
+        m_announcementButtons.at(i) = made;
     }
-    auto *next = m_announcementGroup->findChild<QPushButton *>(QStringLiteral("cmdTapeNext"));
+    QPushButton *next = m_announcementButtons[AnnounceNextButton];
     colourButton(next, TapeGreen);
     next->setFont(face(PanelFace, 12, true));
+    connect(m_announcementButtons[AnnouncePreviousButton], &QPushButton::clicked, this,
+            &OperationPanel::onAnnouncePrevious);
+    connect(next, &QPushButton::clicked, this, &OperationPanel::onAnnounceNext);
+    connect(m_announcementButtons[StopSpeechButton], &QPushButton::clicked, this,
+            &OperationPanel::stopSpeech);
+    connect(m_announcementButtons[SpeechSettingsButton], &QPushButton::clicked, this,
+            &OperationPanel::showSpeechSettings);
+    m_announcementGroup->setEnabled(false);
 }
 
 void OperationPanel::buildBacklightFrame()

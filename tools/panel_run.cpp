@@ -1,5 +1,6 @@
 #include "tools/panel_run.h"
 
+#include "announce/speech_engine.h"
 #include "app/simulator.h"
 #include "console/message_box.h"
 #include "console/operation_panel.h"
@@ -32,6 +33,7 @@ PanelRun::PanelRun()
     ConsoleServices services;
     services.messageBox = m_messages.get();
     services.lampTestWait = [](int) {};
+    services.createSpeechEngine = []() -> std::unique_ptr<SpeechEngine> { return nullptr; };
     m_simulator = std::make_unique<Simulator>(std::move(services), m_silence.get());
 }
 

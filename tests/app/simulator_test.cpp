@@ -1,5 +1,7 @@
 #include "app/simulator.h"
 
+#include "announce/speech_engine.h"
+
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "settings/color_button.h"
@@ -77,6 +79,21 @@ TEST(Simulator, OkAppliesTheCellAndStripColoursOnlyThen)
     EXPECT_EQ(panel.stopNameStrip()->foreColor(), 0x00FFFFFFu);
 }
 
+// A speech engine whose release the quit's steps can be seen to reach.
+class SilentSpeech final : public SpeechEngine
+{
+public:
+    explicit SilentSpeech(QStringList &steps) : m_steps(steps) {}
+    ~SilentSpeech() override { m_steps << QStringLiteral("speech"); }
+    void speak(const QString &) override {}
+    void stop() override {}
+    bool status() const override { return false; }
+    void showSettings(QWidget *, const QString &) override {}
+
+private:
+    QStringList &m_steps;
+};
+
 // A logout or `kill` ends the program as the quit box's "Yes" does, without the question.
 class TerminationRequest : public ::testing::TestWithParam<int>
 {
@@ -86,7 +103,7 @@ TEST_P(TerminationRequest, EndsTheProgramAsTheQuitDoes)
 {
     QStringList steps;
     ConsoleServices services;
-    services.releaseSpeech = [&steps] { steps << QStringLiteral("speech"); };
+    services.createSpeechEngine = [&steps] { return std::make_unique<SilentSpeech>(steps); };
     services.saveSettings = [&steps] { steps << QStringLiteral("settings"); };
     services.endProgram = [&steps] { steps << QStringLiteral("end"); };
     Simulator simulator(services);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announce/speech_engine.h"
 #include "console/clipboard.h"
 #include "console/message_box.h"
 #include "resource_library/message_dialog.h"
@@ -95,4 +96,27 @@ public:
     QList<qint16> modes;
     QStringList texts;
     std::function<void()> whileShown;
+};
+
+// Speaks into the shared log; its end is the speech's release.
+class FakeSpeechEngine final : public SpeechEngine
+{
+public:
+    explicit FakeSpeechEngine(QStringList &log) : m_log(log) {}
+    ~FakeSpeechEngine() override { m_log << QStringLiteral("ReleaseSpeech"); }
+
+    void speak(const QString &text) override { m_log << u"speak " + text; }
+    void stop() override { m_log << QStringLiteral("stop speech"); }
+    bool status() const override { return couldNotStart; }
+    void showSettings(QWidget *owner, const QString &caption) override
+    {
+        m_log << u"settings " + caption;
+        settingsOwner = owner;
+    }
+
+    bool couldNotStart = false;
+    QWidget *settingsOwner = nullptr;
+
+private:
+    QStringList &m_log;
 };

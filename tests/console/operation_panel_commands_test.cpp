@@ -356,7 +356,7 @@ TEST_F(OperationPanelTest, QuitAnsweredNoChangesNothing)
     EXPECT_EQ(operationPanel.keypadRegions().size(), 12u);
 }
 
-TEST_F(OperationPanelTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
+TEST_F(SpeakingPanelTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
 {
     setRoute({1, 2}, {1});
     messages.answer = QMessageBox::Yes;

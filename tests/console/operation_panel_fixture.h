@@ -28,7 +28,9 @@ class OperationPanelTest : public ::testing::Test
 protected:
     static constexpr int RouteStops = 5;
 
-    OperationPanelTest()
+    // With speech, the panel's start makes a fake speech engine; without, it cannot have one.
+    explicit OperationPanelTest(bool withSpeech = false)
+        : m_withSpeech(withSpeech)
     {
         options.setPanel(&panelWindow);
         panelWindow.useBuiltInPanelPictures();
@@ -109,13 +111,20 @@ protected:
             if (duringPause)
                 duringPause();
         };
-        given.releaseSpeech = [this] { log << QStringLiteral("ReleaseSpeech"); };
+        given.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
+            if (!m_withSpeech)
+                return nullptr;
+            auto engine = std::make_unique<FakeSpeechEngine>(log);
+            speech = engine.get();
+            return engine;
+        };
         given.saveSettings = [this] { log << QStringLiteral("SaveIni"); };
         given.endProgram = [this] { log << QStringLiteral("end"); };
         given.drawTicket = [this](const TicketDrawing &ticket, QImage &) { tickets << ticket; };
         return given;
     }
 
+    bool m_withSpeech;
     QTemporaryDir m_dir;
     QStringList log;
     RecordingCommands commands{log};
@@ -130,5 +139,15 @@ protected:
     QList<int> pauses;
     QList<TicketDrawing> tickets;
     std::function<void()> duringPause;
+    FakeSpeechEngine *speech = nullptr;
     OperationPanel operationPanel{panelWindow, options, route, sound, services()};
+};
+
+class SpeakingPanelTest : public OperationPanelTest
+{
+protected:
+    SpeakingPanelTest()
+        : OperationPanelTest(true)
+    {
+    }
 };
