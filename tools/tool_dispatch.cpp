@@ -5,6 +5,7 @@
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
 #include "tools/strip_command.h"
+#include "tools/ticket_command.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr Subcommand Subcommands[] = {
     {u"digit", DigitCommand::Usage, DigitCommand::run},
     {u"cells", CellsCommand::Usage, CellsCommand::run},
     {u"render", RenderCommand::Usage, RenderCommand::run},
+    {u"ticket", TicketCommand::Usage, TicketCommand::run},
 };
 
 ToolResult usageError(const QString &problem)
