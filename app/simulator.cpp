@@ -5,10 +5,12 @@
 #include "console/operation_panel.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
+#include "resource_library/ticket_plugin_host.h"
 #include "settings/options_dialog.h"
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
+#include "text/cp932_codec.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -32,6 +34,25 @@ struct Simulator::Sound
     std::unique_ptr<SoundPlayer> player;
 };
 
+namespace {
+
+// The host takes its texts in code page 932; a character that code page lacks prints as "?".
+void drawTicketThroughHost(const TicketDrawing &ticket, QImage &picture)
+{
+    const Cp932Codec codec;
+    auto bytes = [&codec](const QString &text) {
+        QString written;
+        for (const QChar c : text)
+            written += codec.encode(QStringView(&c, 1)).ok() ? c : QChar(u'?');
+        return codec.encode(written).bytes;
+    };
+    TicketPluginHost().drawTicket(bytes(ticket.pluginPath), picture, bytes(ticket.stopName),
+                                  bytes(ticket.dateText), bytes(ticket.timeText), ticket.routeNumber,
+                                  ticket.ticketNumber, ticket.stopPosition, ticket.companyIndex);
+}
+
+} // namespace
+
 Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
     : m_services(std::move(services))
     , m_sound(std::make_unique<Sound>(soundCommands))
@@ -46,6 +67,8 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
             return EspeakSpeechEngine::create(
                 RouteSet::folderWithSeparator(options().announcementFolder()) + u"readings.csv");
         };
+    if (!m_services.drawTicket)
+        m_services.drawTicket = &drawTicketThroughHost;
     QObject::connect(&m_terminationSignals, &TerminationSignals::requested,
                      [this] { operationPanel().quit(); });
 }
@@ -75,6 +98,8 @@ OperationPanel &Simulator::operationPanel()
         m_operationPanel = std::make_unique<OperationPanel>(m_panelWindow, options(), m_route,
                                                     *m_sound->player, m_services);
         m_panelWindow.setOperationPanel(m_operationPanel.get());
+        QObject::connect(&options(), &OptionsDialog::ticketPluginChanged, m_operationPanel.get(),
+                         &OperationPanel::showTicketPlugin);
     }
     return *m_operationPanel;
 }

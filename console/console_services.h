@@ -2,6 +2,7 @@
 
 #include "console/ticket_drawing.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -27,6 +28,8 @@ struct ConsoleServices
     std::function<void()> saveSettings;
     // The ticket plug-in's drawing into the preview picture.
     std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;
+    // The system's date and time, which the ticket carries: QDateTime::currentDateTime.
+    std::function<QDateTime()> now;
     // The end of the program once the quit's steps have run: QCoreApplication::exit.
     std::function<void()> endProgram;
 };

@@ -29,7 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,7 +38,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTime>
 #include <QTimer>
 
 #include <initializer_list>
@@ -52,11 +51,6 @@ const QString ApplicationTitle = QStringLiteral("ユナリオ");
 const QString WithoutSpeech = QStringLiteral("Windows Vista");
 // The twelve keys are clipped to (2, 2)-(28, 25) with 2 x 2 corners.
 const QRect KeyRegionRect{2, 2, 26, 23};
-
-QString today()
-{
-    return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-}
 
 } // namespace
 
@@ -80,6 +74,8 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
         m_services.lampTestWait = &BlockingWait::forMilliseconds;
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
+    if (!m_services.now)
+        m_services.now = &QDateTime::currentDateTime;
 
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
@@ -166,7 +162,7 @@ void OperationPanel::setRouteFromEntry(int index)
     }
     request.previewDate = m_options.previewDateChoice() == PreviewDateChoice::Fixed
         ? m_options.fixedPreviewDate()
-        : today();
+        : m_services.now().date().toString(QStringLiteral("MM-dd-yyyy"));
     RouteSet(m_route, *this).run(request);
 }
 
@@ -315,7 +311,8 @@ bool OperationPanel::showStop(int n)
                                                     m_options.informationDigits(),
                                                     m_route.RouteNumber))
         m_panel.fareCell(write.cell)->setValue(write.value);
-    const QString dateText = previewDateText(m_options.previewDateChoice(), QDate::currentDate(),
+    const QDateTime now = m_services.now();
+    const QString dateText = previewDateText(m_options.previewDateChoice(), now.date(),
                                              m_previewDate, m_options.fixedPreviewDate());
     m_ticketPreview->clear();
     if (m_options.ticketPreviewUsed() && m_services.drawTicket) {
@@ -323,7 +320,7 @@ bool OperationPanel::showStop(int n)
         ticket.pluginPath = m_options.ticketPluginPath();
         ticket.stopName = stop.StopName;
         ticket.dateText = dateText;
-        ticket.timeText = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
         ticket.routeNumber = m_route.routeFileName().left(9).toInt();
         ticket.ticketNumber = stop.TicketNumber;
         ticket.stopPosition = static_cast<qint16>(n);
@@ -383,6 +380,17 @@ void OperationPanel::onScrollBarChanged(int index)
     StopNameStrip *strip = m_panel.stopNameStrip();
     strip->setSpeed(static_cast<qint16>(m_scrollBars[0]->value()));
     strip->setScrollStartWait(m_scrollBars[1]->value());
+}
+
+void OperationPanel::showTicketPlugin()
+{
+    m_companyList->clear();
+    m_companyList->addItems(m_options.ticketCompanies());
+    // Qt chooses the first entry of a filled list; the panel's list starts with none chosen.
+    m_companyList->setCurrentIndex(-1);
+    const QSize size = m_options.ticketPreviewSize();
+    if (size.isValid())
+        m_ticketPreview->resize(size);
 }
 
 void OperationPanel::onPreviewToggled()

@@ -51,6 +51,8 @@ public:
 
     // Shows stop position n (1..301) on the whole display; false when n lies outside.
     bool showStop(int n) override;
+    // The loaded plug-in's companies in the company list, none chosen, and its preview size.
+    void showTicketPlugin();
     // One stop back (0) or forward (1) with its sound, then the stop shown; nothing at the ends.
     void stepStop(int index);
     // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night

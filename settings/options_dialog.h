@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resource_library/custom_colors.h"
+#include "resource_library/ticket_plugin_host.h"
 #include "settings/program_options.h"
 
 #include <QDialog>
@@ -47,6 +48,12 @@ public:
     // What a first run starts with: ticket numbers shown, in the panel model's colours.
     void setPanelDefaults();
     void setFareFolder(const QString &folder);
+    // Shows the plug-in at path on the page: its properties and remarks, and for the console
+    // its preview size and companies. 0, with nothing changed, when the path is empty or the
+    // file is no valid plug-in.
+    qint32 showPlugin(const QString &path);
+    // How a refused plug-in is reported; a critical QMessageBox until given.
+    void setErrorBox(std::function<void(QWidget *owner, const QString &text, const QString &title)> show);
 
     // The colour picker's custom colours, which the settings file keeps.
     CustomColors &customColors() { return m_customColors; }
@@ -62,9 +69,15 @@ public:
     QString fixedPreviewDate() const override;
     bool ticketPreviewUsed() const override;
     QString ticketPluginPath() const override;
+    QStringList ticketCompanies() const override { return m_pluginCompanies; }
+    QSize ticketPreviewSize() const override { return m_ticketPreviewSize; }
     quint32 ticketNumberColor(int backlightState) const override;
     PanelPictureSource panelPictureSource(int backlightState) const override;
     void edit() override;
+
+Q_SIGNALS:
+    // The plug-in's companies or preview size changed, for the console to show.
+    void ticketPluginChanged();
 
 public Q_SLOTS:
     // There is no cancel: Escape and the window's close do nothing, only "OK" closes.
@@ -98,6 +111,7 @@ private:
                             const QString &title);
     void pickFixedDate();
     void clearPlugin();
+    void pickPlugin();
     void confirm();
 
     Pickers &m_pickers;
@@ -151,4 +165,8 @@ private:
     QPlainTextEdit *m_pluginRemarksEdit = nullptr;
     std::array<QRadioButton *, 3> m_ticketDateOptions{};
     QLabel *m_fixedDateLabel = nullptr;
+    TicketPluginHost m_pluginHost;
+    QStringList m_pluginCompanies;
+    QSize m_ticketPreviewSize;
+    std::function<void(QWidget *, const QString &, const QString &)> m_showError;
 };

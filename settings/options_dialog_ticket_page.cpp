@@ -3,12 +3,16 @@
 #include "resource_library/pickers.h"
 #include "settings/fixed_date_text.h"
 #include "settings/option_page_parts.h"
+#include "settings/plugin_property_lines.h"
+#include "text/cp932_codec.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -18,6 +22,20 @@ using namespace OptionPageParts;
 namespace {
 
 const QColor Surface{0xC0, 0xC0, 0xC0};
+const QString PluginErrorTitle = QStringLiteral("プラグインロードエラー");
+
+// The thin cross of a window's close box, drawn here since no symbol font is at hand.
+QIcon crossIcon()
+{
+    QPixmap cross(9, 9);
+    cross.fill(Qt::transparent);
+    QPainter painter(&cross);
+    painter.setPen(QPen(Qt::black, 1.6));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawLine(QPointF(1, 1), QPointF(8, 8));
+    painter.drawLine(QPointF(8, 1), QPointF(1, 8));
+    return QIcon(cross);
+}
 
 } // namespace
 
@@ -39,8 +57,10 @@ void OptionsDialog::buildTicketPage(QGroupBox *page)
                       0, 0, 1, 2);
     m_pluginPathEdit = named(new QLineEdit(m_pluginFrame), QStringLiteral("txtSeiriPlgDir"));
     QPushButton *pick = browseButton(QStringLiteral("Command1"), m_pluginFrame);
-    // Marlett's "r", the cross of a close box.
-    auto *clear = named(new QPushButton(QStringLiteral("×"), m_pluginFrame), QStringLiteral("Command11"));
+    connect(pick, &QPushButton::clicked, this, &OptionsDialog::pickPlugin);
+    auto *clear = named(new QPushButton(m_pluginFrame), QStringLiteral("Command11"));
+    clear->setIcon(crossIcon());
+    clear->setToolTip(QStringLiteral("プラグインの指定を解除します"));
     clear->setAutoDefault(false);
     clear->setFixedWidth(26);
     connect(clear, &QPushButton::clicked, this, &OptionsDialog::clearPlugin);
@@ -109,6 +129,49 @@ void OptionsDialog::buildTicketPage(QGroupBox *page)
         frame->hide();
     }
     connect(m_ticketPreviewCheck, &QCheckBox::toggled, this, &OptionsDialog::showPluginFrames);
+    m_showError = [](QWidget *owner, const QString &text, const QString &title) {
+        QMessageBox::critical(owner, title, text, QMessageBox::Ok);
+    };
+}
+
+void OptionsDialog::setErrorBox(std::function<void(QWidget *, const QString &, const QString &)> show)
+{
+    m_showError = std::move(show);
+}
+
+qint32 OptionsDialog::showPlugin(const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    // The host takes the path in code page 932; a path that cannot be written so names no
+    // file it could open.
+    const Cp932Codec codec;
+    const Cp932Codec::Encoded encoded = codec.encode(path);
+    PlgInfo info;
+    if (!encoded.ok() || m_pluginHost.pluginInfo(encoded.bytes, info) == 0)
+        return 0;
+    m_pluginRemarksEdit->setPlainText(m_pluginHost.remarks(encoded.bytes));
+    m_pluginPropertiesList->clear();
+    m_pluginPropertiesList->addItems(pluginPropertyLines(info));
+    m_ticketPreviewSize = QSize(info.PreviewWidth, info.PreviewHeight);
+    if (info.CorpCount > 0)
+        m_pluginCompanies << m_pluginHost.companies(encoded.bytes);
+    Q_EMIT ticketPluginChanged();
+    return 1;
+}
+
+void OptionsDialog::pickPlugin()
+{
+    const QString path = m_pickers.pickFile(this, 0, pickerFilter({u"整理券プラグイン(*.4SP)", u"*.4SP"}),
+                                            QString(), QStringLiteral("プラグインの選択"));
+    if (path.isEmpty())
+        return;
+    m_pluginCompanies.clear();
+    Q_EMIT ticketPluginChanged();
+    if (showPlugin(path) != 0)
+        m_pluginPathEdit->setText(path);
+    else
+        m_showError(this, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), PluginErrorTitle);
 }
 
 void OptionsDialog::showPluginFrames()

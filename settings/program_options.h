@@ -2,7 +2,9 @@
 
 #include "main_window/stop_display.h"
 
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The sound files of the options, by the event they sound for.
@@ -60,6 +62,10 @@ public:
     virtual QString fixedPreviewDate() const = 0;
     virtual bool ticketPreviewUsed() const = 0;
     virtual QString ticketPluginPath() const = 0;
+    // The company names the loaded plug-in offers for the console's list.
+    virtual QStringList ticketCompanies() const = 0;
+    // The preview's size the loaded plug-in asks for; invalid until a plug-in is loaded.
+    virtual QSize ticketPreviewSize() const = 0;
     // Backlight state 0..2 (OFF, ON1, ON2); colours are 0x00BBGGRR.
     virtual quint32 ticketNumberColor(int backlightState) const = 0;
     virtual PanelPictureSource panelPictureSource(int backlightState) const = 0;

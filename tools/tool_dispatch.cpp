@@ -7,6 +7,7 @@
 #include "tools/render_command.h"
 #include "tools/say_command.h"
 #include "tools/strip_command.h"
+#include "tools/ticket_command.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr Subcommand Subcommands[] = {
     {u"render", RenderCommand::Usage, RenderCommand::run},
     {u"announce", AnnounceCommand::Usage, AnnounceCommand::run},
     {u"say", SayCommand::Usage, SayCommand::run},
+    {u"ticket", TicketCommand::Usage, TicketCommand::run},
 };
 
 ToolResult usageError(const QString &problem)

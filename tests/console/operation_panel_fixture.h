@@ -121,6 +121,7 @@ protected:
         given.saveSettings = [this] { log << QStringLiteral("SaveIni"); };
         given.endProgram = [this] { log << QStringLiteral("end"); };
         given.drawTicket = [this](const TicketDrawing &ticket, QImage &) { tickets << ticket; };
+        given.now = [this] { return clock(); };
         return given;
     }
 
@@ -138,6 +139,7 @@ protected:
     FakeMessageDialog messageDialog;
     QList<int> pauses;
     QList<TicketDrawing> tickets;
+    std::function<QDateTime()> clock = &QDateTime::currentDateTime;
     std::function<void()> duringPause;
     FakeSpeechEngine *speech = nullptr;
     OperationPanel operationPanel{panelWindow, options, route, sound, services()};

@@ -1,0 +1,73 @@
+#include "tests/console/operation_panel_fixture.h"
+#include "tests/resource_library/ticket_plugin_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace {
+
+class OperationPanelTicketTest : public OperationPanelTest
+{
+protected:
+    OperationPanelTicketTest()
+    {
+        child<QCheckBox>(options, u"chkUseSeiriPrev"_qs)->setChecked(true);
+    }
+
+    void chooseDate(int option) { child<QRadioButton>(options, u"Option4(" + QString::number(option) + u')')->setChecked(true); }
+    void stepForward() { control<QPushButton>(u"Command2(1)"_qs)->click(); }
+};
+
+TEST_F(OperationPanelTicketTest, TheDateKeptAtRouteSetOutlastsMidnightAndTodaysDoesNot)
+{
+    clock = [] { return QDateTime(QDate(2026, 12, 19), QTime(23, 59, 50)); };
+    chooseDate(1);
+    setRoute({1, 2}, {1});
+    ASSERT_EQ(tickets.size(), 1);
+    EXPECT_EQ(tickets.back().dateText, u"12-19-2026"_qs);
+    EXPECT_EQ(tickets.back().timeText, u"23:59:50"_qs);
+
+    clock = [] { return QDateTime(QDate(2026, 12, 20), QTime(0, 0, 5)); };
+    stepForward();
+    EXPECT_EQ(tickets.back().dateText, u"12-19-2026"_qs);
+    EXPECT_EQ(tickets.back().timeText, u"00:00:05"_qs);
+
+    chooseDate(0);
+    stepForward();
+    EXPECT_EQ(tickets.back().dateText, u"12-20-2026"_qs);
+
+    chooseDate(1);
+    setRoute({1, 2}, {1});
+    EXPECT_EQ(tickets.back().dateText, u"12-20-2026"_qs);
+}
+
+TEST_F(OperationPanelTicketTest, TheFixedDateIsTheLabelsWhateverTheDay)
+{
+    clock = [] { return QDateTime(QDate(2030, 1, 1), QTime(12, 0)); };
+    child<QLabel>(options, u"Label10"_qs)->setText(u"2024/03/05"_qs);
+    chooseDate(2);
+    setRoute({1, 2}, {1});
+    EXPECT_EQ(tickets.back().dateText, u"2024/03/05"_qs);
+}
+
+TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithNoneChosenAndTheChoiceReachesTheTicket)
+{
+    QTemporaryDir dir;
+    const QString plugin = writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()));
+    ASSERT_NE(options.showPlugin(plugin), 0);
+    operationPanel.showTicketPlugin();
+    auto *companies = control<QComboBox>(u"Combo1"_qs);
+    ASSERT_EQ(companies->count(), 2);
+    EXPECT_EQ(companies->itemText(1), u"乙バス"_qs);
+    EXPECT_EQ(companies->currentIndex(), -1);
+    EXPECT_EQ(control<QWidget>(u"picSeirikenPrev"_qs)->size(), QSize(120, 80));
+
+    setRoute({1, 2}, {1});
+    EXPECT_EQ(tickets.back().companyIndex, -1);
+    companies->setCurrentIndex(1);
+    stepForward();
+    EXPECT_EQ(tickets.back().companyIndex, 1);
+}
+
+} // namespace

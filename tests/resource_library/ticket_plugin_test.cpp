@@ -1,0 +1,282 @@
+#include "resource_library/ticket_painting.h"
+#include "resource_library/ticket_plugin.h"
+#include "resource_library/ticket_plugin_host.h"
+#include "resource_library/ticket_template.h"
+#include "tests/resource_library/ticket_plugin_fixture.h"
+#include "text/cp932_codec.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject item(const QJsonObject &plugin, int index)
+{
+    return plugin[u"ticket"_qs][u"items"_qs].toArray().at(index).toObject();
+}
+
+// Sets one field of item index of the ticket's list.
+void setItemField(QJsonObject &plugin, int index, const QString &key, const QJsonValue &value)
+{
+    QJsonObject ticket = plugin[u"ticket"_qs].toObject();
+    QJsonArray items = ticket[u"items"_qs].toArray();
+    QJsonObject changed = items.at(index).toObject();
+    if (value.isUndefined())
+        changed.remove(key);
+    else
+        changed.insert(key, value);
+    items.replace(index, changed);
+    ticket.insert(u"items"_qs, items);
+    plugin.insert(u"ticket"_qs, ticket);
+}
+
+void setIn(QJsonObject &plugin, const QString &part, const QString &key, const QJsonValue &value)
+{
+    QJsonObject inner = plugin[part].toObject();
+    if (value.isUndefined())
+        inner.remove(key);
+    else
+        inner.insert(key, value);
+    plugin.insert(part, inner);
+}
+
+struct MalformedCase
+{
+    const char *name;
+    std::function<void(QJsonObject &)> spoil;
+};
+
+const MalformedCase MalformedCases[] = {
+    {"unknown version", [](QJsonObject &p) { p.insert(u"version"_qs, 2); }},
+    {"version missing", [](QJsonObject &p) { p.remove(u"version"_qs); }},
+    {"version as text", [](QJsonObject &p) { p.insert(u"version"_qs, u"1"_qs); }},
+    {"unknown top field", [](QJsonObject &p) { p.insert(u"script"_qs, u"rm -rf"_qs); }},
+    {"info value missing", [](QJsonObject &p) { setIn(p, u"info"_qs, u"CorpCount"_qs, QJsonValue::Undefined); }},
+    {"info value as text", [](QJsonObject &p) { setIn(p, u"info"_qs, u"CanPrintDate"_qs, u"1"_qs); }},
+    {"info value fractional", [](QJsonObject &p) { setIn(p, u"info"_qs, u"BarcodeCount"_qs, 1.5); }},
+    {"info value beyond 32 bits", [](QJsonObject &p) { setIn(p, u"info"_qs, u"MaxRouteNumber"_qs, 4294967296.0); }},
+    {"preview width 0", [](QJsonObject &p) { setIn(p, u"info"_qs, u"PreviewWidth"_qs, 0); }},
+    {"preview height 2001", [](QJsonObject &p) { setIn(p, u"info"_qs, u"PreviewHeight"_qs, 2001); }},
+    {"unknown info field", [](QJsonObject &p) { setIn(p, u"info"_qs, u"Extra"_qs, 1); }},
+    {"remarks missing", [](QJsonObject &p) { p.remove(u"remarks"_qs); }},
+    {"companies not a list", [](QJsonObject &p) { p.insert(u"companies"_qs, u"甲交通"_qs); }},
+    {"company not a text", [](QJsonObject &p) { p.insert(u"companies"_qs, QJsonArray{1}); }},
+    {"101 companies", [](QJsonObject &p) {
+         QJsonArray many;
+         for (int i = 0; i < 101; ++i)
+             many.append(QString::number(i));
+         p.insert(u"companies"_qs, many);
+     }},
+    {"ticket width 2001", [](QJsonObject &p) { setIn(p, u"ticket"_qs, u"width"_qs, 2001); }},
+    {"ticket height 0", [](QJsonObject &p) { setIn(p, u"ticket"_qs, u"height"_qs, 0); }},
+    {"paper not a colour", [](QJsonObject &p) { setIn(p, u"ticket"_qs, u"paper"_qs, u"white"_qs); }},
+    {"1001 items", [](QJsonObject &p) {
+         QJsonArray many;
+         for (int i = 0; i < 1001; ++i)
+             many.append(item(p, 0));
+         setIn(p, u"ticket"_qs, u"items"_qs, many);
+     }},
+    {"item not an object", [](QJsonObject &p) { setIn(p, u"ticket"_qs, u"items"_qs, QJsonArray{3}); }},
+    {"unknown item type", [](QJsonObject &p) { setItemField(p, 0, u"type"_qs, u"circle"_qs); }},
+    {"text without its size", [](QJsonObject &p) { setItemField(p, 0, u"size"_qs, QJsonValue::Undefined); }},
+    {"rotation 45", [](QJsonObject &p) { setItemField(p, 0, u"rotation"_qs, 45); }},
+    {"face not a Japanese face", [](QJsonObject &p) { setItemField(p, 0, u"face"_qs, u"Arial"_qs); }},
+    {"bold as number", [](QJsonObject &p) { setItemField(p, 0, u"bold"_qs, 1); }},
+    {"unknown alignment", [](QJsonObject &p) { setItemField(p, 0, u"align"_qs, u"justify"_qs); }},
+    {"unknown template field", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{fare}"_qs); }},
+    {"template brace open", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{ticket"_qs); }},
+    {"template width on a text", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{stop_name:3}"_qs); }},
+    {"item outside the ticket", [](QJsonObject &p) { setItemField(p, 0, u"x"_qs, 2001); }},
+    {"unknown item field", [](QJsonObject &p) { setItemField(p, 0, u"onclick"_qs, u"x"_qs); }},
+    {"unknown symbology", [](QJsonObject &p) { setItemField(p, 1, u"symbology"_qs, u"qr"_qs); }},
+    {"barcode without data", [](QJsonObject &p) { setItemField(p, 1, u"data"_qs, QJsonValue::Undefined); }},
+};
+
+class MalformedPlugin : public ::testing::TestWithParam<MalformedCase>
+{
+};
+
+TEST_P(MalformedPlugin, IsRefusedWithItsPlaceAndTheHostGivesZero)
+{
+    QJsonObject plugin = validPluginObject();
+    GetParam().spoil(plugin);
+    QString error;
+    EXPECT_FALSE(TicketPlugin::parse(pluginJson(plugin), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = writePluginFile(dir.filePath(u"bad.4SP"_qs), pluginJson(plugin));
+    PlgInfo info;
+    EXPECT_EQ(TicketPluginHost().pluginInfo(path.toUtf8(), info), 0);
+    EXPECT_EQ(info.CorpCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedPlugin, ::testing::ValuesIn(MalformedCases),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(TicketPlugin, TheValidFixtureIsRead)
+{
+    QString error;
+    const std::optional<TicketPlugin> plugin = TicketPlugin::parse(pluginJson(validPluginObject()), &error);
+    ASSERT_TRUE(plugin) << error.toStdString();
+    EXPECT_EQ(plugin->info.MaxRouteNumber, 999);
+    EXPECT_EQ(plugin->companies, QStringList({u"甲交通"_qs, u"乙バス"_qs}));
+    EXPECT_EQ(plugin->size, QSize(120, 80));
+    EXPECT_EQ(plugin->items.size(), 2U);
+}
+
+TEST(TicketPlugin, BytesThatAreNoJsonObjectAreRefused)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("[1, 2]"), QByteArray("{\"version\": 1"),
+                                    QByteArray("\xff\xfe\x00", 3), QByteArray(5000, '[')}) {
+        QString error;
+        EXPECT_FALSE(TicketPlugin::parse(bytes, &error)) << bytes.left(20).toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(TicketPlugin, AFileOverOneMebibyteIsRefusedEvenWhenValid)
+{
+    QTemporaryDir dir;
+    QByteArray padded = pluginJson(validPluginObject());
+    padded.append(QByteArray(TicketPlugin::MaxFileBytes - padded.size() + 1, ' '));
+    QString error;
+    EXPECT_FALSE(TicketPlugin::readFile(writePluginFile(dir.filePath(u"big.4SP"_qs), padded), &error));
+    EXPECT_EQ(error, u"larger than 1 MiB"_qs);
+    padded.chop(1);
+    EXPECT_TRUE(TicketPlugin::readFile(writePluginFile(dir.filePath(u"big.4SP"_qs), padded), &error));
+}
+
+TEST(TicketPlugin, AFolderIsNoPlugin)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(TicketPlugin::readFile(dir.path(), &error));
+    EXPECT_EQ(error, u"not a regular file"_qs);
+}
+
+TEST(TicketTemplate, ExpandsEveryFieldAndItsForms)
+{
+    struct Row
+    {
+        const char16_t *source;
+        const char16_t *expected;
+    };
+    const Row rows[] = {
+        {u"{stop_name}乗車", u"駅前乗車"},
+        {u"{date} {time}", u"12-19-2026 08:15:00"},
+        {u"{route}/{route:4}", u"12/0012"},
+        {u"{ticket}|{ticket:3}|{ticket_wide}|{ticket_wide:2}", u"7|007|７|０７"},
+        {u"{stop:3}", u"042"},
+        {u"{company}", u"乙バス"},
+        {u"{{ticket}}", u"{ticket}"},
+    };
+    const TicketFields fields{u"駅前"_qs, u"12-19-2026"_qs, u"08:15:00"_qs, 12, 7, 42, u"乙バス"_qs};
+    for (const Row &row : rows) {
+        QString error;
+        const std::optional<TicketTemplate> parsed = TicketTemplate::parse(QString::fromUtf16(row.source), &error);
+        ASSERT_TRUE(parsed) << error.toStdString();
+        EXPECT_EQ(parsed->expand(fields), QString::fromUtf16(row.expected));
+    }
+}
+
+class TicketHost : public ::testing::Test
+{
+protected:
+    QByteArray pluginPath(const QJsonObject &plugin)
+    {
+        return Cp932Codec().encode(writePluginFile(dir.filePath(u"整理券.4SP"_qs), pluginJson(plugin))).bytes;
+    }
+
+    QImage draw(const QByteArray &path, qint16 ticket, qint16 company = -1)
+    {
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        TicketPluginHost().drawTicket(path, picture, "stop", "12-19-2026", "08:15:00", 12, ticket, 3, company);
+        return picture;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(TicketHost, GivesTheInfoRemarksAndCompaniesOfACodePagePath)
+{
+    const QByteArray path = pluginPath(validPluginObject());
+    PlgInfo info;
+    EXPECT_NE(TicketPluginHost().pluginInfo(path, info), 0);
+    EXPECT_EQ(info.PreviewWidth, 120);
+    EXPECT_EQ(info.CorpCount, 2);
+    EXPECT_EQ(TicketPluginHost().remarks(path), u"試験用"_qs);
+    EXPECT_EQ(TicketPluginHost().companies(path), QStringList({u"甲交通"_qs, u"乙バス"_qs}));
+}
+
+TEST_F(TicketHost, TheBarcodeChangesWithTheTicketNumber)
+{
+    const QByteArray path = pluginPath(validPluginObject());
+    const QRect bars(0, 45, 120, 30);
+    const QImage seven = draw(path, 7).copy(bars);
+    const QImage eight = draw(path, 8).copy(bars);
+    int dark = 0;
+    for (int x = 0; x < seven.width(); ++x)
+        dark += qGray(seven.pixel(x, 15)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 20);
+    EXPECT_NE(seven, eight);
+}
+
+TEST_F(TicketHost, DataItsSymbologyCannotCarryLeavesTheBarcodeOut)
+{
+    QJsonObject plugin = validPluginObject();
+    setItemField(plugin, 1, u"data"_qs, u"{stop_name}"_qs);  // Codabar needs its A..D ends
+    const QImage picture = draw(pluginPath(plugin), 7);
+    EXPECT_EQ(picture.copy(0, 45, 120, 30), draw(pluginPath(plugin), 8).copy(0, 45, 120, 30));
+    for (int x = 0; x < 120; ++x)
+        ASSERT_EQ(picture.pixel(x, 60), qRgb(255, 255, 255));
+}
+
+TEST_F(TicketHost, TheChosenCompanyIsPrintedAndNoneMeansTheFirst)
+{
+    QJsonObject plugin = validPluginObject();
+    setItemField(plugin, 0, u"text"_qs, u"{company}"_qs);
+    const QByteArray path = pluginPath(plugin);
+    EXPECT_EQ(draw(path, 1, -1), draw(path, 1, 0));
+    EXPECT_NE(draw(path, 1, 1), draw(path, 1, 0));
+}
+
+TEST_F(TicketHost, AnInvalidFileDrawsNothing)
+{
+    QJsonObject plugin = validPluginObject();
+    plugin.insert(u"version"_qs, 9);
+    QImage blank(120, 80, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_EQ(draw(pluginPath(plugin), 7), blank);
+    EXPECT_EQ(draw(QByteArray(), 7), blank);
+}
+
+TEST(SamplePlugins, EveryOneIsValidAndTheBarcodeTicketOffersThreeCompanies)
+{
+    const QDir samples(QStringLiteral(UNARIO_PLUGINS_DIR));
+    const QStringList files = samples.entryList({u"*.4SP"_qs}, QDir::Files);
+    ASSERT_GE(files.size(), 2);
+    for (const QString &file : files) {
+        QString error;
+        EXPECT_TRUE(TicketPlugin::readFile(samples.filePath(file), &error)) << file.toStdString() << ": " << error.toStdString();
+    }
+    QString error;
+    const std::optional<TicketPlugin> barcode = TicketPlugin::readFile(samples.filePath(u"barcode_ticket.4SP"_qs), &error);
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->companies.size(), 3);
+    EXPECT_EQ(barcode->info.CorpCount, 3);
+}
+
+} // namespace
