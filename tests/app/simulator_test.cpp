@@ -1,5 +1,8 @@
 #include "app/simulator.h"
 
+#include "console/operation_panel.h"
+#include "console/picture_box.h"
+
 #include "announce/speech_engine.h"
 
 #include "controls/segment_digit.h"
@@ -10,6 +13,8 @@
 #include "support/child_widget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -119,5 +124,35 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationRequest, ::testing::Values(SIGTERM,
                          [](const auto &info) {
                              return std::string(info.param == SIGTERM ? "Term" : "Interrupt");
                          });
+
+// The whole way a ticket takes: a sample plug-in chosen in the options, a sample route set on the
+// console, and the preview drawing the ticket of every stop it steps to.
+TEST(Simulator, ThePreviewDrawsTheTicketOfEveryStop)
+{
+    ConsoleServices services;
+    services.lampTestWait = [](int) {};
+    services.createSpeechEngine = []() -> std::unique_ptr<SpeechEngine> { return nullptr; };
+    Simulator simulator(services);
+    simulator.start();
+    OptionsDialog &options = simulator.options();
+    const QString plugin = QStringLiteral(UNARIO_PLUGINS_DIR "/barcode_ticket.4SP");
+    child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
+    ASSERT_NE(options.showPlugin(plugin), 0);
+    options.setFareFolder(QStringLiteral(UNARIO_SAMPLES_DIR));
+
+    OperationPanel &console = simulator.operationPanel();
+    EXPECT_EQ(child<QComboBox>(console, QStringLiteral("Combo1"))->count(), 3);
+    console.setRoute(QStringLiteral("12"), QStringLiteral("1"), false);
+    const auto *preview = child<PictureBox>(console, QStringLiteral("picSeirikenPrev"));
+    QImage white(preview->image().size(), preview->image().format());
+    white.fill(Qt::white);
+    const QImage first = preview->image();
+    EXPECT_NE(first, white);
+    console.stepStop(1);
+    const QImage second = preview->image();
+    EXPECT_NE(second, white);
+    EXPECT_NE(second, first);
+}
 
 } // namespace
