@@ -1,5 +1,6 @@
 #include "text/cp932_codec.h"
 
+#include <array>
 #include <cerrno>
 #include <stdexcept>
 
@@ -15,6 +16,63 @@ iconv_t openConverter(const char *to, const char *from)
     return cd;
 }
 
+// What code page 932 reads each byte and each pair of a lead byte and any byte as, NoCharacter
+// where it reads nothing. Taken once from iconv itself, so reading a text is a lookup per
+// character instead of a conversion call per text.
+class DecodeTable
+{
+public:
+    static constexpr char16_t NoCharacter = 0xFFFF;
+
+    DecodeTable()
+    {
+        const iconv_t cd = openConverter("UTF-16LE", "CP932");
+        for (int byte = 0; byte < 256; ++byte) {
+            if (!Cp932Codec::isLeadByte(static_cast<unsigned char>(byte))) {
+                const char single[] = {static_cast<char>(byte)};
+                m_single[static_cast<size_t>(byte)] = convert(cd, single, 1);
+                continue;
+            }
+            for (int trail = 0; trail < 256; ++trail) {
+                const char pair[] = {static_cast<char>(byte), static_cast<char>(trail)};
+                m_pairs[index(static_cast<unsigned char>(byte), static_cast<unsigned char>(trail))] =
+                    convert(cd, pair, 2);
+            }
+        }
+        iconv_close(cd);
+    }
+
+    char16_t single(unsigned char byte) const { return m_single[byte]; }
+    char16_t pair(unsigned char lead, unsigned char trail) const { return m_pairs[index(lead, trail)]; }
+
+private:
+    static size_t index(unsigned char lead, unsigned char trail) { return size_t{lead} << 8 | trail; }
+
+    // One character from exactly these bytes, else NoCharacter.
+    static char16_t convert(iconv_t cd, const char *bytes, size_t length)
+    {
+        char16_t unit[2] = {};
+        char *in = const_cast<char *>(bytes);
+        size_t inLeft = length;
+        char *out = reinterpret_cast<char *>(unit);
+        size_t outLeft = sizeof unit;
+        const size_t converted = iconv(cd, &in, &inLeft, &out, &outLeft);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (converted == static_cast<size_t>(-1) || inLeft != 0 || outLeft != sizeof unit - 2)
+            return NoCharacter;
+        return unit[0];
+    }
+
+    std::array<char16_t, 256> m_single{};
+    std::array<char16_t, 65536> m_pairs{};
+};
+
+const DecodeTable &decodeTable()
+{
+    static const DecodeTable table;
+    return table;
+}
+
 } // namespace
 
 QString Cp932Codec::Encoded::failedCharDescription() const
@@ -26,14 +84,12 @@ QString Cp932Codec::Encoded::failedCharDescription() const
 
 Cp932Codec::Cp932Codec()
     : m_toCp932(openConverter("CP932", "UTF-16LE"))
-    , m_fromCp932(openConverter("UTF-16LE", "CP932"))
 {
 }
 
 Cp932Codec::~Cp932Codec()
 {
     iconv_close(m_toCp932);
-    iconv_close(m_fromCp932);
 }
 
 bool Cp932Codec::isLeadByte(unsigned char byte)
@@ -74,29 +130,30 @@ Cp932Codec::Encoded Cp932Codec::encode(QStringView text) const
 
 QString Cp932Codec::decodeImpl(QByteArrayView bytes, bool *valid) const
 {
+    const DecodeTable &table = decodeTable();
     *valid = true;
     QString text(bytes.size(), Qt::Uninitialized);
-    char *in = const_cast<char *>(bytes.data());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    char *out = reinterpret_cast<char *>(text.data());
-    char *const outStart = out;
-    size_t outLeft = static_cast<size_t>(text.size()) * 2;
-    while (inLeft > 0) {
-        if (iconv(m_fromCp932, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
-            break;
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    char16_t *const outStart = out;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const bool hasNext = at + 1 < bytes.size();
+        const auto next = hasNext ? static_cast<unsigned char>(bytes[at + 1]) : 0;
+        const bool lead = isLeadByte(byte);
+        const char16_t character = !lead ? table.single(byte)
+            : hasNext                    ? table.pair(byte, next)
+                                         : DecodeTable::NoCharacter;
+        if (character != DecodeTable::NoCharacter) {
+            *out++ = character;
+            at += lead ? 2 : 1;
+            continue;
+        }
         *valid = false;
-        iconv(m_fromCp932, nullptr, nullptr, nullptr, nullptr);
         // Skip the bad sequence: a lead byte takes a trail byte with it when one follows.
-        const auto lead = static_cast<unsigned char>(*in);
-        const size_t skip = isLeadByte(lead) && inLeft >= 2
-                && isTrailByte(static_cast<unsigned char>(in[1])) ? 2 : 1;
-        in += skip;
-        inLeft -= skip;
-        *reinterpret_cast<char16_t *>(out) = kReplacement;
-        out += 2;
-        outLeft -= 2;
+        at += lead && hasNext && isTrailByte(next) ? 2 : 1;
+        *out++ = kReplacement;
     }
-    text.resize((out - outStart) / 2);
+    text.resize(out - outStart);
     return text;
 }
 

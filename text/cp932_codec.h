@@ -51,5 +51,4 @@ private:
     QString decodeImpl(QByteArrayView bytes, bool *valid) const;
 
     iconv_t m_toCp932;
-    iconv_t m_fromCp932;
 };
