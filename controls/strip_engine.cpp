@@ -107,8 +107,22 @@ void StripEngine::setForeColor(quint32 value)
 
 void StripEngine::setSpeed(qint16 value)
 {
+    // The steps due so far go at the speed of their time; the clock then waits for the new one.
+    catchUpScroll();
+    storeSpeed(value);
+    catchUpScroll();
+}
+
+void StripEngine::storeSpeed(qint16 value)
+{
     m_speed = value;
     Q_EMIT propertyChanged(SpeedKey);
+}
+
+void StripEngine::catchUpScroll()
+{
+    if (m_scroll)
+        m_clock->tickNow();
 }
 
 void StripEngine::setScrollStartWait(qint32 value)
@@ -125,10 +139,13 @@ void StripEngine::setMode(qint16 value)
 
 void StripEngine::setAppearance(qint16 value)
 {
+    // The frame's height decides where a pass ends.
+    catchUpScroll();
     m_appearance = value;
     eraseNamePicture(m_namePicture.height());
     m_viewSize = value != 0 ? QSize(37, 195) : QSize(35, 185);
     Q_EMIT viewChanged();
+    catchUpScroll();
     Q_EMIT propertyChanged(AppearanceKey);
 }
 
@@ -184,7 +201,8 @@ void StripEngine::showName(const QString &text)
 
 void StripEngine::startClock()
 {
-    m_clock->start([this](std::chrono::microseconds elapsed) { m_scroll->advance(elapsed); });
+    m_clock->start(
+        [this](std::chrono::microseconds elapsed) { return m_scroll->advance(elapsed); });
 }
 
 void StripEngine::holdScroll()

@@ -89,6 +89,8 @@ private:
     void moveNamePicture(int top);
     void stopScroll();
     void startClock();
+    void storeSpeed(qint16 value);
+    void catchUpScroll();
 
     std::unique_ptr<ScrollClock> m_clock;
     Cp932Codec m_codec;
