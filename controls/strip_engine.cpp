@@ -1,7 +1,6 @@
 #include "controls/strip_engine.h"
 
 #include "controls/dot_copy.h"
-#include "controls/dot_fonts.h"
 #include "controls/strip_cell_rule.h"
 #include "controls/strip_font_choice.h"
 #include "controls/strip_layout.h"
@@ -163,13 +162,15 @@ void StripEngine::setFontBold(bool value)
 
 void StripEngine::drawDot16(qint32 x, qint32 y, const QString &text)
 {
-    m_cellScratch.erase();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        m_cellScratch.erase();
         return;
+    }
     const StripCellRule rule = stripCellRule(text, m_fontMode);
     const StripFont face = stripFontFor(firstCharacterCode(m_codec, rule.text), m_fontMode);
-    m_cellScratch.draw(rule.text, dotFont(face, m_fontBold), rule.offset);
-    copyGlyphDots(m_cellScratch.glyph(), m_namePicture, QPoint(x, y), rule.transposed, dotRgb());
+    const GlyphBitmap glyph = m_drawnCells.draw(m_cellScratch, rule.text, face, m_fontBold,
+                                                rule.offset);
+    copyGlyphDots(glyph, m_namePicture, QPoint(x, y), rule.transposed, dotRgb());
     Q_EMIT namePictureChanged();
 }
 
