@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cstring>
+
 GlyphRasterizer::GlyphRasterizer()
     // A one-bit image would need its own colour table; a threshold over RGB32 is simpler.
     : m_image(GlyphBitmap::Size, GlyphBitmap::Size, QImage::Format_RGB32)
@@ -21,6 +23,11 @@ void GlyphRasterizer::draw(const QString &text, const QFont &font, QPoint offset
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(offset.x(), offset.y() + QFontMetrics(font).ascent(), text);
+}
+
+void GlyphRasterizer::putBack(const QImage &drawn)
+{
+    std::memcpy(m_image.bits(), drawn.constBits(), static_cast<size_t>(m_image.sizeInBytes()));
 }
 
 GlyphBitmap GlyphRasterizer::glyph() const

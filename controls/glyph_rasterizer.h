@@ -19,6 +19,8 @@ public:
     // Draws the text with its top-left corner at the offset; two half-width characters stand
     // side by side. Draws over what is there.
     void draw(const QString &text, const QFont &font, QPoint offset);
+    // Makes the picture one drawn before, copied into its own pixels.
+    void putBack(const QImage &drawn);
 
     GlyphBitmap glyph() const;
     const QImage &image() const { return m_image; }

@@ -1,7 +1,6 @@
 #include "controls/strip_engine.h"
 
 #include "controls/dot_copy.h"
-#include "controls/dot_fonts.h"
 #include "controls/strip_cell_rule.h"
 #include "controls/strip_font_choice.h"
 #include "controls/strip_layout.h"
@@ -107,8 +106,22 @@ void StripEngine::setForeColor(quint32 value)
 
 void StripEngine::setSpeed(qint16 value)
 {
+    // The steps due so far go at the speed of their time; the clock then waits for the new one.
+    catchUpScroll();
+    storeSpeed(value);
+    catchUpScroll();
+}
+
+void StripEngine::storeSpeed(qint16 value)
+{
     m_speed = value;
     Q_EMIT propertyChanged(SpeedKey);
+}
+
+void StripEngine::catchUpScroll()
+{
+    if (m_scroll)
+        m_clock->tickNow();
 }
 
 void StripEngine::setScrollStartWait(qint32 value)
@@ -125,10 +138,13 @@ void StripEngine::setMode(qint16 value)
 
 void StripEngine::setAppearance(qint16 value)
 {
+    // The frame's height decides where a pass ends.
+    catchUpScroll();
     m_appearance = value;
     eraseNamePicture(m_namePicture.height());
     m_viewSize = value != 0 ? QSize(37, 195) : QSize(35, 185);
     Q_EMIT viewChanged();
+    catchUpScroll();
     Q_EMIT propertyChanged(AppearanceKey);
 }
 
@@ -146,13 +162,15 @@ void StripEngine::setFontBold(bool value)
 
 void StripEngine::drawDot16(qint32 x, qint32 y, const QString &text)
 {
-    m_cellScratch.erase();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        m_cellScratch.erase();
         return;
+    }
     const StripCellRule rule = stripCellRule(text, m_fontMode);
     const StripFont face = stripFontFor(firstCharacterCode(m_codec, rule.text), m_fontMode);
-    m_cellScratch.draw(rule.text, dotFont(face, m_fontBold), rule.offset);
-    copyGlyphDots(m_cellScratch.glyph(), m_namePicture, QPoint(x, y), rule.transposed, dotRgb());
+    const GlyphBitmap glyph = m_drawnCells.draw(m_cellScratch, rule.text, face, m_fontBold,
+                                                rule.offset);
+    copyGlyphDots(glyph, m_namePicture, QPoint(x, y), rule.transposed, dotRgb());
     Q_EMIT namePictureChanged();
 }
 
@@ -184,7 +202,8 @@ void StripEngine::showName(const QString &text)
 
 void StripEngine::startClock()
 {
-    m_clock->start([this](std::chrono::microseconds elapsed) { m_scroll->advance(elapsed); });
+    m_clock->start(
+        [this](std::chrono::microseconds elapsed) { return m_scroll->advance(elapsed); });
 }
 
 void StripEngine::holdScroll()

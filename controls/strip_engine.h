@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/glyph_cache.h"
 #include "controls/glyph_rasterizer.h"
 #include "controls/scroll_clock.h"
 #include "controls/strip_scroll.h"
@@ -89,6 +90,8 @@ private:
     void moveNamePicture(int top);
     void stopScroll();
     void startClock();
+    void storeSpeed(qint16 value);
+    void catchUpScroll();
 
     std::unique_ptr<ScrollClock> m_clock;
     Cp932Codec m_codec;
@@ -104,6 +107,7 @@ private:
     int m_namePictureTop = 0;
     QSize m_viewSize = ViewDesignSize;
     GlyphRasterizer m_cellScratch;
+    GlyphCache m_drawnCells;
     std::optional<StripScroll> m_scroll;
     int m_holds = 0;
     quint64 m_names = 0;

@@ -1,6 +1,5 @@
 #include "controls/strip_layout.h"
 
-#include "text/byte_strings.h"
 #include "text/cp932_codec.h"
 
 namespace {
@@ -8,20 +7,6 @@ namespace {
 constexpr int StripHeight = 192;
 constexpr int CellHeight = 32;
 constexpr qsizetype MostStandingCells = 6;
-
-// The name as the code page can write it: each character it lacks becomes an ideographic
-// space, so the rest of the name still shows in its own cells.
-QString writableName(const QString &name)
-{
-    const Cp932Codec codec;
-    QString writable = name;
-    for (Cp932Codec::Encoded encoded = codec.encode(writable); !encoded.ok();
-         encoded = codec.encode(writable)) {
-        const qsizetype length = encoded.failedChar > 0xFFFF ? 2 : 1;
-        writable.replace(encoded.failedAt, length, u'\u3000');
-    }
-    return writable;
-}
 
 } // namespace
 
@@ -47,8 +32,11 @@ StripCellPlacement stripCellPlacement(qsizetype cellCount, qint16 mode)
 
 StripLayout layOutStripName(const QString &text, qint16 mode)
 {
-    const QString name = writableName(text);
-    const qsizetype byteCount = cp932ByteLength(name).value();
+    const Cp932Codec codec;
+    // Each character the code page lacks becomes an ideographic space, so the rest of the name
+    // still shows in its own cells.
+    const QByteArray name = codec.encodeSubstituting(text, QChar(0x3000));
+    const qsizetype byteCount = name.size();
     StripLayout layout;
     layout.cellCount = byteCount / 2;
     layout.scrolls = layout.cellCount > MostStandingCells;
@@ -56,8 +44,9 @@ StripLayout layOutStripName(const QString &text, qint16 mode)
                                            : StripHeight;
     const StripCellPlacement placement = stripCellPlacement(layout.cellCount, mode);
     // An odd last byte makes a piece of its own; pieces further on are empty and draw nothing.
+    layout.pieces.reserve((byteCount + 1) / 2);
     for (qsizetype i = 1; 2 * i - 1 <= byteCount; ++i) {
-        QString piece = cp932ByteMid(name, 2 * i - 1, 2).value();
+        QString piece = codec.midOfBytes(name, 2 * i - 1, 2);
         // A byte that reads as no character (half of a split pair) leaves its half blank.
         piece.replace(u'\uFFFD', u' ');
         layout.pieces.append({piece, placement.firstTop + placement.pitch * static_cast<int>(i - 1)});

@@ -31,5 +31,5 @@ struct StripLayout
 };
 
 // Cuts a name into byte pairs of its code page 932 form, as the resource library's cp932ByteMid
-// cuts them, and places them. A character the code page lacks takes one blank full-width cell.
+// cuts them, and places them; the name is encoded once, so a long one costs its length. A character the code page lacks takes one blank full-width cell.
 StripLayout layOutStripName(const QString &text, qint16 mode);

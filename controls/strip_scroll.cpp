@@ -19,7 +19,7 @@ void StripScroll::startPause(Phase pause)
     m_pos = m_strip.viewHeight();
 }
 
-void StripScroll::advance(std::chrono::microseconds elapsed)
+std::chrono::microseconds StripScroll::advance(std::chrono::microseconds elapsed)
 {
     m_unspent += elapsed;
     for (;;) {
@@ -27,18 +27,29 @@ void StripScroll::advance(std::chrono::microseconds elapsed)
             if (m_unspent < m_pauseLeft) {
                 m_pauseLeft -= m_unspent;
                 m_unspent = {};
-                return;
+                // Speed 0 becomes 1 when the first pause ends.
+                const bool raised = m_phase == Phase::FirstPause && m_strip.speed() == 0;
+                return m_pauseLeft + timeToNextMove(raised ? 1 : m_strip.speed());
             }
             m_unspent -= m_pauseLeft;
             if (m_phase == Phase::FirstPause && m_strip.speed() == 0)
-                m_strip.setSpeed(1);
+                m_strip.storeSpeed(1);
             m_phase = Phase::Rising;
         }
         if (m_unspent < StepPeriod)
-            return;
+            return timeToNextMove(m_strip.speed());
         m_unspent -= StepPeriod;
         step();
     }
+}
+
+// Whether the strip moves at a step is a matter of where it lies as a whole pixel, and of
+// whether it has passed the frame.
+bool StripScroll::movesAt(double pos) const
+{
+    const int top = qRound(pos);
+    return top != m_strip.namePictureTop()
+        || top + m_strip.namePicture().height() <= -m_strip.viewHeight();
 }
 
 void StripScroll::step()
@@ -52,4 +63,19 @@ void StripScroll::step()
         m_strip.moveNamePicture(viewHeight);
         startPause(Phase::Pause);
     }
+}
+
+std::chrono::microseconds StripScroll::timeToNextMove(qint16 speed) const
+{
+    // Stepped as step() steps, so that rounding cannot make the two disagree. Speed 0 never
+    // moves the strip: then a look once a second is enough, and a new speed asks at once.
+    constexpr int MostSteps = 2000;
+    double pos = m_pos;
+    int steps = 1;
+    for (; steps < MostSteps; ++steps) {
+        pos -= speed / 200.0;
+        if (movesAt(pos))
+            break;
+    }
+    return steps * StepPeriod - m_unspent;
 }

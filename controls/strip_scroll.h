@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 
 class StripEngine;
@@ -16,13 +18,17 @@ public:
     // Starts with the first pause; the strip is already below the frame.
     explicit StripScroll(StripEngine &strip);
 
-    void advance(std::chrono::microseconds elapsed);
+    // Answers how long the strip will stay where it is now.
+    std::chrono::microseconds advance(std::chrono::microseconds elapsed);
 
 private:
     enum class Phase { FirstPause, Pause, Rising };
 
     void startPause(Phase pause);
     void step();
+    bool movesAt(double pos) const;
+    // From the present position at a steady speed.
+    std::chrono::microseconds timeToNextMove(qint16 speed) const;
 
     StripEngine &m_strip;
     Phase m_phase = Phase::FirstPause;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -128,6 +129,34 @@ Cp932Codec::Encoded Cp932Codec::encode(QStringView text) const
     return result;
 }
 
+QByteArray Cp932Codec::encodeSubstituting(QStringView text, QChar substitute) const
+{
+    const QByteArray substituteBytes = encode(QStringView(&substitute, 1)).bytes;
+    // Two bytes at most for each UTF-16 unit, the substitute included.
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    const auto *const start = reinterpret_cast<const char *>(text.utf16());
+    char *in = const_cast<char *>(start);
+    size_t inLeft = static_cast<size_t>(text.size()) * 2;
+    char *out = bytes.data();
+    size_t outLeft = static_cast<size_t>(bytes.size());
+    while (inLeft > 0) {
+        if (iconv(m_toCp932, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
+            break;
+        iconv(m_toCp932, nullptr, nullptr, nullptr, nullptr);
+        const qsizetype index = (in - start) / 2;
+        const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
+                && text.at(index + 1).isLowSurrogate();
+        const size_t skipped = pair ? 4 : 2;
+        in += skipped;
+        inLeft -= skipped;
+        std::memcpy(out, substituteBytes.constData(), static_cast<size_t>(substituteBytes.size()));
+        out += substituteBytes.size();
+        outLeft -= static_cast<size_t>(substituteBytes.size());
+    }
+    bytes.resize(out - bytes.data());
+    return bytes;
+}
+
 QString Cp932Codec::decodeImpl(QByteArrayView bytes, bool *valid) const
 {
     const DecodeTable &table = decodeTable();
@@ -185,10 +214,15 @@ std::optional<QString> Cp932Codec::midBytes(QStringView text, qsizetype start, q
     const Encoded encoded = encode(text);
     if (!encoded.ok())
         return std::nullopt;
+    return midOfBytes(encoded.bytes, start, count);
+}
+
+QString Cp932Codec::midOfBytes(QByteArrayView bytes, qsizetype start, qsizetype count) const
+{
     const qsizetype from = start - 1;
-    if (from < 0 || count <= 0 || from >= encoded.bytes.size())
+    if (from < 0 || count <= 0 || from >= bytes.size())
         return QString();
-    QByteArrayView piece = QByteArrayView(encoded.bytes).sliced(from);
+    QByteArrayView piece = bytes.sliced(from);
     piece = piece.first(std::min(count, piece.size()));
     // Read the piece as the code page reads it from its first byte on, to find a lead byte
     // whose trail byte lies outside the piece.

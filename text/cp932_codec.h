@@ -31,6 +31,9 @@ public:
     Cp932Codec &operator=(const Cp932Codec &) = delete;
 
     Encoded encode(QStringView text) const;
+    // In one pass: each character the code page lacks (a surrogate pair is one) is written as
+    // the substitute, which the code page must hold.
+    QByteArray encodeSubstituting(QStringView text, QChar substitute) const;
 
     // Invalid bytes become U+FFFD, so nothing read is lost silently.
     QString decode(QByteArrayView bytes) const;
@@ -43,6 +46,9 @@ public:
     // Bytes start..start+count-1 (start is 1-based) read back as text. A lead byte cut off at
     // the end of the piece is dropped; a trail byte at its start reads as a character of its own.
     std::optional<QString> midBytes(QStringView text, qsizetype start, qsizetype count) const;
+    // The same piece of a code-page form already made, for a caller that takes many pieces of
+    // one text.
+    QString midOfBytes(QByteArrayView bytes, qsizetype start, qsizetype count) const;
 
     static bool isLeadByte(unsigned char byte);
     static bool isTrailByte(unsigned char byte);

@@ -111,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"ATrailByteThatIsNoCharacterLeavesItsHalfBlank", u"A÷B"_s, 2, 2,
                   {{u"A"_s, 48}, {u" B"_s, 112}}},
         PieceCase{"AnUnwritableCharacterIsOneBlankCell", u"駅🚌前"_s, 2, 3,
-                  {{u"駅"_s, 16}, {u"\u3000"_s, 80}, {u"前"_s, 144}}}),
+                  {{u"駅"_s, 16}, {u"\u3000"_s, 80}, {u"前"_s, 144}}},
+        // A lone surrogate is a character of its own, a pair is one.
+        PieceCase{"UnwritableCharactersSideBySideAreOneBlankCellEach",
+                  u"\xD83D"_s + u"한🚌"_s + u"\xDE8C"_s + u"AB"_s, 2, 5,
+                  {{u"\u3000"_s, 4}, {u"\u3000"_s, 42}, {u"\u3000"_s, 80}, {u"\u3000"_s, 118},
+                   {u"AB"_s, 156}}},
+        // "A" and the ideographic space are 41 81 40: the space is split as any character is.
+        PieceCase{"ALoneHighSurrogateAtTheEndIsAnIdeographicSpace", u"A"_s + u"\xD83D"_s, 2, 1,
+                  {{u"A"_s, 80}, {u"@"_s, 80}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "controls/strip_engine.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,83 @@ TEST_F(StripScrollTest, SixCellsFillTheStripWithoutScrolling)
     EXPECT_FALSE(m_strip->isScrolling());
 }
 
+struct StillCase
+{
+    const char *name;
+    qint16 speed;
+    int moves; // the moves watched, the restart below the frame included where it comes
+};
+
+void PrintTo(const StillCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StripStillTime : public StripScrollTest, public ::testing::WithParamInterface<StillCase>
+{
+};
+
+TEST_P(StripStillTime, TheStripSaysHowLongItStaysWhereItIs)
+{
+    const StillCase &row = GetParam();
+    m_strip->setSpeed(row.speed);
+    m_strip->setScrollStartWait(100);
+    m_strip->showName(SevenCells);
+    m_clock->advance(40ms);
+    EXPECT_GT(m_clock->stillFor(), 60ms) << "the rest of the pause and the first steps";
+    for (int move = 0; move < row.moves; ++move) {
+        const int before = top();
+        const auto still = m_clock->stillFor();
+        ASSERT_GT(still, 0us);
+        m_clock->advance(still - 1us);
+        ASSERT_EQ(top(), before) << "move " << move << " came early";
+        m_clock->advance(1us);
+        ASSERT_NE(top(), before) << "move " << move << " did not come";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, StripStillTime,
+    ::testing::Values(StillCase{"SlowestOneDotIn200Steps", 1, 5},
+                      StillCase{"DefaultOneDotIn40Steps", 5, 60},
+                      StillCase{"SevenIsNoWholeNumberOfStepsADot", 7, 60},
+                      StillCase{"OneDotAStepAndTheRestart", 200, 700},
+                      StillCase{"ANegativeSpeedMovesDown", -3, 20},
+                      StillCase{"ZeroBecomesOneAfterTheFirstPause", 0, 3}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StripScrollTest, AtSpeedZeroTheStripLooksOnceASecond)
+{
+    m_strip->showName(SevenCells);
+    m_clock->advance(1600ms);
+    m_strip->setSpeed(0);
+    EXPECT_EQ(m_clock->stillFor(), 1s);
+    const int before = top();
+    m_clock->advance(1s);
+    EXPECT_EQ(top(), before);
+}
+
+TEST_F(StripScrollTest, ANewSpeedOrFrameIsAskedAboutAtOnce)
+{
+    m_strip->setSpeed(1);
+    m_strip->setScrollStartWait(0);
+    m_strip->showName(SevenCells);
+    m_clock->advance(1ms);
+    ASSERT_GT(m_clock->stillFor(), 16ms);
+    m_strip->setSpeed(200);
+    EXPECT_EQ(m_clock->stillFor(), 500us);
+    m_strip->setSpeed(1);
+
+    // Three dots short of the end of a pass in this frame; the lower frame's pass has ended.
+    m_strip->setSpeed(200);
+    m_clock->advance(605 * 500us);
+    ASSERT_EQ(top(), -413);
+    m_strip->setSpeed(1);
+    ASSERT_GT(m_clock->stillFor(), 16ms);
+    m_strip->setAppearance(0);
+    EXPECT_EQ(m_clock->stillFor(), 500us);
+}
+
 TEST(FrameTimerClock, TicksWithTheTimeThatPassedUntilStopped)
 {
     FrameTimerClock clock;
@@ -212,6 +291,7 @@ TEST(FrameTimerClock, TicksWithTheTimeThatPassedUntilStopped)
     clock.start([&](std::chrono::microseconds elapsed) {
         total += elapsed;
         ++ticks;
+        return 0us;
     });
     QTest::qWait(200);
     clock.stop();
@@ -222,6 +302,55 @@ TEST(FrameTimerClock, TicksWithTheTimeThatPassedUntilStopped)
     const int stoppedAt = ticks;
     QTest::qWait(50);
     EXPECT_EQ(ticks, stoppedAt);
+}
+
+// The event loop waits in the system as the program's does; qWait would look every 10 ms.
+void runEventLoopFor(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(FrameTimerClock, SleepsAsLongAsTheTickSaysButTicksNoMoreThanOnceAFrame)
+{
+    FrameTimerClock clock;
+    // Each tick with the wait the tick before it asked for.
+    std::vector<std::pair<std::chrono::microseconds, std::chrono::microseconds>> ticks;
+    std::chrono::microseconds still = 60ms;
+    std::chrono::microseconds asked = FrameTimerClock::FrameInterval;
+    clock.start([&](std::chrono::microseconds elapsed) {
+        ticks.emplace_back(elapsed, asked);
+        asked = still;
+        return still;
+    });
+    runEventLoopFor(250ms);
+    const std::size_t slowTicks = ticks.size();
+    still = 1us;
+    runEventLoopFor(160ms);
+    clock.stop();
+    EXPECT_LE(slowTicks, 5u) << "once a frame would be about 15 times";
+    EXPECT_GE(ticks.size() - slowTicks, 5u);
+    EXPECT_LE(ticks.size() - slowTicks, 12u);
+    for (const auto &[elapsed, wait] : ticks)
+        EXPECT_GE(elapsed, wait) << "sooner than asked";
+}
+
+TEST(FrameTimerClock, TicksNowWithTheTimeSoFarWhenAsked)
+{
+    FrameTimerClock clock;
+    std::vector<std::chrono::microseconds> ticks;
+    clock.start([&](std::chrono::microseconds elapsed) {
+        ticks.push_back(elapsed);
+        return 10s;
+    });
+    QTest::qWait(50);
+    clock.tickNow();
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_GE(ticks.at(0) + ticks.at(1), 50ms);
+    clock.stop();
+    clock.tickNow();
+    EXPECT_EQ(ticks.size(), 2u) << "nothing while stopped";
 }
 
 } // namespace

@@ -77,6 +77,40 @@ TEST(Cp932Codec, CharacterOutsideTheCodePageIsReportedNotReplaced)
     EXPECT_FALSE(codec.midBytes(u"한", 1, 2).has_value());
 }
 
+struct SubstituteCase
+{
+    const char *name;
+    QString text;
+    QByteArray cp932;
+};
+
+class Cp932Substitute : public ::testing::TestWithParam<SubstituteCase>
+{
+};
+
+TEST_P(Cp932Substitute, WritesTheSubstituteForEachCharacterTheCodePageLacks)
+{
+    const Cp932Codec codec;
+    const SubstituteCase &row = GetParam();
+    EXPECT_EQ(codec.encodeSubstituting(row.text, QChar(0x3000)).toHex(' '), row.cp932.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp932Substitute,
+    ::testing::Values(
+        SubstituteCase{"Empty", QString(), QByteArray()},
+        SubstituteCase{"AllWritable", QStringLiteral("駅A"), bytes({0x89, 0x77, 0x41})},
+        SubstituteCase{"SurrogatePairIsOneCharacter", QStringLiteral("駅🚌前"),
+                       bytes({0x89, 0x77, 0x81, 0x40, 0x91, 0x4F})},
+        SubstituteCase{"SideBySide", QStringLiteral("한한A"), bytes({0x81, 0x40, 0x81, 0x40, 0x41})},
+        SubstituteCase{"LoneHighSurrogateBeforeACharacter", QString(QChar(0xD83D)) + u'A',
+                       bytes({0x81, 0x40, 0x41})},
+        SubstituteCase{"LoneHighSurrogateAtTheEnd", u'A' + QString(QChar(0xD83D)),
+                       bytes({0x41, 0x81, 0x40})},
+        SubstituteCase{"LoneLowSurrogate", QString(QChar(0xDE8C)) + u'A',
+                       bytes({0x81, 0x40, 0x41})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(Cp932Codec, InvalidBytesAreMarkedInLenientDecodeAndRefusedInStrict)
 {
     const Cp932Codec codec;
