@@ -17,7 +17,7 @@ void registerDotFontFiles()
 {
     initDotFontResource();
     for (const QStringView name : {u"dot_gothic", u"dot_gothic_bold", u"dot_mincho", u"dot_mincho_bold"}) {
-        const QString path = u":/dot_fonts/" + name + u".bdf";
+        const QString path = u":/dot_fonts/" + name + u".pcf";
         if (QFontDatabase::addApplicationFont(path) < 0)
             qWarning("The dot font %s did not load: the strip falls back to IPA", qPrintable(path));
     }
