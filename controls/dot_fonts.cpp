@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <future>
+
 // The resource lives in a library of its own; its initializer must be named from the
 // global namespace.
 static void initDotFontResource()
@@ -15,20 +17,35 @@ namespace {
 
 void registerDotFontFiles()
 {
-    initDotFontResource();
-    for (const QStringView name : {u"dot_gothic", u"dot_gothic_bold", u"dot_mincho", u"dot_mincho_bold"}) {
-        const QString path = u":/dot_fonts/" + name + u".pcf";
+    for (const QStringView name : {u":/dot_fonts/dot_gothic.pcf", u":/dot_fonts/dot_gothic_bold.pcf",
+                                   u":/dot_fonts/dot_mincho.pcf", u":/dot_fonts/dot_mincho_bold.pcf"}) {
+        const QString path = name.toString();
         if (QFontDatabase::addApplicationFont(path) < 0)
             qWarning("The dot font %s did not load: the strip falls back to IPA", qPrintable(path));
     }
 }
 
+// The font database may be written from any thread. Until the faces are in, nothing asks for
+// their families, so no thread's font cache holds the IPA face in their place.
+const std::shared_future<void> &registration()
+{
+    static const std::shared_future<void> registered = [] {
+        initDotFontResource();
+        return std::async(std::launch::async, registerDotFontFiles).share();
+    }();
+    return registered;
+}
+
 } // namespace
+
+void startDotFontRegistration()
+{
+    registration();
+}
 
 QFont dotFont(StripFont face, bool bold)
 {
-    static const bool registered = (registerDotFontFiles(), true);
-    Q_UNUSED(registered);
+    registration().wait();
     QFont font;
     if (face == StripFont::Mincho)
         font.setFamilies({QStringLiteral("Unario Dot Mincho"), QStringLiteral("IPAMincho")});
