@@ -1,7 +1,7 @@
 #include "controls/dot_fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include <future>
@@ -15,13 +15,23 @@ static void initDotFontResource()
 
 namespace {
 
+// Qt keeps the data of a face it registers, and a face registered by its name is read again for
+// each use: the faces are handed over where the resource holds them, never copied.
+QByteArray resourceBytes(const QResource &resource)
+{
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
 void registerDotFontFiles()
 {
     for (const QStringView name : {u":/dot_fonts/dot_gothic.pcf", u":/dot_fonts/dot_gothic_bold.pcf",
                                    u":/dot_fonts/dot_mincho.pcf", u":/dot_fonts/dot_mincho_bold.pcf"}) {
-        const QString path = name.toString();
-        if (QFontDatabase::addApplicationFont(path) < 0)
-            qWarning("The dot font %s did not load: the strip falls back to IPA", qPrintable(path));
+        const QResource resource(name.toString());
+        const QByteArray bytes = resourceBytes(resource);
+        if (bytes.isEmpty() || QFontDatabase::addApplicationFontFromData(bytes) < 0)
+            qWarning("The dot font %s did not load: the strip falls back to IPA", qPrintable(resource.fileName()));
     }
 }
 
