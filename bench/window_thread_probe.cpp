@@ -61,14 +61,15 @@ void runOnLoop(const std::function<void()> &work, int idleMs)
     loop.exec();
 }
 
-double residentMebibytes()
+// One field of /proc/self/status in MiB: VmRSS, RssAnon, RssFile.
+double statusMebibytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
     }
     return 0;
 }
@@ -116,6 +117,7 @@ int main(int argc, char **argv)
     std::printf("worst stall in the 500 ms after start-up: %.1f ms\n", afterStartMs);
     std::printf("worst stall in the first route set: %.1f ms\n", routeSetMs);
     std::printf("worst stall in 10 steps: %.1f ms\n", worstStepMs);
-    std::printf("resident memory after the route set and 10 steps: %.1f MiB\n", residentMebibytes());
+    std::printf("resident memory after the route set and 10 steps: %.1f MiB (%.1f MiB anonymous, %.1f MiB of files)\n",
+                statusMebibytes("VmRSS"), statusMebibytes("RssAnon"), statusMebibytes("RssFile"));
     return 0;
 }
