@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-dseg xfonts-shinonome pcf2bdf
     libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n
-    libxcb-damage0-dev xvfb xfonts-utils
+    libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils
 )
 
 missing=()
