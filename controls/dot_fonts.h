@@ -9,7 +9,7 @@
 // without antialiasing. The mincho face holds no kanji, so IPA Mincho draws them all: the 16-dot
 // mincho's own were mostly the gothic ones.
 //
-// Registering the embedded faces takes several frames' time: the program starts it on a worker
+// Registering the embedded faces takes most of a frame: the program starts it on a worker
 // at start-up; dotFont waits for it, and registers them itself when nobody started it.
 void startDotFontRegistration();
 QFont dotFont(StripFont face, bool bold);
