@@ -10,6 +10,6 @@
 // mincho's own were mostly the gothic ones.
 //
 // Registering the embedded faces takes most of a frame: the program starts it on a worker
-// at start-up; dotFont waits for it, and registers them itself when nobody started it.
+// at start-up; dotFont waits for it, and starts it when nobody has.
 void startDotFontRegistration();
 QFont dotFont(StripFont face, bool bold);
