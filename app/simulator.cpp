@@ -1,7 +1,6 @@
 #include "app/simulator.h"
 
 #include "console/operation_panel.h"
-#include "controls/dot_fonts.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
 #include "settings/options_dialog.h"
@@ -47,8 +46,6 @@ Simulator::~Simulator() = default;
 
 void Simulator::start()
 {
-    // The strip needs its faces only at the first route set; they register meanwhile.
-    startDotFontRegistration();
     m_panelWindow.start(this);
 }
 

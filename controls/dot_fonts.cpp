@@ -4,7 +4,8 @@
 #include <QResource>
 #include <QStringList>
 
-#include <future>
+#include <array>
+#include <mutex>
 
 // The resource lives in a library of its own; its initializer must be named from the
 // global namespace.
@@ -24,38 +25,30 @@ QByteArray resourceBytes(const QResource &resource)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
 }
 
-void registerDotFontFiles()
+// Each face registers at its first use: one face is a few milliseconds, all four would be most
+// of a frame, and a face nobody draws in takes no memory.
+void registerFace(StripFont face, bool bold)
 {
-    for (const QStringView name : {u":/dot_fonts/dot_gothic.pcf", u":/dot_fonts/dot_gothic_bold.pcf",
-                                   u":/dot_fonts/dot_mincho.pcf", u":/dot_fonts/dot_mincho_bold.pcf"}) {
-        const QResource resource(name.toString());
+    static constexpr std::array<QStringView, 4> Resources{
+        u":/dot_fonts/dot_gothic.pcf", u":/dot_fonts/dot_gothic_bold.pcf",
+        u":/dot_fonts/dot_mincho.pcf", u":/dot_fonts/dot_mincho_bold.pcf"};
+    static std::once_flag resourceReady;
+    static std::array<std::once_flag, Resources.size()> registered;
+    std::call_once(resourceReady, initDotFontResource);
+    const std::size_t index = (face == StripFont::Mincho ? 2 : 0) + (bold ? 1 : 0);
+    std::call_once(registered[index], [index] {
+        const QResource resource(Resources[index].toString());
         const QByteArray bytes = resourceBytes(resource);
         if (bytes.isEmpty() || QFontDatabase::addApplicationFontFromData(bytes) < 0)
             qWarning("The dot font %s did not load: the strip falls back to IPA", qPrintable(resource.fileName()));
-    }
-}
-
-// The font database may be written from any thread. Until the faces are in, nothing asks for
-// their families, so no thread's font cache holds the IPA face in their place.
-const std::shared_future<void> &registration()
-{
-    static const std::shared_future<void> registered = [] {
-        initDotFontResource();
-        return std::async(std::launch::async, registerDotFontFiles).share();
-    }();
-    return registered;
+    });
 }
 
 } // namespace
 
-void startDotFontRegistration()
-{
-    registration();
-}
-
 QFont dotFont(StripFont face, bool bold)
 {
-    registration().wait();
+    registerFace(face, bold);
     QFont font;
     if (face == StripFont::Mincho)
         font.setFamilies({QStringLiteral("Unario Dot Mincho"), QStringLiteral("IPAMincho")});
