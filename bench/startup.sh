@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
-runs=${UNARIO_STARTUP_RUNS:-10}
+runs=10
 
 if [ -z "${UNARIO_STARTUP_UNDER_XVFB:-}" ]; then
     exec env UNARIO_STARTUP_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
