@@ -6,8 +6,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 int main(int argc, char *argv[])
 {
+    // Qt reads the system's font configuration when it lays out the first text; read on a worker
+    // while the application connects to the display, it is there by then.
+    const std::future<FcBool> fontConfiguration = std::async(std::launch::async, &FcInit);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));

@@ -10,6 +10,7 @@ packages=(
     libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n
     libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
     libzint-dev
+    libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils
 )
 
 missing=()

@@ -33,23 +33,22 @@ SDL_AudioSpec openedDevice()
 SdlMixerBackend::SdlMixerBackend(Opener opener)
     : m_opener(std::move(opener))
 {
-    m_ready = openDevice();
-    if (!m_ready) {
+    // Read here, so the driver is the one asked for when the backend was made.
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    m_ready = std::async(std::launch::async, [this, driver] {
         // No sound device here: keep the commands working, silently.
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        m_ready = openDevice();
-    }
-    if (!m_ready)
-        return;
-    const SDL_AudioSpec device = openedDevice();
-    m_silence.assign(4096, device.silence);
-    m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
-    m_ready = m_silentChunk != nullptr;
+        if (!openDevice(driver) && !openDevice(QByteArrayLiteral("dummy")))
+            return false;
+        const SDL_AudioSpec device = openedDevice();
+        m_silence.assign(4096, device.silence);
+        m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
+        return m_silentChunk != nullptr;
+    }).share();
 }
 
 SdlMixerBackend::~SdlMixerBackend()
 {
-    if (!m_ready)
+    if (!isReady())
         return;
     Mix_HaltChannel(-1);
     m_channels.clear();
@@ -59,9 +58,14 @@ SdlMixerBackend::~SdlMixerBackend()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerBackend::openDevice()
+bool SdlMixerBackend::openDevice(const QByteArray &driver)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    // A hint rather than the environment, which other threads read meanwhile.
+    if (!driver.isEmpty())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.constData(), SDL_HINT_OVERRIDE);
+    const bool initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialized)
         return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -90,7 +94,7 @@ void SdlMixerBackend::forgetFinishedSounds()
 
 bool SdlMixerBackend::open(const QString &alias, const QString &path)
 {
-    if (!m_ready)
+    if (!isReady())
         return false;
     close(alias);
     forgetFinishedSounds();

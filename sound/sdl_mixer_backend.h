@@ -3,7 +3,10 @@
 #include "sound/audio_backend.h"
 #include "sound/pcm_source.h"
 
+#include <QByteArray>
+
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,7 +17,9 @@ class StreamedSound;
 // Plays on SDL2_mixer: every alias gets a channel of its own, so aliases sound together and a
 // new sound on an alias cuts off the old one. Sounds are decoded as they play, off the calling
 // thread (see StreamedSound); the channel loops a silent chunk whose samples an effect replaces
-// with the sound's. Without an audio device it falls back to SDL's silent driver.
+// with the sound's. Without an audio device it falls back to SDL's silent driver. The device
+// opens on a thread of its own, since a sound system may take a tenth of a second to answer;
+// the first command waits for it.
 class SdlMixerBackend : public AudioBackend
 {
 public:
@@ -25,7 +30,7 @@ public:
     SdlMixerBackend(const SdlMixerBackend &) = delete;
     SdlMixerBackend &operator=(const SdlMixerBackend &) = delete;
 
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return m_ready.get(); }
 
     bool open(const QString &alias, const QString &path) override;
     bool play(const QString &alias) override;
@@ -41,14 +46,15 @@ private:
         std::unique_ptr<StreamedSound> sound;
     };
 
-    bool openDevice();
+    bool openDevice(const QByteArray &driver);
     Channel &channelFor(const QString &alias);
     void forgetFinishedSounds();
 
     Opener m_opener;
-    bool m_ready = false;
+    // Set by the thread that opens the device, with the silent chunk.
     std::vector<unsigned char> m_silence;
     Mix_Chunk *m_silentChunk = nullptr;
+    std::shared_future<bool> m_ready;
     std::map<QString, Channel> m_channels;
     // Closed sounds whose decoding thread has yet to stop; nobody waits for it.
     std::vector<std::unique_ptr<StreamedSound>> m_closing;

@@ -9,7 +9,10 @@
 #include <QtEndian>
 
 #include <future>
+#include <thread>
 
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -152,6 +155,46 @@ TEST_F(DiskDriverTest, PlaysASoundWhoseDecodingStartsAfterThePlay)
         heldBackOpener);
     EXPECT_TRUE(decodingWaitedForTheGate);
     EXPECT_TRUE(stillPlayingBeforeDecoding);
+    EXPECT_GT(loudSamples(), 60000) << m_mixed.size() << " bytes mixed";
+}
+
+// The disk driver opens its output file with the device; a pipe nobody reads yet holds that
+// open back, as a slow sound system does. The window thread must not wait for it to make the
+// backend, and a sound asked for meanwhile must come out whole once the device is there.
+TEST_F(DiskDriverTest, LeavesTheDeviceToOpenOffTheCallingThread)
+{
+    const QString sound = write(QStringLiteral("tone.mp3"), toneMp3(1));
+    const QString pipe = m_dir.filePath(QStringLiteral("device"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::promise<void> made;
+    QByteArray drained;
+    bool madeBeforeTheDeviceOpened = false;
+    std::thread reader([&] {
+        // Long enough for any machine; a backend that opened the device in its constructor
+        // would otherwise wait here for ever.
+        madeBeforeTheDeviceOpened = made.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY);
+        char buffer[65536];
+        for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+            drained.append(buffer, got);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(pipe));
+    {
+        SdlMixerBackend backend;
+        made.set_value();
+        CommandInterpreter interpreter(backend, pollUntil);
+        const QString alias = QStringLiteral("unarioS1");
+        EXPECT_EQ(interpreter.sendCommand(u"open \"" + sound + u"\" type mpegvideo alias " + alias + u" wait"), 0);
+        EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+    }
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+    reader.join();
+    EXPECT_TRUE(madeBeforeTheDeviceOpened);
+    m_mixed = drained;
     EXPECT_GT(loudSamples(), 60000) << m_mixed.size() << " bytes mixed";
 }
 

@@ -1,0 +1,123 @@
+// The window thread's longest stall, taken by a 1 ms timer that records the widest gap between
+// its ticks, over the simulator's start-up, its first route set (route 305 of the samples, with
+// its 3000 ms lamp test) and ten steps forward; then the resident memory. A stall over 16 ms is
+// a frame lost.
+//   usage: window_thread_probe FARE_FOLDER
+#include "app/simulator.h"
+#include "console/operation_panel.h"
+#include "resource_library/system_faces.h"
+#include "settings/options_dialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class GapProbe
+{
+public:
+    GapProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_worstMs = std::max(m_worstMs, static_cast<double>(m_sinceTick.nsecsElapsed()) / 1e6);
+            m_sinceTick.restart();
+        });
+        m_sinceTick.start();
+        m_timer.start();
+    }
+
+    // The worst gap since the last call; the gap running now counts towards the next.
+    double takeWorstMs()
+    {
+        const double worst = std::max(m_worstMs, static_cast<double>(m_sinceTick.nsecsElapsed()) / 1e6);
+        m_worstMs = 0;
+        m_sinceTick.restart();
+        return worst;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    double m_worstMs = 0;
+};
+
+// Runs the event loop while work queued on it runs, and some idle time after it.
+void runOnLoop(const std::function<void()> &work, int idleMs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        work();
+        QTimer::singleShot(idleMs, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+}
+
+// One field of /proc/self/status in MiB: VmRSS, RssAnon, RssFile.
+double statusMebibytes(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_thread_probe FARE_FOLDER\n");
+        return 2;
+    }
+    installSystemFaceSubstitutions();
+    GapProbe probe;
+
+    QElapsedTimer startUp;
+    startUp.start();
+    Simulator simulator;
+    simulator.start();
+    const double startUpMs = static_cast<double>(startUp.nsecsElapsed()) / 1e6;
+    probe.takeWorstMs();
+    runOnLoop([] {}, 500);
+    const double afterStartMs = probe.takeWorstMs();
+
+    simulator.options().setFareFolder(QString::fromLocal8Bit(argv[1]));
+    runOnLoop([&] { simulator.operationPanel().setRoute(QStringLiteral("305"), QStringLiteral("1"), false); }, 200);
+    const double routeSetMs = probe.takeWorstMs();
+    if (simulator.route().StopCount == 0) {
+        std::fprintf(stderr, "error: route 305 was not set from %s\n", argv[1]);
+        return 1;
+    }
+
+    double worstStepMs = 0;
+    for (int step = 0; step < 10; ++step) {
+        runOnLoop([&] { simulator.operationPanel().stepStop(1); }, 50);
+        worstStepMs = std::max(worstStepMs, probe.takeWorstMs());
+    }
+
+    std::printf("start-up before the event loop (constructor and start): %.1f ms\n", startUpMs);
+    std::printf("worst stall in the 500 ms after start-up: %.1f ms\n", afterStartMs);
+    std::printf("worst stall in the first route set: %.1f ms\n", routeSetMs);
+    std::printf("worst stall in 10 steps: %.1f ms\n", worstStepMs);
+    std::printf("resident memory after the route set and 10 steps: %.1f MiB (%.1f MiB anonymous, %.1f MiB of files)\n",
+                statusMebibytes("VmRSS"), statusMebibytes("RssAnon"), statusMebibytes("RssFile"));
+    return 0;
+}
