@@ -4,6 +4,7 @@
 #include "tools/digit_command.h"
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
+#include "tools/settings_command.h"
 #include "tools/strip_command.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr Subcommand Subcommands[] = {
     {u"digit", DigitCommand::Usage, DigitCommand::run},
     {u"cells", CellsCommand::Usage, CellsCommand::run},
     {u"render", RenderCommand::Usage, RenderCommand::run},
+    {u"settings", SettingsCommand::Usage, SettingsCommand::run},
 };
 
 ToolResult usageError(const QString &problem)
