@@ -1,5 +1,6 @@
 #include "app/simulator.h"
 #include "resource_library/system_faces.h"
+#include "settings_file/settings_file_place.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslator);
 
     Simulator simulator;
+    simulator.useSettingsFile(SettingsFilePlace::ofThisProgram());
     simulator.start();
     return app.exec();
 }

@@ -3,10 +3,12 @@
 #include "announce/espeak_speech_engine.h"
 
 #include "console/operation_panel.h"
+#include "console/qt_message_box.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
 #include "resource_library/ticket_plugin_host.h"
 #include "settings/options_dialog.h"
+#include "settings/settings_persistence.h"
 #include "sound/command_interpreter.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
@@ -69,6 +71,8 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         };
     if (!m_services.drawTicket)
         m_services.drawTicket = &drawTicketThroughHost;
+    if (!m_services.saveSettings)
+        m_services.saveSettings = [this] { saveSettings(); };
     QObject::connect(&m_terminationSignals, &TerminationSignals::requested,
                      [this] { operationPanel().quit(); });
 }
@@ -127,5 +131,37 @@ void Simulator::moveOperationPanelToScreenBottomRight()
     operationPanel().move(whole.right() + 1 - frame.width(), whole.bottom() + 1 - frame.height());
 }
 
-// No settings file is read: every start is a first run.
-void Simulator::loadSettings() {}
+SettingsPersistence &Simulator::settingsPersistence()
+{
+    if (!m_settingsPersistence) {
+        MessageBox *box = m_services.messageBox;
+        if (!box) {
+            m_ownMessageBox = std::make_unique<QtMessageBox>();
+            box = m_ownMessageBox.get();
+        }
+        OperationPanel &console = operationPanel();
+        SettingsPersistence::Console record{
+            &console, [&console](CtrlDataInfo &info) { console.getCtrlDataInfo(info); },
+            [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); }};
+        m_settingsPersistence = std::make_unique<SettingsPersistence>(
+            options(), m_panelWindow, std::move(record),
+            [this, box](const QString &text) {
+                box->ask(&m_panelWindow, text, QMessageBox::Ok, QMessageBox::NoIcon,
+                         QStringLiteral("ユナリオ"));
+            },
+            *m_settingsFile);
+    }
+    return *m_settingsPersistence;
+}
+
+void Simulator::loadSettings()
+{
+    if (m_settingsFile)
+        settingsPersistence().loadIni();
+}
+
+void Simulator::saveSettings()
+{
+    if (m_settingsFile)
+        settingsPersistence().saveIni();
+}

@@ -6,12 +6,16 @@
 #include "main_window/start_up_host.h"
 #include "platform/termination_signals.h"
 #include "resource_library/qt_pickers.h"
+#include "settings_file/settings_file_place.h"
 #include "sound/command_interface.h"
 
 #include <memory>
+#include <optional>
 
 class OperationPanel;
 class OptionsDialog;
+class QtMessageBox;
+class SettingsPersistence;
 class SoundPlayer;
 
 // The whole program: the route, the windows and the services they share. The options dialog
@@ -24,6 +28,9 @@ public:
     explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr);
     ~Simulator() override;
 
+    // The settings file the start-up reads and the quit writes; without one every start is a
+    // first run and nothing is saved. Given before start().
+    void useSettingsFile(const SettingsFilePlace &place) { m_settingsFile = place; }
     void start();
 
     PanelWindow &mainWindow() { return m_panelWindow; }
@@ -35,9 +42,12 @@ public:
     void showOperationPanel() override;
     void moveOperationPanelToScreenBottomRight() override;
     void loadSettings() override;
+    void saveSettings();
 
 private:
     struct Sound;
+
+    SettingsPersistence &settingsPersistence();
 
     // Before the sound: the audio library leaves these signals alone once they have a handler.
     TerminationSignals m_terminationSignals;
@@ -50,4 +60,7 @@ private:
     // (the options button does) must leave them usable.
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<OperationPanel> m_operationPanel;
+    std::optional<SettingsFilePlace> m_settingsFile;
+    std::unique_ptr<QtMessageBox> m_ownMessageBox;
+    std::unique_ptr<SettingsPersistence> m_settingsPersistence;
 };

@@ -455,6 +455,10 @@ void OperationPanel::closeEvent(QCloseEvent *event)
 
 void OperationPanel::quit()
 {
+    // A termination signal may arrive while the quit runs; the settings are written once.
+    if (m_quitting)
+        return;
+    m_quitting = true;
     m_panel.stopNameStrip()->showName(QString());
     m_keypadRegions.clear();
     m_sound.closeAllSounds();

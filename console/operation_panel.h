@@ -142,6 +142,7 @@ private:
     qint16 m_entryMode = 0;
     QString m_previewDate;
     quint64 m_stopDisplays = 0;
+    bool m_quitting = false;
     std::vector<QRegion> m_keypadRegions;
 
     std::array<EntryFrame *, 2> m_entryFrames{};

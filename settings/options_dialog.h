@@ -45,6 +45,8 @@ public:
     void setBacklight(std::function<int()> selectedState, std::function<void(int)> apply);
     // Applies the display options to the panel.
     void applyToPanel();
+    // The console's chosen backlight once more, so that restored panel pictures show.
+    void reapplyBacklight();
     // What a first run starts with: ticket numbers shown, in the panel model's colours.
     void setPanelDefaults();
     void setFareFolder(const QString &folder);

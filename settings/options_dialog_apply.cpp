@@ -58,3 +58,10 @@ void OptionsDialog::applyToPanel()
     if (m_applyBacklight)
         m_applyBacklight(state >= 0 ? state : 2);
 }
+
+void OptionsDialog::reapplyBacklight()
+{
+    const int state = m_backlightState ? m_backlightState() : 0;
+    if (m_applyBacklight)
+        m_applyBacklight(state >= 0 ? state : 2);
+}

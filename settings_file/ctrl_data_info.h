@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "settings_file/record_field.h"
+
+#include <array>
 
 // The console's record in the settings file: how routes are entered, the strip's scrolling,
 // late-night fares, the preview and the window's place in twips.
@@ -15,4 +17,14 @@ struct CtrlDataInfo
     qint32 PanelTop = 0;
 
     bool operator==(const CtrlDataInfo &) const = default;
+
+    static constexpr std::array<RecordField<CtrlDataInfo>, 7> Fields{{
+        {u"InputMode", &CtrlDataInfo::InputMode},
+        {u"ScrollSpeed", &CtrlDataInfo::ScrollSpeed},
+        {u"ScrollWait", &CtrlDataInfo::ScrollWait},
+        {u"LateNight", &CtrlDataInfo::LateNight},
+        {u"PreviewOpen", &CtrlDataInfo::PreviewOpen},
+        {u"PanelLeft", &CtrlDataInfo::PanelLeft},
+        {u"PanelTop", &CtrlDataInfo::PanelTop},
+    }};
 };

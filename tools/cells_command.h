@@ -10,7 +10,7 @@
 namespace CellsCommand {
 
 constexpr QStringView Usage = u"unario-tool cells --fare-folder DIR --route TEXT --section TEXT"
-                              u" [--stop P] [--late-night] [--labels]";
+                              u" [--stop P] [--late-night] [--settings FILE.in4] [--labels]";
 
 ToolResult run(const QStringList &arguments);
 

@@ -5,6 +5,10 @@
 #include "console/message_box.h"
 #include "console/operation_panel.h"
 #include "settings/options_dialog.h"
+#include "settings_file/settings_file_place.h"
+#include "tools/input_file.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 class PanelRun::Silence : public CommandInterface
 {
@@ -55,7 +59,7 @@ QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &
             continue;
         }
         const bool takesValue = argument == u"--fare-folder" || argument == u"--route"
-            || argument == u"--section" || argument == u"--stop"
+            || argument == u"--section" || argument == u"--stop" || argument == u"--settings"
             || (withOutput && (argument == u"-o" || argument == u"--scale"));
         if (!takesValue)
             return u"unknown argument \"" + argument + u'"';
@@ -71,6 +75,8 @@ QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &
         } else if (argument == u"--section") {
             options.section = value;
             haveSection = true;
+        } else if (argument == u"--settings") {
+            options.settingsFile = value;
         } else if (argument == u"--stop") {
             bool ok = false;
             options.stop = value.toInt(&ok);
@@ -104,7 +110,17 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
         return ToolResult::failure(problem + u"; usage: " + usage);
     const Options &options = m_options;
     Simulator &simulator = *m_simulator;
+    if (!options.settingsFile.isEmpty()) {
+        // The simulator takes a missing file for a first run; the tool was asked for this one.
+        QString error;
+        if (!readInputFile(options.settingsFile, 2 * 1024 * 1024, QStringLiteral("2 MiB"), &error))
+            return ToolResult::failure(error);
+        simulator.useSettingsFile(SettingsFilePlace::at(options.settingsFile));
+    }
     simulator.start();
+    if (!m_messages->message.isEmpty())
+        return ToolResult::failure(options.settingsFile + u": "
+                                   + QString(m_messages->message).replace(u"\r\n"_s, u" "_s));
     simulator.options().setFareFolder(options.fareFolder);
     OperationPanel &console = simulator.operationPanel();
     console.setRoute(options.route, options.section, options.lateNight);

@@ -21,13 +21,15 @@ public:
         QString section;
         std::optional<int> stop;  // 1-based
         bool lateNight = false;
+        QString settingsFile;  // applied as the start-up applies it; never written
         bool labels = false;
         QString output;
         double scale = 1;
     };
 
     static constexpr QStringView CommonUsage =
-        u"--fare-folder DIR --route TEXT --section TEXT [--stop P] [--late-night]";
+        u"--fare-folder DIR --route TEXT --section TEXT [--stop P] [--late-night]"
+        u" [--settings FILE.in4]";
 
     PanelRun();
     ~PanelRun();

@@ -6,6 +6,7 @@
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
 #include "tools/say_command.h"
+#include "tools/settings_command.h"
 #include "tools/strip_command.h"
 #include "tools/ticket_command.h"
 
@@ -27,6 +28,7 @@ constexpr Subcommand Subcommands[] = {
     {u"announce", AnnounceCommand::Usage, AnnounceCommand::run},
     {u"say", SayCommand::Usage, SayCommand::run},
     {u"ticket", TicketCommand::Usage, TicketCommand::run},
+    {u"settings", SettingsCommand::Usage, SettingsCommand::run},
 };
 
 ToolResult usageError(const QString &problem)

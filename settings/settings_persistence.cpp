@@ -1,0 +1,146 @@
+#include "settings/settings_persistence.h"
+
+#include "controls/segment_digit.h"
+#include "controls/stop_name_strip.h"
+#include "main_window/panel_grid.h"
+#include "main_window/panel_window.h"
+#include "main_window/visible_place.h"
+#include "settings/option_info_binding.h"
+#include "settings/options_dialog.h"
+#include "settings_file/settings_file_codec.h"
+#include "settings_file/settings_file_store.h"
+
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+constexpr int InvalidProcedureCall = 5;
+
+QString errorText(int code, const QString &description)
+{
+    return u"エラー Code:" + QString::number(code) + u"\r\n内容:" + description;
+}
+
+// The platform's texts of the console's refusals.
+QString consoleErrorDescription(int code)
+{
+    switch (code) {
+    case 6:
+        return QStringLiteral("オーバーフローしました。");
+    case 340:
+        return QStringLiteral("コントロール配列の要素が存在しません。");
+    default:
+        return QStringLiteral("プロパティの値が不正です。");
+    }
+}
+
+// A window saved on a monitor that is gone comes back on screen.
+void keepOnScreen(QWidget &window)
+{
+    const QScreen *main = QGuiApplication::primaryScreen();
+    if (!main)
+        return;
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect frame = window.frameGeometry();
+    const QPoint place = visiblePlace(frame, screens, main->availableGeometry());
+    if (place != frame.topLeft())
+        window.move(window.pos() + (place - frame.topLeft()));
+}
+
+} // namespace
+
+SettingsPersistence::SettingsPersistence(OptionsDialog &options, PanelWindow &panel, Console console,
+                                         std::function<void(const QString &)> showMessage,
+                                         SettingsFilePlace place)
+    : m_options(options)
+    , m_panel(panel)
+    , m_console(std::move(console))
+    , m_showMessage(std::move(showMessage))
+    , m_place(std::move(place))
+{
+}
+
+void SettingsPersistence::saveIni()
+{
+    SettingsRecords records;
+    for (int cell = 1; cell <= PanelGrid::Positions; ++cell) {
+        const SegmentDigit *digit = m_panel.fareCell(cell);
+        records.digitCellSettings.at(static_cast<size_t>(cell - 1)) = {digit->shift(), digit->zeroMode(),
+                                                                       digit->fillZero()};
+    }
+    OptionInfoBinding::getOptionInfo(m_options, records);
+    m_console.getCtrlDataInfo(records.ctrlDataInfo);
+    m_panel.getFormInfo(records.formInfo);
+    records.customColors = m_options.customColors().toBytes();
+    records.digitCellCount = SettingsRecords::DigitCells;
+
+    const SettingsFileCodec::Encoded encoded =
+        SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Substitute);
+    if (!encoded.problem.isEmpty()) {
+        m_showMessage(errorText(InvalidProcedureCall, encoded.problem));
+        return;
+    }
+    const SettingsFileStore::Outcome written =
+        SettingsFileStore::write(m_place.writePath(), [&encoded](QIODevice &file) {
+            return file.write(encoded.bytes) == encoded.bytes.size();
+        });
+    if (written.code != 0)
+        m_showMessage(errorText(written.code, written.description));
+}
+
+void SettingsPersistence::loadIni()
+{
+    const auto fail = [this](int code, const QString &description) {
+        m_showMessage(errorText(code, description) + u"\r\nモジュール:mdlIniIo.LoadIni()");
+    };
+    const SettingsFileStore::Outcome read = SettingsFileStore::read(m_place.readPath());
+    if (read.code == SettingsFileStore::BadFileName || read.code == SettingsFileStore::FileNotFound)
+        return;
+    if (read.code != 0) {
+        fail(read.code, read.description);
+        return;
+    }
+    // A short file reads with its missing tail as zeros and empty strings.
+    const SettingsRecords records = SettingsFileCodec().decode(read.bytes).records;
+
+    const DigitInfo &digits = records.digitInfo;
+    const auto cellColors = [&digits](SegmentDigit *cell) {
+        cell->setColors(static_cast<quint32>(digits.CellBackColor),
+                        static_cast<quint32>(digits.CellUnlitColor),
+                        static_cast<quint32>(digits.CellLitColor));
+    };
+    for (int cell = 1; cell <= PanelGrid::Positions; ++cell) {
+        SegmentDigit *digit = m_panel.fareCell(cell);
+        const DigitCellSetting &setting = records.digitCellSettings.at(static_cast<size_t>(cell - 1));
+        digit->setZeroMode(setting.ZeroMode);
+        digit->setShift(setting.Shift);
+        digit->setFillZero(setting.FillZero);
+        cellColors(digit);
+        digit->setValue(QStringLiteral(" "));
+    }
+    cellColors(m_panel.clockCell(0));
+    cellColors(m_panel.clockCell(1));
+    StopNameStrip *strip = m_panel.stopNameStrip();
+    strip->setBackColor(static_cast<quint32>(records.chimeiInfo.ChimeiBackColor));
+    strip->setForeColor(static_cast<quint32>(records.chimeiInfo.ChimeiForeColor));
+
+    m_options.customColors() = CustomColors::fromBytes(records.customColors);
+    if (const OptionInfoBinding::Refusal refused = OptionInfoBinding::setOptionInfo(m_options, records);
+        !refused.ok()) {
+        fail(refused.code, refused.description);
+        return;
+    }
+    if (const int code = m_console.setCtrlDataInfo(records.ctrlDataInfo); code != 0) {
+        fail(code, consoleErrorDescription(code));
+        return;
+    }
+    keepOnScreen(*m_console.window);
+    m_panel.setFormInfo(records.formInfo);
+    keepOnScreen(m_panel);
+    m_options.applyToPanel();
+}

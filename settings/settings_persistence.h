@@ -1,0 +1,41 @@
+#pragma once
+
+#include "settings_file/ctrl_data_info.h"
+#include "settings_file/settings_file_place.h"
+
+#include <QString>
+
+#include <functional>
+
+class OptionsDialog;
+class PanelWindow;
+class QWidget;
+
+// The settings file's module: SaveIni writes every setting once at the quit, LoadIni reads and
+// applies them once at the end of the start-up.
+class SettingsPersistence
+{
+public:
+    // The console's record and its window, which the settings module does not own.
+    struct Console
+    {
+        QWidget *window = nullptr;
+        std::function<void(CtrlDataInfo &)> getCtrlDataInfo;
+        // 0, or the error number of the value it could not take.
+        std::function<int(const CtrlDataInfo &)> setCtrlDataInfo;
+    };
+
+    // Everything given must outlive this. showMessage shows a box with only "OK" and no icon.
+    SettingsPersistence(OptionsDialog &options, PanelWindow &panel, Console console,
+                        std::function<void(const QString &)> showMessage, SettingsFilePlace place);
+
+    void saveIni();
+    void loadIni();
+
+private:
+    OptionsDialog &m_options;
+    PanelWindow &m_panel;
+    Console m_console;
+    std::function<void(const QString &)> m_showMessage;
+    SettingsFilePlace m_place;
+};

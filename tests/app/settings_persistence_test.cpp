@@ -1,0 +1,262 @@
+#include "app/simulator.h"
+
+#include "console/message_box.h"
+#include "console/operation_panel.h"
+#include "controls/segment_digit.h"
+#include "controls/stop_name_strip.h"
+#include "settings/color_button.h"
+#include "settings/option_info_binding.h"
+#include "settings/options_dialog.h"
+#include "settings_file/settings_file_codec.h"
+#include "sound/command_interface.h"
+
+#include "support/child_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Silence : public CommandInterface
+{
+public:
+    int sendCommand(const QString &) override { return 0; }
+};
+
+class MessageRecorder : public MessageBox
+{
+public:
+    QMessageBox::StandardButton ask(QWidget *, const QString &prompt, QMessageBox::StandardButtons,
+                                       QMessageBox::Icon, const QString &) override
+    {
+        prompts << prompt;
+        return QMessageBox::Ok;
+    }
+
+    QStringList prompts;
+};
+
+// One run of the program on a settings file of the test's own.
+struct ProgramRun
+{
+    explicit ProgramRun(const QString &path)
+        : simulator(services(), &silence)
+    {
+        simulator.useSettingsFile(SettingsFilePlace::at(path));
+        simulator.start();
+    }
+
+    ConsoleServices services()
+    {
+        ConsoleServices given;
+        given.messageBox = &messages;
+        given.lampTestWait = [](int) {};
+        given.endProgram = [] {};
+        return given;
+    }
+
+    SettingsRecords options()
+    {
+        SettingsRecords records;
+        OptionInfoBinding::getOptionInfo(simulator.options(), records);
+        return records;
+    }
+
+    Silence silence;
+    MessageRecorder messages;
+    Simulator simulator;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A change on every page, as a user makes it through the controls.
+void changeEveryPage(OptionsDialog &options)
+{
+    child<QLineEdit>(options, QStringLiteral("Text2(0)"))->setText(QStringLiteral("/data/運賃"));
+    child<QLineEdit>(options, QStringLiteral("Text2(1)"))->setText(QStringLiteral("/data/放送"));
+    child<QCheckBox>(options, QStringLiteral("Check1"))->setChecked(false);
+    child<ColorButton>(options, QStringLiteral("Command5(1)"))->setBackColor(0x00123456);
+    child<QComboBox>(options, QStringLiteral("Combo2"))->setCurrentIndex(3);
+    child<QCheckBox>(options, QStringLiteral("Check2"))->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option3(1)"))->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option3(6)"))->setChecked(true);
+    child<QLineEdit>(options, QStringLiteral("txtSelectPanel(0)"))->setText(QStringLiteral("/p/off.bmp"));
+    child<ColorButton>(options, QStringLiteral("Command8(0)"))->setBackColor(0x00102030);
+    child<QCheckBox>(options, QStringLiteral("Check3(0)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo4(0)"))->setCurrentIndex(5);
+    child<QCheckBox>(options, QStringLiteral("Check3(4)"))->setChecked(true);
+    child<QCheckBox>(options, QStringLiteral("Check3(3)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo4(4)"))->setCurrentIndex(9);
+    child<QComboBox>(options, QStringLiteral("Combo4(3)"))->setCurrentIndex(7);
+    child<ColorButton>(options, QStringLiteral("Command9(0)"))->setBackColor(0x00405060);
+    child<QComboBox>(options, QStringLiteral("Combo3"))->setCurrentIndex(2);
+    child<QCheckBox>(options, QStringLiteral("Check4"))->setChecked(true);
+    // Slot 2 has no sound of its own.
+    for (int slot : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})
+        indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->setText(QStringLiteral("/s/%1.wav").arg(slot));
+    child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option2(1)"))->setChecked(true);
+    child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(4);
+    child<QRadioButton>(options, QStringLiteral("Option7(1)"))->setChecked(true);
+    child<QRadioButton>(options, QStringLiteral("Option2(3)"))->setChecked(true);
+    child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+    child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/t/ticket.4SP"));
+    child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
+    child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2020/01/02"));
+    options.customColors().setColor(3, 0x00ABCDEF);
+}
+
+TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    SettingsRecords saved;
+    CtrlDataInfo savedConsole;
+    {
+        ProgramRun first(path);
+        Simulator &simulator = first.simulator;
+        changeEveryPage(simulator.options());
+        SegmentDigit *cell = simulator.mainWindow().fareCell(7);
+        cell->setShift(1);
+        cell->setZeroMode(2);
+        cell->setFillZero(3);
+        OperationPanel &console = simulator.operationPanel();
+        child<QScrollBar>(console, QStringLiteral("HScroll1(0)"))->setValue(9);
+        child<QScrollBar>(console, QStringLiteral("HScroll1(1)"))->setValue(1500);
+        child<QCheckBox>(console, QStringLiteral("Check2"))->setChecked(true);
+        console.move(300, 210);
+        simulator.mainWindow().move(45, 60);
+        saved = first.options();
+        console.getCtrlDataInfo(savedConsole);
+        console.quit();
+        EXPECT_TRUE(first.messages.prompts.isEmpty()) << first.messages.prompts.join(u'|').toStdString();
+    }
+    ASSERT_TRUE(QFile::exists(path));
+
+    ProgramRun second(path);
+    Simulator &simulator = second.simulator;
+    EXPECT_TRUE(second.messages.prompts.isEmpty()) << second.messages.prompts.join(u'|').toStdString();
+    EXPECT_EQ(second.options(), saved);
+    EXPECT_EQ(simulator.options().customColors().color(3), 0x00ABCDEFu);
+    CtrlDataInfo console;
+    simulator.operationPanel().getCtrlDataInfo(console);
+    EXPECT_EQ(console, savedConsole);
+    EXPECT_EQ(simulator.mainWindow().pos(), QPoint(45, 60));
+    const SegmentDigit *cell = simulator.mainWindow().fareCell(7);
+    EXPECT_EQ(cell->shift(), 1);
+    EXPECT_EQ(cell->zeroMode(), 2);
+    EXPECT_EQ(cell->fillZero(), 3);
+    EXPECT_EQ(simulator.mainWindow().fareCell(8)->shift(), 0);
+    // Applied as "OK" applies it, and every cell blank until a route is shown.
+    PanelWindow &panel = simulator.mainWindow();
+    EXPECT_FALSE(panel.ticketNumberLabel(1)->isVisible());
+    EXPECT_EQ(panel.fareCell(60)->backColor(), 0x00102030u);
+    EXPECT_EQ(panel.fareCell(60)->value(), QVariant(QStringLiteral(" ")));
+    EXPECT_EQ(panel.stopNameStrip()->backColor(), 0x00405060u);
+    EXPECT_EQ(panel.stopNameStrip()->fontMode(), 2);
+    EXPECT_EQ(simulator.options().fixedPreviewDate(), QStringLiteral("2020/01/02"));
+    EXPECT_TRUE(child<QComboBox>(simulator.options(), QStringLiteral("Combo4(0)"))->isEnabled());
+}
+
+TEST(SettingsPersistence, WithoutAFileStartsAsAFirstRunAndTheQuitWritesOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    ProgramRun run(path);
+    EXPECT_TRUE(run.messages.prompts.isEmpty());
+    EXPECT_EQ(child<QComboBox>(run.simulator.options(), QStringLiteral("Combo3"))->currentIndex(), -1);
+    EXPECT_EQ(run.simulator.mainWindow().stopNameStrip()->fontMode(), -1);
+    run.simulator.operationPanel().quit();
+    EXPECT_TRUE(run.messages.prompts.isEmpty());
+    // The fixed date of today is the only text.
+    EXPECT_EQ(contents(path).size(), 608);
+}
+
+TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    SettingsRecords records;
+    records.folderInfo.FareFolder = QStringLiteral("/data");
+    records.panelInfo.ShowSeiriNum = 1;
+    records.panelInfo.NumberingStyle = 12;
+    records.panelInfo.SeiriNumZeroPad = 1;
+    records.ctrlDataInfo = {0, 9, 0, 1, 0, 0, 0};
+    writeFile(path, SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes);
+
+    ProgramRun run(path);
+    ASSERT_EQ(run.messages.prompts.size(), 1);
+    EXPECT_EQ(run.messages.prompts.front(),
+              QStringLiteral("エラー Code:380\r\n内容:プロパティの値が不正です。(NumberingStyle = 12, Combo2)"
+                             "\r\nモジュール:mdlIniIo.LoadIni()"));
+    // What came before stays, nothing after it is applied.
+    EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data"));
+    EXPECT_FALSE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check2"))->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(run.simulator.operationPanel(), QStringLiteral("Check2"))->isChecked());
+}
+
+TEST(SettingsPersistence, AppliesAShortFileWithoutACrash)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    SettingsRecords records;
+    records.folderInfo.FareFolder = QStringLiteral("/data/運賃");
+    records.panelInfo.ShowSeiriNum = 1;
+    const QByteArray bytes = SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes;
+    writeFile(path, bytes.first(20));
+
+    ProgramRun run(path);
+    EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data/運賃"));
+    EXPECT_TRUE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check1"))->isChecked());
+}
+
+TEST(SettingsPersistence, AFailedSaveSaysSoAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    // A folder where the file should be: nothing can take its place.
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    ASSERT_TRUE(QDir().mkpath(path + u"/inside"));
+    ProgramRun run(path);
+    run.simulator.operationPanel().quit();
+    ASSERT_EQ(run.messages.prompts.size(), 1);
+    EXPECT_TRUE(run.messages.prompts.front().startsWith(u"エラー Code:")) << run.messages.prompts.front().toStdString();
+    EXPECT_TRUE(QFileInfo(path + u"/inside").isDir());
+}
+
+// A SIGTERM while the quit is under way must not write the file a second time.
+TEST(SettingsPersistence, TheQuitSavesOnceHoweverOftenItIsAsked)
+{
+    int saves = 0;
+    ConsoleServices services;
+    services.saveSettings = [&saves] { ++saves; };
+    services.endProgram = [] {};
+    Silence silence;
+    Simulator simulator(services, &silence);
+    simulator.start();
+    simulator.operationPanel().quit();
+    simulator.operationPanel().quit();
+    EXPECT_EQ(saves, 1);
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "tools/settings_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace SettingsJson {
+
+namespace {
+
+QByteArray quoted(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+template <typename Record>
+QByteArray recordObject(const Record &record)
+{
+    QByteArray object = "{";
+    bool first = true;
+    for (const RecordField<Record> &field : Record::Fields) {
+        object += first ? "" : ", ";
+        first = false;
+        object += quoted(field.name.toString()) + ": ";
+        std::visit(
+            [&](auto member) {
+                const auto &value = record.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+                    object += quoted(value);
+                else
+                    object += QByteArray::number(value);
+            },
+            field.member);
+    }
+    return object + "}";
+}
+
+// Reads the fields of one record from its object, every key required and no other allowed.
+class Reader
+{
+public:
+    template <typename Record>
+    bool record(const QJsonValue &value, const QString &where, Record &record)
+    {
+        if (!value.isObject())
+            return fail(where + u" must be an object");
+        const QJsonObject object = value.toObject();
+        QSet<QString> known;
+        for (const RecordField<Record> &field : Record::Fields) {
+            const QString name = field.name.toString();
+            known.insert(name);
+            const QString at = where + u'.' + name;
+            if (!object.contains(name))
+                return fail(at + u" is missing");
+            const QJsonValue stored = object.value(name);
+            bool ok = true;
+            std::visit(
+                [&](auto member) {
+                    auto &target = record.*member;
+                    using Target = std::decay_t<decltype(target)>;
+                    if constexpr (std::is_same_v<Target, QString>) {
+                        if (stored.isString())
+                            target = stored.toString();
+                        else
+                            ok = fail(at + u" must be a string");
+                    } else {
+                        ok = integer(stored, at, target);
+                    }
+                },
+                field.member);
+            if (!ok)
+                return false;
+        }
+        for (auto key = object.begin(); key != object.end(); ++key) {
+            if (!known.contains(key.key()))
+                return fail(where + u'.' + key.key() + u" is no field of " + where);
+        }
+        return true;
+    }
+
+    template <typename Integer>
+    bool integer(const QJsonValue &value, const QString &at, Integer &target)
+    {
+        constexpr double lowest = std::numeric_limits<Integer>::min();
+        constexpr double highest = std::numeric_limits<Integer>::max();
+        const double number = value.toDouble();
+        if (!value.isDouble() || std::trunc(number) != number || number < lowest || number > highest)
+            return fail(at + QStringLiteral(" must be a whole number from %1 to %2")
+                                 .arg(static_cast<qint64>(lowest))
+                                 .arg(static_cast<qint64>(highest)));
+        target = static_cast<Integer>(number);
+        return true;
+    }
+
+    bool fail(const QString &problem)
+    {
+        if (error.isEmpty())
+            error = problem;
+        return false;
+    }
+
+    QString error;
+};
+
+} // namespace
+
+QByteArray toJson(const SettingsRecords &records)
+{
+    QByteArray json = "{\n";
+    const auto item = [&json](const char *name, const QByteArray &value, bool last = false) {
+        json += "  \"" + QByteArray(name) + "\": " + value + (last ? "\n" : ",\n");
+    };
+    item("FolderInfo", recordObject(records.folderInfo));
+    item("PanelInfo", recordObject(records.panelInfo));
+    item("DigitInfo", recordObject(records.digitInfo));
+    item("ChimeiInfo", recordObject(records.chimeiInfo));
+    item("SoundInfo", recordObject(records.soundInfo));
+    item("SeirikenInfo", recordObject(records.seirikenInfo));
+    item("CtrlDataInfo", recordObject(records.ctrlDataInfo));
+    item("FormInfo", recordObject(records.formInfo));
+    item("CustomColors", '"' + records.customColors.toHex() + '"');
+    item("DigitCellCount", QByteArray::number(records.digitCellCount));
+    QByteArray cells = "[\n";
+    for (size_t cell = 0; cell < records.digitCellSettings.size(); ++cell) {
+        cells += "    " + recordObject(records.digitCellSettings.at(cell))
+            + (cell + 1 < records.digitCellSettings.size() ? ",\n" : "\n");
+    }
+    item("DigitCellSettings", cells + "  ]", true);
+    return json + "}\n";
+}
+
+Parsed fromJson(const QByteArray &json)
+{
+    Parsed parsed;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        parsed.error = u"not JSON: " + parseError.errorString() + u" at byte "
+            + QString::number(parseError.offset);
+        return parsed;
+    }
+    if (!document.isObject()) {
+        parsed.error = QStringLiteral("the settings must be one JSON object");
+        return parsed;
+    }
+    const QJsonObject object = document.object();
+    const QStringList items{u"FolderInfo"_s, u"PanelInfo"_s, u"DigitInfo"_s, u"ChimeiInfo"_s,
+                            u"SoundInfo"_s, u"SeirikenInfo"_s, u"CtrlDataInfo"_s, u"FormInfo"_s,
+                            u"CustomColors"_s, u"DigitCellCount"_s, u"DigitCellSettings"_s};
+    for (const QString &item : items) {
+        if (!object.contains(item)) {
+            parsed.error = item + u" is missing";
+            return parsed;
+        }
+    }
+    for (auto key = object.begin(); key != object.end(); ++key) {
+        if (!items.contains(key.key())) {
+            parsed.error = key.key() + u" is no item of the settings file";
+            return parsed;
+        }
+    }
+
+    SettingsRecords &records = parsed.records;
+    Reader reader;
+    const bool recordsRead = reader.record(object.value(u"FolderInfo"), u"FolderInfo"_s, records.folderInfo)
+        && reader.record(object.value(u"PanelInfo"), u"PanelInfo"_s, records.panelInfo)
+        && reader.record(object.value(u"DigitInfo"), u"DigitInfo"_s, records.digitInfo)
+        && reader.record(object.value(u"ChimeiInfo"), u"ChimeiInfo"_s, records.chimeiInfo)
+        && reader.record(object.value(u"SoundInfo"), u"SoundInfo"_s, records.soundInfo)
+        && reader.record(object.value(u"SeirikenInfo"), u"SeirikenInfo"_s, records.seirikenInfo)
+        && reader.record(object.value(u"CtrlDataInfo"), u"CtrlDataInfo"_s, records.ctrlDataInfo)
+        && reader.record(object.value(u"FormInfo"), u"FormInfo"_s, records.formInfo)
+        && reader.integer(object.value(u"DigitCellCount"), u"DigitCellCount"_s, records.digitCellCount);
+    if (!recordsRead) {
+        parsed.error = reader.error;
+        return parsed;
+    }
+
+    const QJsonValue colors = object.value(u"CustomColors");
+    const QString hex = colors.toString();
+    const bool hexDigits = std::all_of(hex.begin(), hex.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!colors.isString() || hex.size() != 2 * SettingsRecords::CustomColorsSize || !hexDigits) {
+        parsed.error = QStringLiteral("CustomColors must be a string of %1 hexadecimal digits")
+                           .arg(2 * SettingsRecords::CustomColorsSize);
+        return parsed;
+    }
+    records.customColors = QByteArray::fromHex(hex.toLatin1());
+
+    const QJsonValue cells = object.value(u"DigitCellSettings");
+    if (!cells.isArray() || cells.toArray().size() != SettingsRecords::DigitCells) {
+        parsed.error = QStringLiteral("DigitCellSettings must be an array of %1 objects")
+                           .arg(SettingsRecords::DigitCells);
+        return parsed;
+    }
+    const QJsonArray cellArray = cells.toArray();
+    for (int cell = 0; cell < SettingsRecords::DigitCells; ++cell) {
+        if (!reader.record(cellArray.at(cell), QStringLiteral("DigitCellSettings[%1]").arg(cell),
+                           records.digitCellSettings.at(static_cast<size_t>(cell)))) {
+            parsed.error = reader.error;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+} // namespace SettingsJson
