@@ -208,5 +208,7 @@ OptionInfoBinding::Refusal OptionInfoBinding::setOptionInfo(OptionsDialog &dialo
         if (binding.thenBacklight)
             dialog.reapplyBacklight();
     }
+    // Page 5 ends with the stored plug-in's load; a missing or invalid one says nothing.
+    dialog.showPlugin(records.seirikenInfo.PluginPath);
     return {};
 }

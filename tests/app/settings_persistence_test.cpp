@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -191,6 +192,32 @@ TEST(SettingsPersistence, WithoutAFileStartsAsAFirstRunAndTheQuitWritesOne)
     EXPECT_TRUE(run.messages.prompts.isEmpty());
     // The fixed date of today is the only text.
     EXPECT_EQ(contents(path).size(), 608);
+}
+
+TEST(SettingsPersistence, TheStoredPluginIsLoadedAgainAndAMissingOneSaysNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    const auto choosePlugin = [](ProgramRun &run, const QString &plugin) {
+        child<QCheckBox>(run.simulator.options(), QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
+        child<QLineEdit>(run.simulator.options(), QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
+        run.simulator.operationPanel().quit();
+    };
+    {
+        ProgramRun first(path);
+        choosePlugin(first, QStringLiteral(UNARIO_PLUGINS_DIR "/barcode_ticket.4SP"));
+    }
+    {
+        ProgramRun second(path);
+        EXPECT_TRUE(second.messages.prompts.isEmpty()) << second.messages.prompts.join(u'|').toStdString();
+        EXPECT_EQ(second.simulator.options().ticketCompanies().size(), 3);
+        EXPECT_GT(child<QListWidget>(second.simulator.options(), QStringLiteral("List1"))->count(), 0);
+        EXPECT_EQ(child<QComboBox>(second.simulator.operationPanel(), QStringLiteral("Combo1"))->count(), 3);
+        choosePlugin(second, dir.filePath(QStringLiteral("gone.4SP")));
+    }
+    ProgramRun third(path);
+    EXPECT_TRUE(third.messages.prompts.isEmpty()) << third.messages.prompts.join(u'|').toStdString();
+    EXPECT_TRUE(third.simulator.options().ticketCompanies().isEmpty());
 }
 
 TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
