@@ -149,7 +149,7 @@ GtfsTestFeed GtfsTestFeed::line(int stopCount)
     for (int from = 1; from <= stopCount; ++from) {
         for (int to = from; to <= stopCount; ++to)
             b.rule(QStringLiteral("L"), u"L" + number(from, 3) + u"_01", u"L" + number(to, 3) + u"_01",
-                   150 + 10 * ((to - from) / 3));
+                   150 + 10 * ((to - 1) / 7 - (from - 1) / 7));
     }
     GtfsTestFeed feed;
     feed.files[QStringLiteral("stops.txt")] = b.stops;

@@ -14,7 +14,8 @@ public:
     // Routes R1 (five stops in three zones, one rule missing), R2 (70 stops in fare stages of
     // ten), R3 (a name outside code page 932) and R4 (a price beyond 32767).
     static GtfsTestFeed small(Translations translations);
-    // One route of stopCount stops, each its own zone, with a rule for every pair.
+    // One route of stopCount stops, each its own zone, with a rule for every pair; the fare rises
+    // every seven stops.
     static GtfsTestFeed line(int stopCount);
 
     QMap<QString, QByteArray> files; // name, contents
