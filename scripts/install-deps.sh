@@ -9,7 +9,7 @@ packages=(
     fonts-ipafont fonts-dseg xfonts-shinonome pcf2bdf
     libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n
     libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
-    libzint-dev
+    libzint-dev libzip-dev
     libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils
 )
 

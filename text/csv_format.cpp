@@ -158,8 +158,10 @@ private:
 
 } // namespace
 
-Parsed parse(QStringView text, BlanksAroundQuotes blanks)
+Parsed parse(QStringView text, BlanksAroundQuotes blanks, LeadingBom bom)
 {
+    if (bom == LeadingBom::Skipped && text.startsWith(u'\uFEFF'))
+        text = text.sliced(1);
     return Parser(text, blanks).run();
 }
 

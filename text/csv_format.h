@@ -29,8 +29,13 @@ struct Parsed
 // files written by hand often line their quoted fields up with them.
 enum class BlanksAroundQuotes { Refused, Ignored };
 
+// Many writers of UTF-8 files begin them with a byte order mark (U+FEFF once decoded); where it
+// is kept, it belongs to the first field.
+enum class LeadingBom { Kept, Skipped };
+
 // Completely empty lines are skipped; a final line end is optional.
-Parsed parse(QStringView text, BlanksAroundQuotes blanks = BlanksAroundQuotes::Refused);
+Parsed parse(QStringView text, BlanksAroundQuotes blanks = BlanksAroundQuotes::Refused,
+             LeadingBom bom = LeadingBom::Kept);
 
 // Quotes the field when a reader could split it or a spreadsheet could trim it.
 QString formatField(QStringView field);

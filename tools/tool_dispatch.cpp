@@ -3,6 +3,7 @@
 #include "tools/announce_command.h"
 #include "tools/cells_command.h"
 #include "tools/digit_command.h"
+#include "tools/gtfs_command.h"
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
 #include "tools/say_command.h"
@@ -29,6 +30,7 @@ constexpr Subcommand Subcommands[] = {
     {u"say", SayCommand::Usage, SayCommand::run},
     {u"ticket", TicketCommand::Usage, TicketCommand::run},
     {u"settings", SettingsCommand::Usage, SettingsCommand::run},
+    {u"gtfs", GtfsCommand::Usage, GtfsCommand::run},
 };
 
 ToolResult usageError(const QString &problem)

@@ -202,4 +202,18 @@ TEST(CsvFormat, RowEndsWithLf)
     EXPECT_EQ(Csv::formatRow({u"1"_s, u"a,b"_s, QString()}), QStringLiteral("1,\"a,b\",\n"));
 }
 
+TEST(CsvParse, LeadingBomIsSkippedOnlyWhenAsked)
+{
+    const QString text = QStringLiteral("\uFEFF\"stop_id\",b\r\n1,2\r\n");
+    const Csv::Parsed skipped
+        = Csv::parse(text, Csv::BlanksAroundQuotes::Refused, Csv::LeadingBom::Skipped);
+    ASSERT_EQ(skipped.error, QString());
+    ASSERT_EQ(skipped.rows.size(), 2u);
+    EXPECT_EQ(skipped.rows[0].fields, QStringList({u"stop_id"_s, u"b"_s}));
+    EXPECT_TRUE(skipped.rows[0].quoted.at(0));
+    // A BOM is part of the first field by default, so a quote right after it is refused.
+    EXPECT_NE(Csv::parse(text).error, QString());
+    EXPECT_EQ(Csv::parse(u"\uFEFFa,b"_s).rows.at(0).fields.at(0), u"\uFEFFa"_s);
+}
+
 } // namespace

@@ -1,0 +1,258 @@
+#include "gtfs_test_feed.h"
+
+#include "announce/announcement_file.h"
+#include "fare/fare_file_format.h"
+#include "text/cp932_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/tool_run.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+struct ImportedStop
+{
+    QString name;
+    int ticket;
+    std::vector<int> fares; // the leading fare columns
+};
+
+class GtfsCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GtfsTestFeed::small(GtfsTestFeed::Translations::Older).writeFolder(folder()));
+        ASSERT_TRUE(GtfsTestFeed::small(GtfsTestFeed::Translations::Current).writeZip(zip()));
+    }
+    QString folder() const { return m_dir.filePath(u"feed"_s); }
+    QString zip() const { return m_dir.filePath(u"feed.zip"_s); }
+    QString out() const { return m_dir.filePath(u"out"_s); }
+
+    ToolRun import(const QString &feed, const QStringList &choice)
+    {
+        return runUnarioTool(QStringList{u"gtfs"_s, u"import"_s, feed} + choice
+                             + QStringList{u"--route-number"_s, u"0012"_s, u"-o"_s, out()});
+    }
+
+    std::vector<ImportedStop> importedStops(int columns) const
+    {
+        const QByteArray bytes = readFile(out() + u"/12.hy3");
+        const std::optional<qint16> count = FareFile::readCount(bytes);
+        EXPECT_TRUE(count);
+        const FareFile::Records read = FareFile::readRecords(QByteArrayView(bytes).sliced(2), count.value_or(0));
+        const Cp932Codec codec;
+        std::vector<ImportedStop> stops;
+        for (const FareFile::Record &record : read.records) {
+            ImportedStop stop{codec.decode(record.name), record.ticketNumber, {}};
+            for (int k = 0; k < columns; ++k)
+                stop.fares.push_back(record.fares[static_cast<size_t>(k)]);
+            stops.push_back(stop);
+        }
+        return stops;
+    }
+
+    static void expectOneErrorLine(const ToolRun &run, const QByteArray &saying)
+    {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.standardError.startsWith("error: ")) << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.count('\n'), 1) << run.standardError.toStdString();
+        EXPECT_TRUE(run.standardError.contains(saying)) << run.standardError.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(GtfsCommand, ListsEachPatternOnceFromFolderAndZip)
+{
+    const QByteArray expected = "R1\t0\t\t駅前線\t終点車庫\t5\tT1\n"
+                                "R1\t0\t\t駅前線\t病院前\t4\tT2\n"
+                                "R1\t1\t\t駅前線\t駅前\t5\tT4\n"
+                                "R2\t0\t2\t循環線\t第70停留所\t70\tT5\n"
+                                "R3\t0\t\t吉野線\t𠮷野家前\t2\tT6\n"
+                                "R4\t0\t\t特急線\t市役所\t2\tT7\n";
+    for (const QString &feed : {folder(), zip()}) {
+        const ToolRun run = runUnarioTool({u"gtfs"_s, u"list"_s, feed});
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.standardOutput).toStdString(), QString::fromUtf8(expected).toStdString());
+    }
+}
+
+struct NumberingCase
+{
+    const char *name;
+    QStringList choice;
+    std::vector<ImportedStop> stops;
+};
+
+void PrintTo(const NumberingCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsNumbering : public GtfsCommand, public ::testing::WithParamInterface<NumberingCase>
+{
+};
+
+TEST_P(GtfsNumbering, GivesTicketsAndFares)
+{
+    const NumberingCase &row = GetParam();
+    const ToolRun run = import(folder(), row.choice);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const std::vector<ImportedStop> stops = importedStops(5);
+    ASSERT_EQ(stops.size(), row.stops.size());
+    for (size_t p = 0; p < stops.size(); ++p) {
+        EXPECT_EQ(stops[p].name, row.stops[p].name) << "stop " << p + 1;
+        EXPECT_EQ(stops[p].ticket, row.stops[p].ticket) << "stop " << p + 1;
+        EXPECT_EQ(stops[p].fares, row.stops[p].fares) << "stop " << p + 1;
+    }
+    // Z2 to Z3 has no rule, and is said.
+    EXPECT_TRUE(run.standardError.contains("warning: no fare rule for 1 zone pairs, whose fares are 0: Z2 → Z3"))
+        << run.standardError.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GtfsNumbering,
+    ::testing::Values(
+        NumberingCase{"ByStopIsTheDefault", {u"--trip"_s, u"T1"_s},
+                      {{u"駅前"_s, 1, {150, 0, 0, 0, 0}},
+                       {u"市役所"_s, 2, {150, 150, 0, 0, 0}},
+                       {u"中央公園"_s, 3, {180, 180, 150, 0, 0}},
+                       {u"病院前"_s, 4, {220, 220, 0, 150, 0}},
+                       {u"終点車庫"_s, 5, {220, 220, 0, 150, 150}}}},
+        NumberingCase{"ByZone", {u"--route"_s, u"R1"_s, u"--direction"_s, u"0"_s, u"--ticket-by"_s, u"zone"_s},
+                      {{u"駅前"_s, 1, {150, 0, 0, 0, 0}},
+                       {u"市役所"_s, 1, {150, 0, 0, 0, 0}},
+                       {u"中央公園"_s, 2, {180, 150, 0, 0, 0}},
+                       {u"病院前"_s, 3, {220, 0, 150, 0, 0}},
+                       {u"終点車庫"_s, 3, {220, 0, 150, 0, 0}}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GtfsCommand, SeventyStopsAreNumberedByStage)
+{
+    const ToolRun run = import(zip(), {u"--route"_s, u"R2"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains("warning")) << run.standardError.toStdString();
+    const std::vector<ImportedStop> stops = importedStops(8);
+    ASSERT_EQ(stops.size(), 70u);
+    for (int p = 1; p <= 70; ++p) {
+        const int stage = (p - 1) / 10;
+        EXPECT_EQ(stops[static_cast<size_t>(p - 1)].ticket, stage + 1) << "stop " << p;
+        std::vector<int> fares(8, 0);
+        for (int k = 1; k <= stage + 1; ++k)
+            fares[static_cast<size_t>(k - 1)] = 100 + 20 * (stage - (k - 1));
+        EXPECT_EQ(stops[static_cast<size_t>(p - 1)].fares, fares) << "stop " << p;
+    }
+}
+
+TEST_F(GtfsCommand, WritesAnnouncementsAndReadingsOfBothTranslationForms)
+{
+    for (const QString &feed : {folder(), zip()}) {
+        const ToolRun run = import(feed, {u"--route"_s, u"R1"_s, u"--direction"_s, u"0"_s});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        const QByteArray bytes = readFile(out() + u"/12tp.csv");
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        const AnnouncementFileRead read = readAnnouncementFile(bytes);
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        const std::vector<std::tuple<QString, int, int>> expected{
+            {u"このバスは、終点車庫行きです。"_s, 0, 0}, {u"次は、市役所です。"_s, 1, 1},
+            {u"次は、中央公園です。"_s, 1, 1}, {u"次は、病院前です。"_s, 1, 1},
+            {u"次は、終点、終点車庫です。"_s, 1, 1}};
+        ASSERT_EQ(read.entries.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(read.entries[i].Text, std::get<0>(expected[i]));
+            EXPECT_EQ(read.entries[i].AdvanceFlag, std::get<1>(expected[i]));
+            EXPECT_EQ(read.entries[i].SoundFlag, std::get<2>(expected[i]));
+        }
+        EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(),
+                  "駅前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n");
+    }
+}
+
+TEST_F(GtfsCommand, ReadingsOfOtherRoutesStay)
+{
+    QFile readings(out() + u"/readings.csv");
+    ASSERT_TRUE(QDir().mkpath(out()));
+    ASSERT_TRUE(readings.open(QIODevice::WriteOnly));
+    readings.write("降り,おり\n駅前,えきさき\n");
+    readings.close();
+    ASSERT_EQ(import(folder(), {u"--trip"_s, u"T2"_s}).exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(),
+              "降り,おり\n駅前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n");
+}
+
+struct RefusalCase
+{
+    const char *name;
+    QStringList choice;
+    const char *removedFile; // or null
+    const char *saying;
+};
+
+void PrintTo(const RefusalCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsRefusal : public GtfsCommand, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(GtfsRefusal, SaysWhyAndWritesNothing)
+{
+    const RefusalCase &row = GetParam();
+    if (row.removedFile) {
+        ASSERT_TRUE(QFile::remove(folder() + u'/' + QString::fromUtf8(row.removedFile)));
+    }
+    expectOneErrorLine(import(folder(), row.choice), row.saying);
+    EXPECT_FALSE(QFile::exists(out() + u"/12.hy3"));
+    EXPECT_FALSE(QFile::exists(out() + u"/12tp.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GtfsRefusal,
+    ::testing::Values(
+        RefusalCase{"TooManyStopNumbers", {u"--trip"_s, u"T5"_s, u"--ticket-by"_s, u"stop"_s}, nullptr,
+                    "numbering by stop gives 70 ticket numbers; the panel shows at most 60; try --ticket-by stage"},
+        RefusalCase{"TooManyZoneNumbers", {u"--trip"_s, u"T5"_s, u"--ticket-by"_s, u"zone"_s}, nullptr,
+                    "numbering by zone gives 70 ticket numbers"},
+        RefusalCase{"NameOutsideCodePage", {u"--route"_s, u"R3"_s}, nullptr,
+                    "stop 2 \"𠮷野家前\" (X1_01): '𠮷' (U+20BB7) is not in code page 932"},
+        RefusalCase{"PriceTooHigh", {u"--trip"_s, u"T7"_s}, nullptr,
+                    "fare F40000 costs 40000; a fare column holds whole yen from 0 to 32767"},
+        RefusalCase{"UnknownTrip", {u"--trip"_s, u"T9"_s}, nullptr, "the feed has no trip \"T9\""},
+        RefusalCase{"UnknownDirection", {u"--route"_s, u"R2"_s, u"--direction"_s, u"1"_s}, nullptr,
+                    "the feed has no trip of route \"R2\" in direction \"1\""},
+        RefusalCase{"MissingFile", {u"--trip"_s, u"T1"_s}, "fare_rules.txt", "error: the feed has no fare_rules.txt\n"},
+        RefusalCase{"BothChoices", {u"--trip"_s, u"T1"_s, u"--route"_s, u"R1"_s}, nullptr,
+                    "import needs either --trip or --route"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GtfsCommand, MissingColumnIsNamed)
+{
+    QFile stopTimes(folder() + u"/stop_times.txt");
+    ASSERT_TRUE(stopTimes.open(QIODevice::WriteOnly));
+    stopTimes.write("trip_id,stop_id\nT1,S1_01\n");
+    stopTimes.close();
+    for (const QString &action : {u"list"_s, u"import"_s}) {
+        QStringList arguments{u"gtfs"_s, action, folder()};
+        if (action == u"import")
+            arguments += {u"--trip"_s, u"T1"_s, u"--route-number"_s, u"1"_s, u"-o"_s, out()};
+        expectOneErrorLine(runUnarioTool(arguments), "error: stop_times.txt has no column stop_sequence\n");
+    }
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "tools/gtfs_pattern.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class GtfsFeedFiles;
+
+// What the importer takes from a feed: stops with their zones and readings, routes, the trips
+// with their stops in order, and the fares between zones.
+class GtfsFeed
+{
+public:
+    struct Stop
+    {
+        QString id;
+        QString name;   // a child stop without a name of its own has its station's
+        QString zoneId; // likewise
+        QString parentId;
+    };
+    struct Route
+    {
+        QString shortName;
+        QString longName;
+    };
+    struct Trip
+    {
+        QString id;
+        QString routeId;
+        QString direction;
+        QString headsign;
+        std::vector<int> stops; // in stop_sequence order
+    };
+    struct Fare
+    {
+        QString fareId;
+        double price = 0;
+    };
+
+    // Listing needs no fares; an import does.
+    enum class Fares { Skipped, Read };
+
+    // No feed, and in *error the one line that names the missing file or column, or the line
+    // at fault.
+    static std::optional<GtfsFeed> read(const GtfsFeedFiles &files, Fares fares, QString *error);
+
+    const std::vector<Stop> &stops() const { return m_stops; }
+    const std::vector<Trip> &trips() const { return m_trips; }
+    Route route(const QString &routeId) const { return m_routes.value(routeId); }
+    bool hasRoute(const QString &routeId) const { return m_routes.contains(routeId); }
+    const Trip *trip(const QString &tripId) const;
+
+    // One per distinct sequence of stops of a route and direction, by route, direction and trip.
+    std::vector<GtfsPattern> patterns() const;
+    // The trip's own headsign, else the name of its last stop.
+    QString headsignOf(const Trip &trip) const;
+
+    // The rule of the route between two zones, else the one that names no route.
+    std::optional<Fare> fare(const QString &routeId, const QString &originZone,
+                             const QString &destinationZone) const;
+    // The kana reading of the stop's name, empty when the feed has none.
+    QString readingOf(const Stop &stop) const;
+
+private:
+    bool readStops(const GtfsFeedFiles &files, QString *error);
+    bool readRoutes(const GtfsFeedFiles &files, QString *error);
+    bool readTrips(const GtfsFeedFiles &files, QString *error);
+    bool readStopTimes(const GtfsFeedFiles &files, QString *error);
+    bool readFares(const GtfsFeedFiles &files, QString *error);
+    bool readTranslations(const GtfsFeedFiles &files, QString *error);
+
+    std::vector<Stop> m_stops;
+    QHash<QString, int> m_stopIndex;
+    QHash<QString, Route> m_routes;
+    std::vector<Trip> m_trips;
+    QHash<QString, int> m_tripIndex;
+    QHash<QString, Fare> m_fares; // by route, origin and destination joined by tabs
+    QHash<QString, QString> m_readingByStopId;
+    QHash<QString, QString> m_readingByName;
+};

@@ -1,0 +1,211 @@
+#include "tools/gtfs_route_import.h"
+
+#include "announce/reading_dictionary.h"
+#include "fare/fare_file_format.h"
+#include "fare/fare_table.h"
+#include "text/cp932_codec.h"
+#include "text/csv_format.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+using TicketNumbering = GtfsRouteImport::TicketNumbering;
+
+constexpr int MaxTicketNumbers = 60; // the ticket-number cells of the panel
+constexpr double MaxPrice = 32767;
+
+// The fares between the stops of a pattern, origin before destination, each looked up once.
+class FareMatrix
+{
+public:
+    FareMatrix(const GtfsFeed &feed, const GtfsPattern &pattern)
+        : m_size(pattern.stops.size())
+        , m_fares(m_size * m_size)
+    {
+        for (size_t from = 0; from < m_size; ++from) {
+            for (size_t to = from; to < m_size; ++to)
+                m_fares[from * m_size + to]
+                    = feed.fare(pattern.routeId, zoneOf(feed, pattern, from), zoneOf(feed, pattern, to));
+        }
+    }
+
+    const std::optional<GtfsFeed::Fare> &at(size_t from, size_t to) const
+    {
+        return m_fares[from * m_size + to];
+    }
+
+    static QString zoneOf(const GtfsFeed &feed, const GtfsPattern &pattern, size_t position)
+    {
+        return feed.stops()[static_cast<size_t>(pattern.stops[position])].zoneId;
+    }
+
+private:
+    size_t m_size;
+    std::vector<std::optional<GtfsFeed::Fare>> m_fares;
+};
+
+bool samePrice(const std::optional<GtfsFeed::Fare> &a, const std::optional<GtfsFeed::Fare> &b)
+{
+    return a.has_value() == b.has_value() && (!a || a->price == b->price);
+}
+
+QString stopNamed(const GtfsFeed::Stop &stop, size_t position)
+{
+    return u"stop " + QString::number(position + 1) + u" \"" + stop.name + u"\" (" + stop.id + u')';
+}
+
+QString numberingName(TicketNumbering numbering)
+{
+    switch (numbering) {
+    case TicketNumbering::ByStop: return QStringLiteral("stop");
+    case TicketNumbering::ByZone: return QStringLiteral("zone");
+    case TicketNumbering::ByStage: break;
+    }
+    return QStringLiteral("stage");
+}
+
+std::vector<int> numbersFrom(const std::vector<int> &sameAsBefore)
+{
+    std::vector<int> numbers;
+    int number = 0;
+    for (size_t p = 0; p < sameAsBefore.size(); ++p) {
+        if (p == 0 || !sameAsBefore[p])
+            ++number;
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+std::vector<int> GtfsRouteImport::ticketNumbers(const GtfsFeed &feed, const GtfsPattern &pattern,
+                                                TicketNumbering numbering)
+{
+    const size_t count = pattern.stops.size();
+    std::vector<int> sameAsBefore(count, 0);
+    if (numbering == TicketNumbering::ByZone) {
+        for (size_t p = 1; p < count; ++p)
+            sameAsBefore[p] = FareMatrix::zoneOf(feed, pattern, p - 1)
+                              == FareMatrix::zoneOf(feed, pattern, p);
+    } else if (numbering == TicketNumbering::ByStage) {
+        const FareMatrix fares(feed, pattern);
+        for (size_t p = 1; p < count; ++p) {
+            bool same = true;
+            for (size_t later = p + 1; later < count && same; ++later)
+                same = samePrice(fares.at(p - 1, later), fares.at(p, later));
+            sameAsBefore[p] = same;
+        }
+    }
+    return numbersFrom(sameAsBefore);
+}
+
+GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPattern &pattern,
+                                              std::optional<TicketNumbering> numbering)
+{
+    Files files;
+    const size_t count = pattern.stops.size();
+    if (count > static_cast<size_t>(FareTable::Size)) {
+        files.error = u"the pattern has " + QString::number(count)
+            + u" stops; the simulator holds at most " + QString::number(FareTable::Size);
+        return files;
+    }
+    files.numbering = numbering.value_or(count <= MaxTicketNumbers ? TicketNumbering::ByStop
+                                                                   : TicketNumbering::ByStage);
+    const std::vector<int> tickets = ticketNumbers(feed, pattern, files.numbering);
+    files.ticketCount = tickets.empty() ? 0 : tickets.back();
+    if (files.ticketCount > MaxTicketNumbers) {
+        files.error = u"numbering by " + numberingName(files.numbering) + u" gives "
+            + QString::number(files.ticketCount) + u" ticket numbers; the panel shows at most "
+            + QString::number(MaxTicketNumbers)
+            + (files.numbering == TicketNumbering::ByStage
+                   ? QString()
+                   : QStringLiteral("; try --ticket-by stage"));
+        return files;
+    }
+
+    std::vector<size_t> firstStopOf(static_cast<size_t>(files.ticketCount) + 1, 0);
+    for (size_t p = count; p-- > 0;)
+        firstStopOf[static_cast<size_t>(tickets[p])] = p;
+
+    const FareMatrix fares(feed, pattern);
+    const Cp932Codec codec;
+    std::vector<FareFile::Record> records(count);
+    QStringList missing;
+    for (size_t p = 0; p < count; ++p) {
+        const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
+        const Cp932Codec::Encoded name = codec.encode(stop.name);
+        if (!name.ok()) {
+            files.error = stopNamed(stop, p) + u": " + name.failedCharDescription()
+                + u" is not in code page 932";
+            return files;
+        }
+        FareFile::Record &record = records[p];
+        record.name = name.bytes;
+        record.ticketNumber = static_cast<qint16>(tickets[p]);
+        for (int k = 1; k <= files.ticketCount; ++k) {
+            const size_t origin = firstStopOf[static_cast<size_t>(k)];
+            if (p < origin)
+                continue;
+            const std::optional<GtfsFeed::Fare> &fare = fares.at(origin, p);
+            if (!fare) {
+                if (origin != p)
+                    missing.append(FareMatrix::zoneOf(feed, pattern, origin) + u" → "
+                                   + FareMatrix::zoneOf(feed, pattern, p));
+                continue;
+            }
+            if (!(fare->price >= 0 && fare->price <= MaxPrice) || std::floor(fare->price) != fare->price) {
+                files.error = u"fare " + fare->fareId + u" costs " + QString::number(fare->price)
+                    + u"; a fare column holds whole yen from 0 to 32767";
+                return files;
+            }
+            record.fares[static_cast<size_t>(k - 1)] = static_cast<qint16>(fare->price);
+        }
+    }
+    missing.removeDuplicates();
+    if (!missing.isEmpty())
+        files.warnings.append(u"no fare rule for " + QString::number(missing.size())
+                              + u" zone pairs, whose fares are 0: " + missing.join(u", "));
+    files.fareFile = FareFile::write(records);
+
+    const GtfsFeed::Trip *trip = feed.trip(pattern.tripId);
+    QString lines
+        = Csv::formatField(QString(u"このバスは、" + feed.headsignOf(*trip) + u"行きです。"))
+        + u",0,0\r\n";
+    for (size_t p = 1; p < count; ++p) {
+        const QString &name = feed.stops()[static_cast<size_t>(pattern.stops[p])].name;
+        const QString text = p + 1 == count ? QString(u"次は、終点、" + name + u"です。")
+                                            : QString(u"次は、" + name + u"です。");
+        lines += Csv::formatField(text)
+            + u",1,1\r\n";
+    }
+    const Cp932Codec::Encoded announcements = codec.encode(lines);
+    if (!announcements.ok()) {
+        files.error = u"the headsign \"" + feed.headsignOf(*trip) + u"\": "
+            + announcements.failedCharDescription() + u" is not in code page 932";
+        return files;
+    }
+    files.announcements = announcements.bytes;
+
+    QSet<QString> named;
+    for (size_t p = 0; p < count; ++p) {
+        const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
+        QString reading = feed.readingOf(stop);
+        reading.remove(u' ');
+        reading.remove(u'\u3000');
+        if (reading.isEmpty() || named.contains(stop.name))
+            continue;
+        const QString line = stop.name + u',' + reading;
+        if (stop.name.contains(u',')
+            || !ReadingDictionary::parse(line.toUtf8()).problems().isEmpty()) {
+            files.warnings.append(stopNamed(stop, p) + u": the reading \"" + reading
+                                  + u"\" is not kana alone and is left out");
+            continue;
+        }
+        named.insert(stop.name);
+        files.readings.emplace_back(stop.name, reading);
+    }
+    return files;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tools/gtfs_feed.h"
+#include "tools/gtfs_pattern.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A pattern of a feed made into what the simulator reads: the fare file, the announcement
+// file and the readings of the stop names.
+class GtfsRouteImport
+{
+public:
+    // stop: one number per stop; zone: one per run of stops in a zone; stage: a stop joins the
+    // one before it when every later stop costs the same from both, as fare stages do.
+    enum class TicketNumbering { ByStop, ByZone, ByStage };
+
+    struct Files
+    {
+        QByteArray fareFile;
+        QByteArray announcements;
+        std::vector<std::pair<QString, QString>> readings; // name, kana, each name once
+        int ticketCount = 0;
+        TicketNumbering numbering = TicketNumbering::ByStop;
+        QStringList warnings;
+        QString error; // why the pattern cannot be imported; the rest is then unused
+    };
+
+    // Without a numbering, stop up to the 60 ticket numbers of the panel, else stage.
+    static Files build(const GtfsFeed &feed, const GtfsPattern &pattern,
+                       std::optional<TicketNumbering> numbering);
+
+    // Ticket number of each stop of the pattern, from 1.
+    static std::vector<int> ticketNumbers(const GtfsFeed &feed, const GtfsPattern &pattern,
+                                          TicketNumbering numbering);
+};
