@@ -1,8 +1,10 @@
+#include "app/installed_data.h"
 #include "app/simulator.h"
 #include "resource_library/system_faces.h"
 #include "settings_file/settings_file_place.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,6 +27,10 @@ int main(int argc, char *argv[])
     if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+
+    QDir::setCurrent(InstalledData(QCoreApplication::applicationDirPath(),
+                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE))
+                         .startFolder(QDir::currentPath()));
 
     Simulator simulator;
     simulator.useSettingsFile(SettingsFilePlace::ofThisProgram());

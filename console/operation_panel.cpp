@@ -92,6 +92,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     buildEntryFrames();
     buildCommands();
     buildPreviewArea();
+    bindKeyboard();
     // The keypad starts in front.
     m_entryFrames[0]->hide();
     startPanel();

@@ -95,6 +95,8 @@ private:
     void buildBacklightFrame();
     void buildScrollFrame();
     void buildPreviewArea();
+    // The keys that click the console's controls while it has the focus.
+    void bindKeyboard();
     void startPanel();
 
     void playOnKeyChannel(SoundSlot slot);
