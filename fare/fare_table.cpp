@@ -10,13 +10,23 @@ const StopRecord &FareTable::at(int position) const
     return m_entries.at(static_cast<size_t>(position - 1));
 }
 
-void FareTable::clear()
+void FareTable::clearFrom(int position)
 {
-    for (StopRecord &entry : m_entries) {
+    for (size_t at = static_cast<size_t>(std::max(position, 1) - 1); at < m_entries.size(); ++at) {
+        StopRecord &entry = m_entries[at];
         entry.StopName.clear();
         entry.TicketNumber = 0;
         entry.Fares.fill(0);
     }
+}
+
+void FareTable::setStop(int position, QString name, qint16 ticketNumber,
+                        const std::array<qint16, StopRecord::FareColumnCount> &fares)
+{
+    StopRecord &entry = m_entries.at(static_cast<size_t>(position - 1));
+    entry.StopName = std::move(name);
+    entry.TicketNumber = ticketNumber;
+    entry.Fares = fares;
 }
 
 bool FareTable::setStopField(int position, int column, const QString &value)

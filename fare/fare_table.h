@@ -21,7 +21,9 @@ public:
     // Position 1..301.
     const StopRecord &at(int position) const;
 
-    void clear();
+    void clear() { clearFrom(1); }
+    // Empties positions from position on.
+    void clearFrom(int position);
     // Column 1 is the name, 2 the ticket number, 3..152 fare columns 1..150. False when the
     // position or the column is out of range, or the column holds the other kind of value;
     // nothing is changed then.
@@ -29,6 +31,9 @@ public:
     [[nodiscard]] bool setStopField(int position, int column, qint16 value);
     // All fields of one stop at once, as setStopField of columns 1..152 would set them.
     [[nodiscard]] bool setStopRecord(int position, StopRecord record);
+    // A whole stop at a position known to lie in the table (1..Size), its fares copied once.
+    void setStop(int position, QString name, qint16 ticketNumber,
+                 const std::array<qint16, StopRecord::FareColumnCount> &fares);
 
 private:
     std::vector<StopRecord> m_entries;

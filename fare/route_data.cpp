@@ -89,22 +89,19 @@ FareLoadResult RouteData::loadFareFile(const QString &path)
         return *result;
     file.close();
     const FareFile::Records read = FareFile::readRecords(body, readable);
-    const auto stopOf = [this](const FareFile::Record &record) {
-        return StopRecord{m_codec.decode(record.name), record.ticketNumber, record.fares};
-    };
     if (read.truncatedInStop > 0)
         return failed(QStringLiteral("運賃データファイルが %1 番目の停留所の途中で終わっています。")
                           .arg(read.truncatedInStop));
 
-    m_fareTable.clear();
-    for (int position = 1; position <= n; ++position) {
-        // Nothing was read past the table's end: the first stop there fails where it ends.
-        const bool kept = position <= readable
-            ? m_fareTable.setStopRecord(position,
-                                        stopOf(read.records[static_cast<size_t>(position - 1)]))
-            : m_fareTable.setStopRecord(position, StopRecord{});
-        if (!kept)
-            return failed(kIndexOutOfRange);
+    // Every stop read is written whole, so only the positions after them need clearing.
+    for (int position = 1; position <= readable; ++position) {
+        const FareFile::Record &record = read.records[static_cast<size_t>(position - 1)];
+        m_fareTable.setStop(position, m_codec.decode(record.name), record.ticketNumber,
+                            record.fares);
     }
+    m_fareTable.clearFrom(readable + 1);
+    // Nothing was read past the table's end: the first stop there fails where it ends.
+    if (n > FareTable::Size)
+        return failed(kIndexOutOfRange);
     return {FareLoadOutcome::Loaded, {}};
 }
