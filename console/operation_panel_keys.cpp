@@ -27,6 +27,9 @@ void OperationPanel::bindKeyboard()
     for (int digit = 0; digit <= 9; ++digit)
         bindKeys(m_keypadKeys.at(static_cast<size_t>(digit)), {QKeySequence(Qt::Key_0 + digit)},
                  QString::number(digit));
+    // A route cannot be typed without its two target keys.
+    bindKeys(m_keypadKeys.at(KeypadEntry::RouteKey), {QKeySequence(Qt::Key_R)}, QStringLiteral("R"));
+    bindKeys(m_keypadKeys.at(KeypadEntry::SectionKey), {QKeySequence(Qt::Key_S)}, QStringLiteral("S"));
     for (QPushButton *reset : m_resetButtons)
         bindKeys(reset, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, QStringLiteral("Enter"));
     bindKeys(m_stepButtons[0], {QKeySequence(Qt::Key_PageUp)}, QStringLiteral("PageUp"));

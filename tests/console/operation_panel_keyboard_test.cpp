@@ -72,6 +72,17 @@ TEST_F(ConsoleKeyboardTest, DigitsTypeOnTheKeypadAndEnterSetsTheRoute)
     EXPECT_EQ(cell(7).toInt(), 107);
 }
 
+TEST_F(ConsoleKeyboardTest, RAndSChooseWhatTheDigitsType)
+{
+    type(Qt::Key_R);
+    type(Qt::Key_1);
+    type(Qt::Key_2);
+    type(Qt::Key_S);
+    type(Qt::Key_3);
+    EXPECT_EQ(entry(0), QStringLiteral("12"));
+    EXPECT_EQ(entry(2), QStringLiteral("3"));
+}
+
 TEST_F(ConsoleKeyboardTest, PagesStepSpaceAnnouncesAndFunctionKeysSwitchTheBacklight)
 {
     setRouteByKeyboard();
