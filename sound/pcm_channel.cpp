@@ -1,30 +1,10 @@
 #include "sound/pcm_channel.h"
 
+#include "sound/mixer_channel_effect.h"
 #include "sound/streamed_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
-namespace {
-
-void mixSound(int, void *stream, int length, void *sound)
-{
-    static_cast<StreamedSound *>(sound)->mix(static_cast<Uint8 *>(stream), length);
-}
-
-SDL_AudioSpec openedDevice()
-{
-    SDL_AudioSpec device{};
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&device.freq, &format, &channels);
-    device.format = format;
-    device.channels = static_cast<Uint8>(channels);
-    device.silence = SDL_AUDIO_ISSIGNED(format) ? 0 : 0x80;
-    return device;
-}
-
-} // namespace
 
 PcmChannel::PcmChannel()
 {
@@ -38,7 +18,7 @@ PcmChannel::PcmChannel()
     // A number past every channel in use, so the sound player's aliases keep theirs.
     m_number = Mix_AllocateChannels(-1);
     Mix_AllocateChannels(m_number + 1);
-    m_silence.assign(4096, openedDevice().silence);
+    m_silence.assign(4096, openedMixerDevice().silence);
     m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
     m_ready = m_silentChunk != nullptr;
     if (!m_ready) {
@@ -91,8 +71,8 @@ bool PcmChannel::play(Producer producer)
     const StreamedSound::Opener opener = [producer = std::move(producer)](const QString &, int) {
         return producer();
     };
-    m_sound = std::make_unique<StreamedSound>(QString(), opener, openedDevice());
-    if (Mix_RegisterEffect(m_number, mixSound, nullptr, m_sound.get()) == 0)
+    m_sound = std::make_unique<StreamedSound>(QString(), opener, openedMixerDevice());
+    if (Mix_RegisterEffect(m_number, mixStreamedSound, nullptr, m_sound.get()) == 0)
         return false;
     return Mix_PlayChannel(m_number, m_silentChunk, -1) != -1;
 }

@@ -1,5 +1,6 @@
 #include "sound/sdl_mixer_backend.h"
 
+#include "sound/mixer_channel_effect.h"
 #include "sound/streamed_sound.h"
 
 #include <QFileInfo>
@@ -8,27 +9,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-
-namespace {
-
-void mixSound(int, void *stream, int length, void *sound)
-{
-    static_cast<StreamedSound *>(sound)->mix(static_cast<Uint8 *>(stream), length);
-}
-
-SDL_AudioSpec openedDevice()
-{
-    SDL_AudioSpec device{};
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&device.freq, &format, &channels);
-    device.format = format;
-    device.channels = static_cast<Uint8>(channels);
-    device.silence = SDL_AUDIO_ISSIGNED(format) ? 0 : 0x80;
-    return device;
-}
-
-} // namespace
 
 SdlMixerBackend::SdlMixerBackend(Opener opener)
     : m_opener(std::move(opener))
@@ -39,7 +19,7 @@ SdlMixerBackend::SdlMixerBackend(Opener opener)
         // No sound device here: keep the commands working, silently.
         if (!openDevice(driver) && !openDevice(QByteArrayLiteral("dummy")))
             return false;
-        const SDL_AudioSpec device = openedDevice();
+        const SDL_AudioSpec device = openedMixerDevice();
         m_silence.assign(4096, device.silence);
         m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
         return m_silentChunk != nullptr;
@@ -102,7 +82,7 @@ bool SdlMixerBackend::open(const QString &alias, const QString &path)
     // plays as an immediate end.
     if (!QFileInfo(path).isReadable())
         return false;
-    channelFor(alias).sound = std::make_unique<StreamedSound>(path, m_opener, openedDevice());
+    channelFor(alias).sound = std::make_unique<StreamedSound>(path, m_opener, openedMixerDevice());
     return true;
 }
 
@@ -115,7 +95,7 @@ bool SdlMixerBackend::play(const QString &alias)
     // starts again.
     Mix_HaltChannel(found->second.number);
     found->second.sound->rewind();
-    if (Mix_RegisterEffect(found->second.number, mixSound, nullptr, found->second.sound.get()) == 0)
+    if (Mix_RegisterEffect(found->second.number, mixStreamedSound, nullptr, found->second.sound.get()) == 0)
         return false;
     return Mix_PlayChannel(found->second.number, m_silentChunk, -1) != -1;
 }
