@@ -26,34 +26,24 @@ std::optional<qint16> readCount(QByteArrayView bytes)
     return readInt16(bytes.data());
 }
 
+void RecordView::copyFaresInto(std::array<qint16, StopRecord::FareColumnCount> &fares) const
+{
+    qFromLittleEndian<qint16>(fareBytes, StopRecord::FareColumnCount, fares.data());
+}
+
 Records readRecords(QByteArrayView body, int count)
 {
     Records result;
     if (count > 0)
         result.records.reserve(static_cast<size_t>(count));
-    const char *const start = body.data();
-    const char *at = start;
-    const char *const end = start + body.size();
-    for (int stop = 1; stop <= count; ++stop) {
-        if (end - at < 2) {
-            result.truncatedInStop = stop;
-            break;
-        }
-        const auto nameLength = qFromLittleEndian<quint16>(at);
-        if (end - at < FixedRecordSize + nameLength) {
-            result.truncatedInStop = stop;
-            break;
-        }
-        at += 2;
+    const Walk walk = walkRecords(body, count, [&result](int, const RecordView &view) {
         Record &record = result.records.emplace_back();
-        record.name = QByteArray::fromRawData(at, nameLength);
-        at += nameLength;
-        record.ticketNumber = readInt16(at);
-        at += 2;
-        qFromLittleEndian<qint16>(at, StopRecord::FareColumnCount, record.fares.data());
-        at += 2 * StopRecord::FareColumnCount;
-    }
-    result.bytesUsed = at - start;
+        record.name = QByteArray::fromRawData(view.name.data(), view.name.size());
+        record.ticketNumber = view.ticketNumber;
+        view.copyFaresInto(record.fares);
+    });
+    result.truncatedInStop = walk.truncatedInStop;
+    result.bytesUsed = walk.bytesUsed;
     return result;
 }
 

@@ -20,15 +20,6 @@ void FareTable::clearFrom(int position)
     }
 }
 
-void FareTable::setStop(int position, QString name, qint16 ticketNumber,
-                        const std::array<qint16, StopRecord::FareColumnCount> &fares)
-{
-    StopRecord &entry = m_entries.at(static_cast<size_t>(position - 1));
-    entry.StopName = std::move(name);
-    entry.TicketNumber = ticketNumber;
-    entry.Fares = fares;
-}
-
 bool FareTable::setStopField(int position, int column, const QString &value)
 {
     if (position < 1 || position > Size || column != NameColumn)

@@ -31,9 +31,16 @@ public:
     [[nodiscard]] bool setStopField(int position, int column, qint16 value);
     // All fields of one stop at once, as setStopField of columns 1..152 would set them.
     [[nodiscard]] bool setStopRecord(int position, StopRecord record);
-    // A whole stop at a position known to lie in the table (1..Size), its fares copied once.
-    void setStop(int position, QString name, qint16 ticketNumber,
-                 const std::array<qint16, StopRecord::FareColumnCount> &fares);
+    // A whole stop at a position known to lie in the table (1..Size); fillFares writes the
+    // fares straight into the table's entry.
+    template <typename FillFares>
+    void setStop(int position, QString name, qint16 ticketNumber, FillFares &&fillFares)
+    {
+        StopRecord &entry = m_entries.at(static_cast<size_t>(position - 1));
+        entry.StopName = std::move(name);
+        entry.TicketNumber = ticketNumber;
+        fillFares(entry.Fares);
+    }
 
 private:
     std::vector<StopRecord> m_entries;

@@ -88,17 +88,18 @@ FareLoadResult RouteData::loadFareFile(const QString &path)
     if (const std::optional<FareLoadResult> result = refusalOf(file.problem()))
         return *result;
     file.close();
-    const FareFile::Records read = FareFile::readRecords(body, readable);
-    if (read.truncatedInStop > 0)
+    // Every record is checked to be whole before the table is touched.
+    const FareFile::Walk walk =
+        FareFile::walkRecords(body, readable, [](int, const FareFile::RecordView &) {});
+    if (walk.truncatedInStop > 0)
         return failed(QStringLiteral("運賃データファイルが %1 番目の停留所の途中で終わっています。")
-                          .arg(read.truncatedInStop));
+                          .arg(walk.truncatedInStop));
 
     // Every stop read is written whole, so only the positions after them need clearing.
-    for (int position = 1; position <= readable; ++position) {
-        const FareFile::Record &record = read.records[static_cast<size_t>(position - 1)];
-        m_fareTable.setStop(position, m_codec.decode(record.name), record.ticketNumber,
-                            record.fares);
-    }
+    FareFile::walkRecords(body, readable, [this](int position, const FareFile::RecordView &view) {
+        m_fareTable.setStop(position, m_codec.decode(view.name), view.ticketNumber,
+                            [&view](auto &fares) { view.copyFaresInto(fares); });
+    });
     m_fareTable.clearFrom(readable + 1);
     // Nothing was read past the table's end: the first stop there fails where it ends.
     if (n > FareTable::Size)
