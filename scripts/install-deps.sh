@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those that are missing.
+# With --fuzz, also clang and its libFuzzer for scripts/fuzz.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
     libzint-dev libzip-dev
     libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils
 )
+[ "${1:-}" = --fuzz ] && packages+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
