@@ -5,24 +5,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/file_fixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class AnnouncementListTest : public ::testing::Test
+class AnnouncementListTest : public FileFixture
 {
 protected:
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
     // "発車します。", "次は、駅前です。" (steps), "終点です。" (steps) in code page 932.
     QString threeEntries()
     {
@@ -32,7 +25,6 @@ protected:
                                         "\x8F\x49\x93\x5F\x82\xC5\x82\xB7\x81\x42,1,3\r\n");
     }
 
-    QTemporaryDir m_dir;
     AnnouncementList m_list;
 };
 

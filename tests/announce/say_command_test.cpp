@@ -4,24 +4,13 @@
 
 #include "support/tool_run.h"
 
+#include "support/file_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class SayCommand : public ::testing::Test
-{
-protected:
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir m_dir;
-};
+using SayCommand = FileFixture;
 
 TEST_F(SayCommand, WritesTheSpeechAsAWaveAndPrintsItsKana)
 {

@@ -9,22 +9,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "support/file_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class ConsoleFiles : public ::testing::Test
+class ConsoleFiles : public FileFixture
 {
 protected:
-    QString write(const QString &name, const QByteArray &content)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-
     QString picture(const QString &name, const char *format)
     {
         QImage image(12, 8, QImage::Format_RGB32);
@@ -33,20 +26,18 @@ protected:
         EXPECT_TRUE(image.save(path, format));
         return path;
     }
-
-    QTemporaryDir m_dir;
 };
 
 TEST_F(ConsoleFiles, FileExistsOnlyForAnOrdinaryFileNamedExactly)
 {
-    const QString plain = write(QStringLiteral("panel.bmp"), "x");
+    const QString plain = writeFile(QStringLiteral("panel.bmp"), "x");
     EXPECT_TRUE(fileExists(plain));
     EXPECT_FALSE(fileExists(QString()));
     EXPECT_FALSE(fileExists(m_dir.filePath(QStringLiteral("other.bmp"))));
     EXPECT_FALSE(fileExists(m_dir.path()));
     EXPECT_FALSE(fileExists(m_dir.filePath(QStringLiteral("*.bmp"))));
     EXPECT_FALSE(fileExists(m_dir.filePath(QStringLiteral("panel.bm?"))));
-    EXPECT_FALSE(fileExists(write(QStringLiteral(".hidden.bmp"), "x")));
+    EXPECT_FALSE(fileExists(writeFile(QStringLiteral(".hidden.bmp"), "x")));
 }
 
 TEST_F(ConsoleFiles, PanelPictureLoadGivesTheBacklightCodes)
@@ -57,8 +48,8 @@ TEST_F(ConsoleFiles, PanelPictureLoadGivesTheBacklightCodes)
         EXPECT_EQ(loaded.errorCode, 0) << format;
         EXPECT_EQ(loaded.picture.size(), QSize(12, 8)) << format;
     }
-    EXPECT_EQ(loadPanelPictureFile(write(QStringLiteral("notes.gif"), "GIF but not really")).errorCode, 481);
-    EXPECT_EQ(loadPanelPictureFile(write(QStringLiteral("empty.bmp"), QByteArray())).errorCode, 481);
+    EXPECT_EQ(loadPanelPictureFile(writeFile(QStringLiteral("notes.gif"), "GIF but not really")).errorCode, 481);
+    EXPECT_EQ(loadPanelPictureFile(writeFile(QStringLiteral("empty.bmp"), QByteArray())).errorCode, 481);
     EXPECT_EQ(loadPanelPictureFile(m_dir.filePath(QStringLiteral("gone.bmp"))).errorCode, 53);
     EXPECT_EQ(loadPanelPictureFile(m_dir.path()).errorCode, 75);
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/file_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -14,19 +16,9 @@
 
 namespace {
 
-class LoadFareFileTest : public ::testing::Test
+class LoadFareFileTest : public FileFixture
 {
 protected:
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir m_dir;
     RouteData m_route;
 };
 
