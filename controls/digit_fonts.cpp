@@ -23,11 +23,19 @@ constexpr Embedded Fonts[] = {
     {u"M_DegitC", u":/digit_fonts/DSEG7ClassicMini-Bold.ttf", u"DSEG7 Classic Mini"},
 };
 
-Face fit(const QString &family, bool bold, const DigitSizeClass &sizeClass)
+const Embedded &embeddedFont(qint16 degitStyle)
+{
+    return Fonts[degitStyle == 1 || degitStyle == 2 ? static_cast<size_t>(degitStyle) : 0];
+}
+
+Face fit(const Embedded &embedded, bool bold, const DigitSizeClass &sizeClass)
 {
     const QString eight = QStringLiteral("8");
     const int position = sizeClass.positionPixels();
-    QFont font(family);
+    // Asked by its face name and without merging, the font needs no search through the
+    // system's faces for a substitute or for fallbacks: every character a cell shows is in it.
+    QFont font(embedded.face.toString());
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setBold(bold);
     // Hinting snaps each glyph's strokes on its own: a "4" would light its middle segment a row
     // away from the unlit "8" beneath it.
@@ -62,8 +70,7 @@ void registerFonts()
 
 QString familyOf(qint16 degitStyle)
 {
-    const size_t index = degitStyle == 1 || degitStyle == 2 ? static_cast<size_t>(degitStyle) : 0;
-    return Fonts[index].family.toString();
+    return embeddedFont(degitStyle).family.toString();
 }
 
 Face face(qint16 degitStyle, bool bold, const DigitSizeClass &sizeClass)
@@ -76,7 +83,7 @@ Face face(qint16 degitStyle, bool bold, const DigitSizeClass &sizeClass)
         + QString::number(sizeClass.positionTwips) + u'/' + QString::number(sizeClass.heightTwips);
     auto found = fitted.constFind(key);
     if (found == fitted.cend())
-        found = fitted.insert(key, fit(family, bold, sizeClass));
+        found = fitted.insert(key, fit(embeddedFont(degitStyle), bold, sizeClass));
     return *found;
 }
 
