@@ -1,3 +1,4 @@
+#include "announce/espeak_synthesizer.h"
 #include "app/installed_data.h"
 #include "app/simulator.h"
 #include "resource_library/system_faces.h"
@@ -18,6 +19,9 @@ int main(int argc, char *argv[])
     // Qt reads the system's font configuration when it lays out the first text; read on a worker
     // while the application connects to the display, it is there by then.
     const std::future<FcBool> fontConfiguration = std::async(std::launch::async, &FcInit);
+    // The voice takes a few frames to set up; set up beside the windows, it is ready when the
+    // console asks for it.
+    const std::future<EspeakSynthesizer *> speech = std::async(std::launch::async, &EspeakSynthesizer::instance);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
