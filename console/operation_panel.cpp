@@ -21,8 +21,9 @@
 #include "main_window/window_region.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
-#include "resource_library/os_info.h"
 #include "platform/windows_color.h"
+#include "resource_library/os_info.h"
+#include "resource_library/system_faces.h"
 #include "sound/sound_player.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(ClientSize);
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(systemFace(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSize(9);
     setFont(font);
     setAutoFillBackground(true);

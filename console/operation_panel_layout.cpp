@@ -6,6 +6,7 @@
 #include "console/picture_box.h"
 #include "platform/object_names.h"
 #include "platform/windows_color.h"
+#include "resource_library/system_faces.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const QString PanelFace = QStringLiteral("ＭＳ Ｐゴシック");
-const QString DisplayFace = QStringLiteral("ＭＳ ゴシック");
 constexpr quint32 DigitKeyColour = 0x00E0E0E0;
 constexpr quint32 Yellow = 0x0000FFFF;
 constexpr quint32 DisplayColour = 0x000080FF;
@@ -38,9 +37,9 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
     return widget;
 }
 
-QFont face(const QString &family, qreal pointSize, bool bold = false)
+QFont face(QStringView windowsFace, qreal pointSize, bool bold = false)
 {
-    QFont font(family);
+    QFont font(systemFace(windowsFace.toString()));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -100,7 +99,7 @@ void OperationPanel::buildKeypadFrame()
     for (int i = 0; i < 3; ++i) {
         auto *label = placed(new QLabel(i == 1 ? QStringLiteral("-") : QString(), frame),
                             indexedName(u"Label2", i), displays.at(static_cast<size_t>(i)));
-        label->setFont(face(DisplayFace, 14.25));
+        label->setFont(face(u"ＭＳ ゴシック", 14.25));
         label->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
         label->setAutoFillBackground(true);
         QPalette colours = label->palette();
@@ -119,7 +118,7 @@ void OperationPanel::buildKeypadFrame()
                                       : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
         const QPoint at(17 + KeySize.width() * (place % 3), 32 + KeySize.height() * (place / 3));
         auto *key = placed(button(caption, frame), indexedName(u"CommandButton1", k), QRect(at, KeySize));
-        key->setFont(digit ? face(PanelFace, 15.75, true) : face(PanelFace, 8.25));
+        key->setFont(digit ? face(u"ＭＳ Ｐゴシック", 15.75, true) : face(u"ＭＳ Ｐゴシック", 8.25));
         colourButton(key, digit ? DigitKeyColour : Yellow);
         connect(key, &QPushButton::clicked, this, [this, k] { onKeypadKey(k); });
         m_keypadKeys[static_cast<size_t>(k)] = key;
@@ -220,7 +219,7 @@ void OperationPanel::buildTapeGroup()
     }
     QPushButton *next = m_announcementButtons[AnnounceNextButton];
     colourButton(next, TapeGreen);
-    next->setFont(face(PanelFace, 12, true));
+    next->setFont(face(u"ＭＳ Ｐゴシック", 12, true));
     connect(m_announcementButtons[AnnouncePreviousButton], &QPushButton::clicked, this,
             &OperationPanel::onAnnouncePrevious);
     connect(next, &QPushButton::clicked, this, &OperationPanel::onAnnounceNext);

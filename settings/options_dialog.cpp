@@ -2,6 +2,7 @@
 
 #include "controls/segment_digit.h"
 #include "resource_library/pickers.h"
+#include "resource_library/system_faces.h"
 #include "settings/color_button.h"
 #include "settings/fixed_date_text.h"
 #include "settings/option_list_texts.h"
@@ -55,10 +56,8 @@ OptionsDialog::OptionsDialog(Pickers &pickers, QWidget *parent)
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
     setFixedSize(DialogSize);
-    // The system's face, through the substitution for it where one is set up, else its stand-in
-    // directly: the pages are laid out for its narrow kana.
-    QFont face;
-    face.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    // The pages are laid out for this face's narrow kana.
+    QFont face(systemFace(QStringLiteral("ＭＳ Ｐゴシック")));
     face.setPointSize(9);
     setFont(face);
     QPalette surface = palette();
