@@ -50,6 +50,7 @@ PanelWindow::PanelWindow(QWidget *parent)
     m_clockTimer->setObjectName(QStringLiteral("Timer1"));
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &PanelWindow::onClockTick);
+    m_builtInPictureDrawing = std::async(std::launch::async, &builtInPanelPicture, devicePixelRatioF());
 }
 
 void PanelWindow::createDigitCells()
@@ -229,7 +230,10 @@ void PanelWindow::blankFareCells()
 
 void PanelWindow::useBuiltInPanelPictures()
 {
-    const QPixmap builtIn = QPixmap::fromImage(builtInPanelPicture(devicePixelRatioF()));
+    QImage picture = m_builtInPictureDrawing.valid() ? m_builtInPictureDrawing.get() : QImage();
+    if (picture.isNull() || picture.devicePixelRatio() != devicePixelRatioF())
+        picture = builtInPanelPicture(devicePixelRatioF());
+    const QPixmap builtIn = QPixmap::fromImage(picture);
     m_builtInPictures.fill(builtIn);
     setPicture(m_builtInPictures[0]);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 
 class StopNameStrip;
 class StartUpHost;
@@ -78,6 +79,8 @@ private:
 
     QPixmap m_picture;
     std::array<QPixmap, 3> m_builtInPictures;
+    // Drawn beside the window thread from the window's making until the start-up asks for it.
+    std::future<QImage> m_builtInPictureDrawing;
     std::array<QLabel *, 61> m_ticketNumberLabels{};
     std::array<SegmentDigit *, 61> m_fareCells{};
     std::array<SegmentDigit *, 2> m_clockCells{};
