@@ -178,8 +178,8 @@ TEST_F(CellDoubleClick, TheStripHoldsWhileTheDialogIsOpenAndGoesOnWhereItStopped
     QTest::mouseDClick(m_window.fareCell(17), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 1);
     EXPECT_TRUE(strip->strip().isScrolling());
-    QTest::qWait(50);
-    EXPECT_NE(strip->strip().namePictureTop(), topWhenOpened);
+    // A loaded machine may take a while to run the next tick.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->strip().namePictureTop() != topWhenOpened; }, 2000));
 }
 
 TEST_F(CellDoubleClick, ConfirmedSettingsGoToEveryCellWhichKeepsItsNumber)
