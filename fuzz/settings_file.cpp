@@ -35,8 +35,8 @@ void checkStrictRead(const SettingsFileCodec &codec, const QString &path, const 
 {
     const ToolResult shown = SettingsCommand::run({QStringLiteral("to-json"), path});
     const SettingsFileCodec::Decoded decoded = codec.decode(bytes);
-    const bool clean =
-        decoded.complete() && decoded.extraBytes == 0 && decoded.undecodableAt.isEmpty();
+    const bool clean = decoded.complete() && decoded.extraBytes == 0
+        && decoded.undecodableAt.isEmpty() && decoded.recoded.field.isEmpty();
     if (!shown.ok()) {
         if (shown.error.isEmpty() || clean)
             std::abort();
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = folder.filePath(QStringLiteral("unario.in4"));
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
             std::abort();
     }
     checkLenientRead(codec, path, bytes);
