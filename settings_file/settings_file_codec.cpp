@@ -104,8 +104,11 @@ public:
             return {};
         const QByteArrayView stored = m_bytes.sliced(m_position, count);
         m_position += count;
-        if (std::optional<QString> strict = m_cp932.decodeStrict(stored))
+        if (std::optional<QString> strict = m_cp932.decodeStrict(stored)) {
+            if (m_recoded.field.isEmpty())
+                noteRecoded(field, stored, *strict);
             return *strict;
+        }
         if (m_undecodableAt.isEmpty())
             m_undecodableAt = field.toString();
         return m_cp932.decode(stored);
@@ -141,9 +144,30 @@ public:
 
     const QString &shortAt() const { return m_shortAt; }
     const QString &undecodableAt() const { return m_undecodableAt; }
+    const SettingsFileCodec::Recoded &recoded() const { return m_recoded; }
     qsizetype remaining() const { return m_bytes.size() - m_position; }
 
 private:
+    // Every character of the code page is one unit of text, from two bytes after a lead byte
+    // and from one otherwise.
+    void noteRecoded(QStringView field, QByteArrayView stored, const QString &text)
+    {
+        if (m_cp932.encode(text).bytes == stored)
+            return;
+        qsizetype at = 0;
+        for (const QChar character : text) {
+            const auto first = static_cast<unsigned char>(stored[at]);
+            const qsizetype width = Cp932Codec::isLeadByte(first) ? 2 : 1;
+            const QByteArrayView read = stored.sliced(at, width);
+            const QByteArray written = m_cp932.encode(QStringView(&character, 1)).bytes;
+            if (written != read) {
+                m_recoded = {field.toString(), character, read.toByteArray(), written};
+                return;
+            }
+            at += width;
+        }
+    }
+
     bool take(QStringView field, qsizetype count)
     {
         if (!m_shortAt.isEmpty())
@@ -160,6 +184,7 @@ private:
     qsizetype m_position = 0;
     QString m_shortAt;
     QString m_undecodableAt;
+    SettingsFileCodec::Recoded m_recoded;
 };
 
 } // namespace
@@ -208,6 +233,7 @@ SettingsFileCodec::Decoded SettingsFileCodec::decode(QByteArrayView bytes) const
     }
     decoded.shortAt = reader.shortAt();
     decoded.undecodableAt = reader.undecodableAt();
+    decoded.recoded = reader.recoded();
     decoded.extraBytes = reader.shortAt().isEmpty() ? reader.remaining() : 0;
     return decoded;
 }

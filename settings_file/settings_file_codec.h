@@ -26,6 +26,16 @@ public:
         QString problem;  // empty when written
     };
 
+    // A character code page 932 has under two codes (a kanji of NEC's rows that IBM's rows
+    // hold too, a sign of row 13 that row 2 holds), read from the code it does not write.
+    struct Recoded
+    {
+        QString field;  // empty when every string writes back as it was read
+        QChar character;
+        QByteArray read;
+        QByteArray written;
+    };
+
     struct Decoded
     {
         SettingsRecords records;
@@ -35,6 +45,8 @@ public:
         qsizetype extraBytes = 0;  // bytes after the last item
         // The first string whose bytes are not code page 932; they read with U+FFFD.
         QString undecodableAt;
+        // The first such character of a string that decoded: written back, the file differs.
+        Recoded recoded;
         bool complete() const { return shortAt.isEmpty(); }
     };
 

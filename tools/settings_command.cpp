@@ -43,6 +43,19 @@ ToolResult toJson(const QStringList &arguments)
     if (!decoded.undecodableAt.isEmpty())
         return ToolResult::failure(path + u": " + decoded.undecodableAt
                                    + u" is not code page 932 text");
+    if (const SettingsFileCodec::Recoded &recoded = decoded.recoded; !recoded.field.isEmpty()) {
+        const auto hex = [](const QByteArray &bytes) {
+            return QString::fromLatin1(bytes.toHex(' ').toUpper());
+        };
+        const QString code =
+            QString::number(recoded.character.unicode(), 16).toUpper().rightJustified(4, u'0');
+        return ToolResult::failure(
+            path
+            + QStringLiteral(": %1 has '%2' (U+%3) as %4, which is written as %5, so its JSON"
+                             " would not give the file back")
+                  .arg(recoded.field, recoded.character, code, hex(recoded.read),
+                       hex(recoded.written)));
+    }
     ToolResult result;
     result.output = SettingsJson::toJson(decoded.records);
     return result;

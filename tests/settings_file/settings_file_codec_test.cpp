@@ -205,6 +205,51 @@ TEST(SettingsFileCodec, SaysWhereBytesAreNoCodePage932AndWhatFollowsTheLastItem)
     EXPECT_EQ(decoded.extraBytes, 2);
 }
 
+// A character with two codes reads from either; writing gives one, so only that one comes back.
+TEST(SettingsFileCodec, SaysWhichStringHasACharacterThatIsWrittenWithOtherBytes)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray fixedDate;
+        QChar character;
+        QByteArray read;
+        QByteArray written;  // empty when the bytes come back as they were
+    };
+    const Case cases[] = {
+        {"kanji of NEC's rows of IBM kanji", "2026\xED\x40", QChar(0x7E8A), "\xED\x40", "\xFA\x5C"},
+        {"sign of row 13", "\x87\x90" "1", QChar(0x2252), "\x87\x90", "\x81\xE0"},
+        {"sign of IBM's rows", "\xFA\x54", QChar(0xFFE2), "\xFA\x54", "\x81\xCA"},
+        {"the codes that are written", "\xFA\x5C\x81\xE0", QChar(), {}, {}},
+    };
+    SettingsFileCodec codec;
+    const QByteArray empty = codec.encode(SettingsRecords{}, SettingsFileCodec::Unencodable::Refuse).bytes;
+    // FixedDate's count, in a file whose strings are all empty.
+    constexpr qsizetype fixedDateAt = 136;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = empty;
+        const QByteArray fixedDate = QByteArray(1, static_cast<char>(c.fixedDate.size())) + '\0' + c.fixedDate;
+        bytes.replace(fixedDateAt, 2, fixedDate);
+        const SettingsFileCodec::Decoded decoded = codec.decode(bytes);
+        ASSERT_TRUE(decoded.complete());
+        ASSERT_EQ(decoded.extraBytes, 0);
+        ASSERT_TRUE(decoded.undecodableAt.isEmpty());
+        const QByteArray written = codec.encode(decoded.records, SettingsFileCodec::Unencodable::Refuse).bytes;
+        const SettingsFileCodec::Recoded &recoded = decoded.recoded;
+        if (c.written.isEmpty()) {
+            EXPECT_TRUE(recoded.field.isEmpty()) << recoded.field.toStdString();
+            EXPECT_EQ(written, bytes);
+            continue;
+        }
+        EXPECT_EQ(recoded.field, QStringLiteral("SeirikenInfo.FixedDate"));
+        EXPECT_EQ(recoded.character, c.character);
+        EXPECT_EQ(recoded.read, c.read);
+        EXPECT_EQ(recoded.written, c.written);
+        EXPECT_NE(written, bytes);
+    }
+}
+
 TEST(SettingsFileCodec, WritesAQuestionMarkForACharacterCodePage932LacksOrRefuses)
 {
     SettingsFileCodec codec;

@@ -109,6 +109,22 @@ TEST_F(SettingsCommand, RefusesAShortFileOrOneWithBytesAfterTheLayout)
     }
 }
 
+// 僴 is both ED 60 (NEC's rows of IBM kanji) and FA 7C (IBM's own); only the latter is written.
+TEST_F(SettingsCommand, RefusesAFileWhoseCharacterWouldBeWrittenBackWithOtherBytes)
+{
+    SettingsRecords records = sampleRecords();
+    records.soundInfo.SoundPre3 = u"/s/僴.wav"_s;
+    QByteArray bytes = SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes;
+    const qsizetype at = bytes.indexOf("/s/\xFA\x7C.wav");
+    ASSERT_GE(at, 0);
+    bytes.replace(at + 3, 2, "\xED\x60");
+    const ToolRun run = runUnarioTool({u"settings"_s, u"to-json"_s, write(u"n.in4"_s, bytes)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.standardError.contains("SoundInfo.SoundPre3 has '僴' (U+50F4) as ED 60, which is written as FA 7C"))
+        << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardOutput.isEmpty());
+}
+
 TEST_F(SettingsCommand, FromJsonRequiresEveryKeyAndValuesThatFitTheirFields)
 {
     const ToolRun shown = runUnarioTool({u"settings"_s, u"to-json"_s, write(u"a.in4"_s, sampleFile())});
