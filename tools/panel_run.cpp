@@ -16,6 +16,15 @@ public:
     int sendCommand(const QString &) override { return 0; }
 };
 
+class PanelRun::MuteVoice : public SpeechEngine
+{
+public:
+    void speak(const QString &) override {}
+    void stop() override {}
+    bool status() const override { return false; }
+    void showSettings(QWidget *, const QString &) override {}
+};
+
 // The route set's message, kept for the tool to print instead of shown.
 class PanelRun::MessageCatcher : public MessageBox
 {
@@ -37,11 +46,18 @@ PanelRun::PanelRun()
     ConsoleServices services;
     services.messageBox = m_messages.get();
     services.lampTestWait = [](int) {};
-    services.createSpeechEngine = []() -> std::unique_ptr<SpeechEngine> { return nullptr; };
+    services.createSpeechEngine = []() -> std::unique_ptr<SpeechEngine> { return std::make_unique<MuteVoice>(); };
     m_simulator = std::make_unique<Simulator>(std::move(services), m_silence.get());
 }
 
 PanelRun::~PanelRun() = default;
+
+bool PanelRun::takesValue(QStringView argument, bool withOutput)
+{
+    return argument == u"--fare-folder" || argument == u"--route" || argument == u"--section"
+        || argument == u"--stop" || argument == u"--settings"
+        || (withOutput && (argument == u"-o" || argument == u"--scale"));
+}
 
 QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &options)
 {
@@ -58,10 +74,7 @@ QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &
             options.labels = true;
             continue;
         }
-        const bool takesValue = argument == u"--fare-folder" || argument == u"--route"
-            || argument == u"--section" || argument == u"--stop" || argument == u"--settings"
-            || (withOutput && (argument == u"-o" || argument == u"--scale"));
-        if (!takesValue)
+        if (!takesValue(argument, withOutput))
             return u"unknown argument \"" + argument + u'"';
         if (i + 1 == arguments.size())
             return argument + u" needs a value";

@@ -10,7 +10,8 @@
 class Simulator;
 
 // The simulator offscreen, silent and without the lamp test's pause, with a route set as
-// "リセット" of the keypad frame sets it. Shared by "cells" and "render".
+// "リセット" of the keypad frame sets it. Shared by "cells" and "render". Its voice speaks
+// nothing, so the console shows the announcements as a user who has one sees them.
 class PanelRun
 {
 public:
@@ -34,6 +35,8 @@ public:
     PanelRun();
     ~PanelRun();
 
+    // Whether the argument takes the one after it as its value.
+    static bool takesValue(QStringView argument, bool withOutput);
     // Reads the arguments, sets the route and steps to the stop; a failed result holds the
     // refusal or the error, with usage after an argument's error. withOutput takes
     // "-o FILE.png" and "--scale N", otherwise "--labels".
@@ -46,6 +49,7 @@ private:
     static QString parse(const QStringList &arguments, bool withOutput, Options &options);
 
     class Silence;
+    class MuteVoice;
     class MessageCatcher;
 
     std::unique_ptr<Silence> m_silence;

@@ -5,11 +5,13 @@
 #include <QStringList>
 #include <QStringView>
 
-// "render": the main window as the user sees it with a route set, as a PNG.
+// "render": a window as the user sees it with a route set, as a PNG: the main window, the
+// console, or the options at one of their pages.
 namespace RenderCommand {
 
 constexpr QStringView Usage = u"unario-tool render --fare-folder DIR --route TEXT --section TEXT"
-                              u" [--stop P] [--late-night] -o FILE.png [--scale N]";
+                              u" [--stop P] [--late-night] [--settings FILE.in4]"
+                              u" [--window panel|console | --options-page N] -o FILE.png [--scale N]";
 
 ToolResult run(const QStringList &arguments);
 
