@@ -12,6 +12,7 @@ packages=(
     libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
     libzint-dev libzip-dev
     libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils
+    openbox xdotool imagemagick x11-utils
 )
 [ "${1:-}" = --fuzz ] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -14,4 +14,6 @@ cd build-asan
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/../tests/lsan.supp}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# Not the end-to-end run: on a real X display the leak checker reports D-Bus's own allocations
+# at the program's exit. The plain run of scripts/test.sh drives the program end to end.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -LE e2e

@@ -1,0 +1,384 @@
+#!/usr/bin/env bash
+# Drives the built simulator as a user would, on a virtual display of its own under openbox, and
+# checks from outside what came of it: the screen's pixels, the sound written by SDL's disk
+# driver and the settings file. A second start must bring the panel back where it was.
+#   usage: drive_simulator.sh UNARIO UNARIO_TOOL SAMPLES [SCALE]
+# SCALE is Qt's scale factor (1 or 2). On failure the folder with the screenshots and logs is
+# kept and named.
+set -euo pipefail
+
+[ $# -ge 3 ] || { echo "usage: $0 UNARIO UNARIO_TOOL SAMPLES [SCALE]" >&2; exit 2; }
+unario=$(realpath "$1")
+tool=$(realpath "$2")
+samples=$(realpath "$3")
+scale=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for program in Xvfb openbox xdotool xwininfo xprop import stream od; do
+    command -v "$program" > /dev/null ||
+        { echo "error: $program is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/unario-e2e.XXXXXX")
+keep=0
+xvfb_pid='' openbox_pid='' unario_pid=''
+
+# A command that fails outside a check stops the run as a failure too, named by its line.
+set -o errtrace
+trap 'failed_at=$LINENO' ERR
+cleanup() {
+    local status=$? pid log
+    if ((status != 0)); then
+        [ "$keep" = 1 ] || echo "FAIL (scale $scale): the command at line ${failed_at:-?} failed" >&2
+        keep=1
+        for log in xvfb openbox unario; do
+            [ -s "$work/$log.log" ] && sed "s/^/$log: /" "$work/$log.log" >&2
+        done
+    fi
+    for pid in "$unario_pid" "$openbox_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2> /dev/null || true
+        wait "$pid" 2> /dev/null || true
+    done
+    if [ "$keep" = 1 ]; then
+        echo "kept for a look: $work" >&2
+    else
+        rm -rf "$work"
+    fi
+    return 0
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL (scale $scale): $*" >&2
+    [ -n "${last_seen:-}" ] && echo "last seen: $last_seen" >&2
+    keep=1
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "$work/failure.png" 2> /dev/null || true
+    fi
+    exit 1
+}
+
+# Runs the command until it succeeds; fails after the given seconds.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what (waited ${seconds} s)"
+        sleep 0.1
+    done
+}
+
+# The program's folders as installed: the executable with its settings file beside it, and
+# the sample data, which it finds in the folder it starts in.
+mkdir -p "$work/bin" "$work/samples" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$unario" "$work/bin/unario"
+cp "$samples"/*.hy3 "$samples"/*tp.csv "$samples"/*.wav "$samples"/*.4SP "$work/samples/"
+settings_file=$work/bin/unario.in4
+audio=$work/audio.raw
+
+running() {
+    local state=''
+    [ -r "/proc/$1/stat" ] && read -r _ _ state _ < "/proc/$1/stat"
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+ended() { ! running "$1"; }
+
+# A display the X server picks itself, so parallel runs never meet; -noreset keeps it as it is
+# when its last client leaves.
+exec {display_fd}> "$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+display_known() {
+    running "$xvfb_pid" || fail "Xvfb ended"
+    grep -q '[0-9]' "$work/display"
+}
+wait_for 20 "Xvfb to start" display_known
+export DISPLAY=:$(tr -dc 0-9 < "$work/display")
+x_server_answers() { root_window=$(xwininfo -root 2> /dev/null); }
+wait_for 20 "Xvfb to answer on $DISPLAY" x_server_answers
+read -r screen_width screen_height < <(awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { print w, h }' <<< "$root_window")
+
+openbox --sm-disable --config-file "$here/openbox_rc.xml" > "$work/openbox.log" 2>&1 &
+openbox_pid=$!
+window_manager_runs() {
+    running "$openbox_pid" || fail "openbox ended"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
+}
+wait_for 20 "openbox to manage the display" window_manager_runs
+
+# --- Windows ------------------------------------------------------------------------------
+
+console_name='^集中操作盤$'
+panel_name='^ユナリオ - 型番:unario$'
+quit_box_name='^ユナリオの終了確認$'
+
+# The visible window of that name, into $found.
+window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
+
+# A window's client area on the screen: x y width height.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# The window manager's frame around it: left right top bottom.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
+}
+
+# The console in front of the panel, as a user's click on its title bar would bring it; at
+# scale 2 the two overlap.
+console_on_top() {
+    [ "$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -n 1)" = \
+        "$(printf '0x%x' "$console")" ]
+}
+raise_console() {
+    xdotool windowactivate "$console"
+    wait_for 10 "the console in front" console_on_top
+}
+
+# Client coordinates of the running scale onto the window.
+click() {
+    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
+}
+
+start_unario() {
+    (cd "$work/samples" && exec env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+        XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
+        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
+        "$work/bin/unario" >> "$work/unario.log" 2>&1) &
+    unario_pid=$!
+    wait_for 30 "the console to appear" window_shown "$console_name"
+    console=$found
+    wait_for 30 "the fare panel to appear" window_shown "$panel_name"
+    panel=$found
+    raise_console
+}
+
+# The close box at the right of the console's title bar, then "はい" in the box that asks.
+quit_through_close_box() {
+    local x y w h left right top bottom
+    raise_console
+    read -r x y w h < <(client_geometry "$console")
+    read -r left right top bottom < <(frame_extents "$console")
+    xdotool mousemove $((x + w + right - top / 2)) $((y - top / 2)) click 1
+    wait_for 10 "the quit box after the close box" window_shown "$quit_box_name"
+    local box=$found
+    read -r x y w h < <(client_geometry "$box")
+    # "はい" is the left one of the two buttons at the box's bottom right.
+    xdotool mousemove $((x + w - 142 * scale)) $((y + h - 24 * scale)) click 1
+    wait_for 15 "the program to end after はい" ended "$unario_pid"
+    local status=0
+    wait "$unario_pid" || status=$?
+    unario_pid=''
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# --- What the screen shows ----------------------------------------------------------------
+
+# The first run's colours (0x00BBGGRR in the settings): lit segments 7525112, strip dots 65535.
+lit_rgb='248 210 114'
+dot_rgb='255 255 0'
+
+# Prints one letter per fare cell 1..60 (L lit, . dark, ? a few lit pixels, - off the screen or
+# under the console), then the number of lit dots on the strip and "blocks" when every dot is a
+# square of scale × scale pixels standing alone.
+panel_state() {
+    local px py pw ph cx cy cw ch left right top bottom
+    read -r px py pw ph < <(client_geometry "$panel")
+    read -r cx cy cw ch < <(client_geometry "$console")
+    read -r left right top bottom < <(frame_extents "$console")
+    # From the strip's left edge and the top cell row to the last cell column and the strip's foot.
+    local ex=$((px + 32 * scale)) ey=$((py + 40 * scale))
+    local ex1=$((px + 666 * scale)) ey1=$((py + 251 * scale))
+    ((ex1 <= screen_width)) || ex1=$screen_width
+    ((ey1 <= screen_height)) || ey1=$screen_height
+    local ew=$((ex1 - ex)) eh=$((ey1 - ey))
+    import -window root "$work/screen.ppm"
+    stream -map rgb -storage-type char -extract "${ew}x${eh}+${ex}+${ey}" "$work/screen.ppm" - |
+        od -An -tu1 -v -w$((3 * ew)) |
+        awk -v s="$scale" -v px="$px" -v py="$py" -v ex="$ex" -v ey="$ey" -v ew="$ew" -v eh="$eh" \
+            -v cx0=$((cx - left)) -v cy0=$((cy - top)) -v cx1=$((cx + cw + right)) \
+            -v cy1=$((cy + ch + bottom)) -v lit="$lit_rgb" -v dot="$dot_rgb" '
+        BEGIN {
+            split(lit, l, " "); split(dot, d, " ")
+            split("95 153 210 268 326 383 441 499 556 614", left, " ")
+            split("40 78 116 152 189 225", top, " ")
+            for (k = 1; k <= 60; ++k) {
+                c = (k - 1) % 10 + 1; r = int((k - 1) / 10) + 1
+                x0[k] = px + left[c] * s; x1[k] = x0[k] + 52 * s
+                y0[k] = py + top[r] * s; y1[k] = y0[k] + 20 * s
+                under = x0[k] < cx1 && x1[k] > cx0 && y0[k] < cy1 && y1[k] > cy0
+                seen[k] = x0[k] >= ex && x1[k] <= ex + ew && y1[k] <= ey + eh && !under
+                count[k] = 0
+            }
+            sx0 = px + 32 * s; sx1 = sx0 + 35 * s; sy0 = py + 59 * s; sy1 = sy0 + 192 * s
+            dots = 0
+        }
+        {
+            y = ey + NR - 1
+            for (k = 1; k <= 60; ++k)
+                if (seen[k] && y >= y0[k] && y < y1[k])
+                    for (x = x0[k]; x < x1[k]; ++x) {
+                        i = 3 * (x - ex) + 1
+                        if ($i == l[1] && $(i + 1) == l[2] && $(i + 2) == l[3]) ++count[k]
+                    }
+            if (y >= sy0 && y < sy1)
+                for (x = sx0; x < sx1; ++x) {
+                    i = 3 * (x - ex) + 1
+                    if ($i == d[1] && $(i + 1) == d[2] && $(i + 2) == d[3]) {
+                        on[x, y] = 1; ++dots
+                    }
+                }
+        }
+        END {
+            cells = ""
+            for (k = 1; k <= 60; ++k)
+                cells = cells (!seen[k] ? "-" : count[k] >= 10 * s * s ? "L" : count[k] ? "?" : ".")
+            # A dot with no lit pixel to its left or above starts a square; each square must be
+            # whole with nothing lit around it, and the squares must hold every lit pixel.
+            squares = 0; whole = 1
+            for (key in on) {
+                split(key, p, SUBSEP); x = p[1] + 0; y = p[2] + 0
+                if (((x - 1, y) in on) || ((x, y - 1) in on)) continue
+                ++squares
+                for (i = 0; i < s; ++i)
+                    for (j = 0; j < s; ++j)
+                        if (!((x + i, y + j) in on)) whole = 0
+                for (i = 0; i < s; ++i)
+                    if (((x + s, y + i) in on) || ((x + i, y + s) in on) \
+                        || ((x - 1, y + i) in on) || ((x + i, y - 1) in on)) whole = 0
+            }
+            print cells, dots, (whole && squares * s * s == dots ? "blocks" : "smeared")
+        }'
+}
+
+# Whether the panel shows the cells (a letter per cell as panel_state prints them; cells off
+# the screen are not compared) and the strip lit ("dots") or dark ("none").
+panel_shows() {
+    local cells=$1 strip=$2 seen dots squares
+    last_seen=$(panel_state)
+    read -r seen dots squares <<< "$last_seen"
+    local k visible=0
+    for ((k = 0; k < 60; ++k)); do
+        [ "${seen:k:1}" = - ] && continue
+        [ "${seen:k:1}" = "${cells:k:1}" ] || return 1
+        visible=$((visible + 1))
+    done
+    ((visible >= 40)) || fail "only $visible fare cells are on the screen"
+    [ "$squares" = blocks ] || fail "the strip's dots are not ${scale}×${scale} blocks"
+    if [ "$strip" = dots ]; then ((dots > 0)); else ((dots == 0)); fi
+}
+
+# The cells lit at a stop of the sample route 12 set from a section: those from the section on
+# where the route has a fare.
+fares_csv=$("$tool" hy3 to-csv "$samples/12.hy3")
+cells_with_fares() {
+    local stop=$1 section=$2
+    awk -F, -v stop="$stop" -v section="$section" 'NR == stop + 1 {
+        for (k = 1; k <= 60; ++k) printf "%s", (k >= section && $(k + 3) != 0) ? "L" : "."
+        print ""
+    }' <<< "$fares_csv"
+}
+all_lit=$(printf 'L%.0s' {1..60})
+all_dark=$(printf '.%.0s' {1..60})
+
+# --- Sound --------------------------------------------------------------------------------
+
+audio_length() { stat -c %s "$audio" 2> /dev/null || echo 0; }
+silent_before() { (($(head -c "$1" "$audio" 2> /dev/null | tr -d '\000' | wc -c) == 0)); }
+sound_after() { (($(tail -c +$(($1 + 1)) "$audio" 2> /dev/null | tr -d '\000' | wc -c) > 0)); }
+
+# --- The first run: no settings file yet --------------------------------------------------
+
+start_unario
+at_corners() {
+    local px py pw ph cx cy cw ch left right top bottom
+    read -r px py pw ph < <(client_geometry "$panel")
+    read -r cx cy cw ch < <(client_geometry "$console")
+    read -r left right top bottom < <(frame_extents "$console")
+    last_seen="panel at $px,$py; console at $cx,$cy size ${cw}x$ch"
+    # The console's right and bottom edges at the screen's, its frame's border inside or beyond.
+    ((px == 0 && py == 0)) &&
+        ((cx + cw + right >= screen_width && cx + cw <= screen_width)) &&
+        ((cy + ch + bottom >= screen_height && cy + ch <= screen_height))
+}
+wait_for 10 "the panel at the top left and the console at the bottom right" at_corners
+
+# Route 12 from section 2: "系統" 1 2 "区間" 2, then "リセット".
+click "$console" 64 124
+click "$console" 34 98
+click "$console" 64 98
+click "$console" 94 124
+click "$console" 64 98
+click "$console" 64 153
+wait_for 15 "the lamp test lighting every cell" panel_shows "$all_lit" dots
+wait_for 15 "the first stop after the lamp test" panel_shows "$(cells_with_fares 2 2)" dots
+
+# "データ送り" twice, each stop seen before the next step.
+click "$console" 240 16
+wait_for 10 "stop 3 after データ送り" panel_shows "$(cells_with_fares 3 2)" dots
+click "$console" 240 16
+wait_for 10 "stop 4 after データ送り" panel_shows "$(cells_with_fares 4 2)" dots
+
+# "表示消去" on blanks cells and strip; off shows the stop again.
+click "$console" 314 16
+wait_for 10 "a dark panel after 表示消去" panel_shows "$all_dark" none
+click "$console" 314 16
+wait_for 10 "stop 4 again after 表示消去 off" panel_shows "$(cells_with_fares 4 2)" dots
+
+# The announcement's "送り": no sound is chosen for keys or steps on a first run, so the first
+# sound the disk driver writes is the announcement.
+quiet=$(audio_length)
+silent_before "$quiet" || fail "sound was written before the announcement"
+click "$console" 225 57
+wait_for 20 "sound after the announcement's 送り" sound_after "$quiet"
+
+# Both windows somewhere else, for the settings file to keep.
+xdotool windowmove "$panel" 96 72
+panel_moved() { [ "$(client_geometry "$panel" | cut -d' ' -f1-2)" = "96 72" ]; }
+wait_for 10 "the panel moved to 96,72" panel_moved
+read -r old_x old_y _ _ < <(client_geometry "$console")
+xdotool windowmove "$console" 500 400
+console_moved() { [ "$(client_geometry "$console" | cut -d' ' -f1-2)" != "$old_x $old_y" ]; }
+wait_for 10 "the console moved" console_moved
+read -r console_x console_y _ _ < <(client_geometry "$console")
+read -r frame_left _ frame_top _ < <(frame_extents "$console")
+
+quit_through_close_box
+
+# --- The settings file --------------------------------------------------------------------
+
+[ -f "$settings_file" ] || fail "no settings file beside the executable"
+[ -z "$(ls -A "$work/config")" ] || fail "settings written into XDG_CONFIG_HOME: $(ls -A "$work/config")"
+# A first run's file: every text empty but the fixed ticket date yyyy/mm/dd.
+length=$(stat -c %s "$settings_file")
+((length == 608)) || fail "the settings file has $length bytes, not 608"
+settings_json=$("$tool" settings to-json "$settings_file")
+setting() { grep -o "\"$1\": -\?[0-9]*" <<< "$settings_json" | grep -o -- '-\?[0-9]*$'; }
+# Twips are 15 to a pixel of the program's own, which at scale 2 is two pixels of the screen.
+[ "$(setting FormLeft) $(setting FormTop)" = "$((96 / scale * 15)) $((72 / scale * 15))" ] ||
+    fail "FormLeft/FormTop are $(setting FormLeft)/$(setting FormTop) for the panel at 96,72"
+near() { (($1 - $2 <= scale - 1 && $2 - $1 <= scale - 1)); }
+saved_x=$(($(setting PanelLeft) / 15 * scale))
+saved_y=$(($(setting PanelTop) / 15 * scale))
+near "$saved_x" $((console_x - frame_left)) && near "$saved_y" $((console_y - frame_top)) ||
+    fail "PanelLeft/PanelTop are $(setting PanelLeft)/$(setting PanelTop) for the console's frame at $((console_x - frame_left)),$((console_y - frame_top))"
+
+# --- The second run: the panel comes back where it was -----------------------------------
+
+start_unario
+restored() {
+    local px py
+    read -r px py _ _ < <(client_geometry "$panel")
+    last_seen="panel at $px,$py"
+    ((px == 96 && py == 72))
+}
+wait_for 10 "the panel at 96,72 after the restart" restored
+quit_through_close_box
+echo "PASS (scale $scale)"
