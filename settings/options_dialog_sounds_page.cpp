@@ -60,8 +60,6 @@ void OptionsDialog::buildSoundsPage(QGroupBox *page)
     }
     layout->addLayout(fixed);
 
-    // Showing a group lays it out at once; the groups are built with their layouts off, so that
-    // they are laid out when the dialog first shows rather than while the program starts.
     m_soundGroups = new QStackedWidget(page);
     for (int i = 0; i < 2; ++i) {
         m_soundGroupFrames[at(i)] = buildSoundGroup(i);
@@ -87,8 +85,6 @@ void OptionsDialog::buildSoundsPage(QGroupBox *page)
     layout->addSpacing(3);
     layout->addLayout(toggles);
     layout->addWidget(m_soundGroups, 1);
-    for (QGroupBox *group : m_soundGroupFrames)
-        group->layout()->setEnabled(true);
 }
 
 QHBoxLayout *OptionsDialog::soundRow(int index, QWidget *parent)
@@ -109,7 +105,6 @@ QGroupBox *OptionsDialog::buildSoundGroup(int index)
     auto *frame = named(new QGroupBox(QString::fromUtf16(group.caption), m_soundGroups),
                         indexedName(u"Frame2", index));
     auto *layout = new QVBoxLayout(frame);
-    layout->setEnabled(false);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(2);
 
