@@ -1,5 +1,5 @@
 // The processor time a scrolling name costs: the real control, shown, scrolls a 16-cell name
-// at the default speed for ten seconds on its frame timer. Target: under 3 % of one core.
+// at the default speed for ten seconds on its frame timer. Target: at most 1 % of one core.
 #include "controls/stop_name_strip.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double share = (processorSeconds() - processorAtStart) / wallSeconds * 100;
     std::printf("scrolled %.1f s, %d moves of Picture1 (%.1f px/s), processor %.2f %% of one core"
-                " (target under 3 %%)\n",
+                " (target at most 1 %%)\n",
                 wallSeconds, moves, moves / wallSeconds, share);
-    return share < 3 ? 0 : 1;
+    return share <= 1 ? 0 : 1;
 }
