@@ -14,6 +14,7 @@
 #include "controls/scroll_hold.h"
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
+#include "main_window/frame_place.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_window.h"
 #include "main_window/stop_display.h"
@@ -514,7 +515,7 @@ int OperationPanel::setCtrlDataInfo(const CtrlDataInfo &info)
     constexpr int Overflow = 6;
     constexpr int InvalidPropertyValue = 380;
     constexpr int NoSuchControl = 340;
-    move(Twips::toPixels(info.PanelLeft), Twips::toPixels(info.PanelTop));
+    moveFrameTo(*this, QPoint(Twips::toPixels(info.PanelLeft), Twips::toPixels(info.PanelTop)));
     for (size_t i = 0; i < m_scrollBars.size(); ++i) {
         const qint32 value = i == 0 ? info.ScrollSpeed : info.ScrollWait;
         if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())

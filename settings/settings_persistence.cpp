@@ -2,6 +2,7 @@
 
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
+#include "main_window/frame_place.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_window.h"
 #include "main_window/visible_place.h"
@@ -49,7 +50,7 @@ void keepOnScreen(QWidget &window)
     const QRect frame = window.frameGeometry();
     const QPoint place = visiblePlace(frame, screens, main->availableGeometry());
     if (place != frame.topLeft())
-        window.move(window.pos() + (place - frame.topLeft()));
+        moveFrameTo(window, place);
 }
 
 } // namespace
