@@ -370,15 +370,18 @@ saved_y=$(($(setting PanelTop) / 15 * scale))
 near "$saved_x" $((console_x - frame_left)) && near "$saved_y" $((console_y - frame_top)) ||
     fail "PanelLeft/PanelTop are $(setting PanelLeft)/$(setting PanelTop) for the console's frame at $((console_x - frame_left)),$((console_y - frame_top))"
 
-# --- The second run: the panel comes back where it was -----------------------------------
+# --- The second run: both windows come back where they were -----------------------------
 
 start_unario
 restored() {
-    local px py
+    local px py cx cy left top
     read -r px py _ _ < <(client_geometry "$panel")
-    last_seen="panel at $px,$py"
-    ((px == 96 && py == 72))
+    read -r cx cy _ _ < <(client_geometry "$console")
+    read -r left _ top _ < <(frame_extents "$console")
+    last_seen="panel at $px,$py; console's frame at $((cx - left)),$((cy - top))"
+    ((px == 96 && py == 72)) && near $((cx - left)) $((console_x - frame_left)) &&
+        near $((cy - top)) $((console_y - frame_top))
 }
-wait_for 10 "the panel at 96,72 after the restart" restored
+wait_for 10 "the panel at 96,72 and the console's frame where it was after the restart" restored
 quit_through_close_box
 echo "PASS (scale $scale)"
