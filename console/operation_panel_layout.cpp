@@ -259,7 +259,7 @@ void OperationPanel::buildScrollFrame()
     m_scrollFrame = blackFrame(placed(new QGroupBox(this), QStringLiteral("Frame6"),
                                 QRect(130, 117, 221, 54)));
     const std::array<QString, 2> captions{QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
-    // The left end holds the larger value, so a bar pushed right scrolls faster and sooner.
+    // The left end holds the larger value: pushed left, the name scrolls faster and waits longer.
     constexpr std::array<int, 2> LeftEnd{2000, 3000};
     constexpr std::array<int, 2> RightEnd{1, 0};
     for (int i = 0; i < 2; ++i) {
