@@ -6,21 +6,29 @@
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 
-std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &readingsPath,
+#include <QFileInfo>
+
+std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(std::function<QString()> readingsPath,
                                                                QObject *parent)
 {
     EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
     if (!synthesizer)
         return nullptr;
-    return std::unique_ptr<EspeakSpeechEngine>(new EspeakSpeechEngine(
-        *synthesizer, std::make_unique<KanaReading>(ReadingDictionary::load(readingsPath)), parent));
+    return std::unique_ptr<EspeakSpeechEngine>(
+        new EspeakSpeechEngine(*synthesizer, std::move(readingsPath), parent));
+}
+
+std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &readingsPath,
+                                                               QObject *parent)
+{
+    return create([readingsPath] { return readingsPath; }, parent);
 }
 
 EspeakSpeechEngine::EspeakSpeechEngine(EspeakSynthesizer &synthesizer,
-                                       std::unique_ptr<KanaReading> reading, QObject *parent)
+                                       std::function<QString()> readingsPath, QObject *parent)
     : QObject(parent)
     , m_synthesizer(synthesizer)
-    , m_reading(std::move(reading))
+    , m_readingsPath(std::move(readingsPath))
     , m_voiceSettingsPath(VoiceSettings::defaultPath())
     , m_voice(VoiceSettings::load(m_voiceSettingsPath))
     , m_cancelled(std::make_shared<std::atomic_bool>(false))
@@ -43,10 +51,27 @@ void EspeakSpeechEngine::speakWith(const QString &text, const VoiceSettings &voi
     m_cancelled->store(true);
     m_cancelled = std::make_shared<std::atomic_bool>(false);
     m_lastFailed = !m_channel->play(
-        [synthesizer = &m_synthesizer, reading = m_reading, cancelled = m_cancelled, text, voice] {
+        [synthesizer = &m_synthesizer, reading = currentReading(), cancelled = m_cancelled, text, voice] {
             std::vector<qint16> samples = synthesizer->synthesize(reading->toKana(text), voice, *cancelled);
             return std::make_unique<MemoryPcmSource>(std::move(samples), EspeakSynthesizer::SampleRate, 1);
         });
+}
+
+QString EspeakSpeechEngine::kanaFor(const QString &text)
+{
+    return currentReading()->toKana(text);
+}
+
+std::shared_ptr<const KanaReading> EspeakSpeechEngine::currentReading()
+{
+    const QString path = m_readingsPath();
+    const QDateTime time = QFileInfo(path).lastModified();
+    if (!m_reading || path != m_readPath || time != m_readTime) {
+        m_reading = std::make_shared<const KanaReading>(ReadingDictionary::load(path));
+        m_readPath = path;
+        m_readTime = time;
+    }
+    return m_reading;
 }
 
 void EspeakSpeechEngine::stop()

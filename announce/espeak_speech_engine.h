@@ -3,9 +3,11 @@
 #include "announce/speech_engine.h"
 #include "announce/voice_settings.h"
 
+#include <QDateTime>
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class EspeakSynthesizer;
@@ -17,8 +19,11 @@ class PcmChannel;
 class EspeakSpeechEngine : public QObject, public SpeechEngine
 {
 public:
-    // Null when espeak-ng or its Japanese voice cannot be set up. The reading list at
-    // readingsPath is read once, here; a missing one is no list.
+    // Null when espeak-ng or its Japanese voice cannot be set up. The reading list is the file
+    // readingsPath names when a text is spoken, read again when that file or its name changed;
+    // a missing one is no list.
+    static std::unique_ptr<EspeakSpeechEngine> create(std::function<QString()> readingsPath,
+                                                      QObject *parent = nullptr);
     static std::unique_ptr<EspeakSpeechEngine> create(const QString &readingsPath,
                                                       QObject *parent = nullptr);
     ~EspeakSpeechEngine() override;
@@ -30,16 +35,23 @@ public:
     void showSettings(QWidget *owner, const QString &caption) override;
 
     bool isSpeaking() const;
+    // The kana the voice reads for text, with the reading list as it is now.
+    QString kanaFor(const QString &text);
     const VoiceSettings &voice() const { return m_voice; }
     QString voiceSettingsPath() const { return m_voiceSettingsPath; }
 
 private:
-    EspeakSpeechEngine(EspeakSynthesizer &synthesizer, std::unique_ptr<KanaReading> reading,
+    EspeakSpeechEngine(EspeakSynthesizer &synthesizer, std::function<QString()> readingsPath,
                        QObject *parent);
     void speakWith(const QString &text, const VoiceSettings &voice);
+    std::shared_ptr<const KanaReading> currentReading();
 
     EspeakSynthesizer &m_synthesizer;
+    std::function<QString()> m_readingsPath;
+    // The list read last, with the file's name and time then.
     std::shared_ptr<const KanaReading> m_reading;
+    QString m_readPath;
+    QDateTime m_readTime;
     QString m_voiceSettingsPath;
     VoiceSettings m_voice;
     std::shared_ptr<std::atomic_bool> m_cancelled;

@@ -65,9 +65,11 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
     if (!m_services.createSpeechEngine)
         m_services.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
-            // The readings live with the announcements, in the folder the options name then.
-            return EspeakSpeechEngine::create(
-                RouteSet::folderWithSeparator(options().announcementFolder()) + u"readings.csv");
+            // The readings live with the announcements, in the folder the options name when a
+            // text is spoken.
+            return EspeakSpeechEngine::create([this]() -> QString {
+                return RouteSet::folderWithSeparator(options().announcementFolder()) + u"readings.csv";
+            });
         };
     if (!m_services.drawTicket)
         m_services.drawTicket = &drawTicketThroughHost;

@@ -1,9 +1,12 @@
 #include "announce/espeak_speech_engine.h"
 #include "sound/sdl_mixer_backend.h"
 #include "tests/sound/sound_fixtures.h"
+#include "tests/support/file_fixture.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSlider>
@@ -133,6 +136,40 @@ TEST(EspeakSpeechEngine, TheSettingsDialogKeepsItsValuesOnlyOnOk)
     EXPECT_EQ(engine->voice().rate, 260);
     EXPECT_EQ(VoiceSettings::load(engine->voiceSettingsPath()).rate, 260);
     QFile::remove(engine->voiceSettingsPath());
+}
+
+} // namespace
+
+namespace {
+
+class EngineReadings : public FileFixture
+{
+};
+
+// The console makes its voice at start-up, before the settings name the announcement folder;
+// the readings there, and edits to them, still count.
+TEST_F(EngineReadings, FollowTheFileTheFolderNamesWhenSpoken)
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("first"));
+    QDir(m_dir.path()).mkdir(QStringLiteral("second"));
+    QString folder = QStringLiteral("first");
+    const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(
+        [&]() -> QString { return m_dir.filePath(folder + u"/readings.csv"); });
+    ASSERT_NE(engine, nullptr);
+    const QString byAnalyser = engine->kanaFor(QStringLiteral("本町"));
+
+    writeFile(QStringLiteral("second/readings.csv"), "本町,もとまち\n");
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("本町")), byAnalyser);
+    folder = QStringLiteral("second");
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("本町")), QStringLiteral("モトマチ"));
+
+    const QString path = writeFile(QStringLiteral("second/readings.csv"), "本町,ほんちょう\n");
+    // An edit within the same tick of the file system's clock still shows as a new time here.
+    QFile edited(path);
+    ASSERT_TRUE(edited.open(QIODevice::ReadWrite));
+    edited.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    edited.close();
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("本町")), QStringLiteral("ホンチョウ"));
 }
 
 } // namespace
