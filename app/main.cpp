@@ -32,12 +32,12 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    QDir::setCurrent(InstalledData(QCoreApplication::applicationDirPath(),
-                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE))
-                         .startFolder(QDir::currentPath()));
+    const InstalledData installed(QCoreApplication::applicationDirPath(),
+                                  QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE));
+    QDir::setCurrent(installed.startFolder(QDir::currentPath()));
 
     Simulator simulator;
-    simulator.useSettingsFile(SettingsFilePlace::ofThisProgram());
+    simulator.useSettingsFile(SettingsFilePlace::ofThisProgram(!installed.samplesFolder().isEmpty()));
     simulator.start();
     return app.exec();
 }

@@ -33,11 +33,11 @@ SettingsFilePlace::SettingsFilePlace(const QString &executableFolder, const QStr
     m_readPath = QFileInfo::exists(m_writePath) ? m_writePath : beside;
 }
 
-SettingsFilePlace SettingsFilePlace::ofThisProgram()
+SettingsFilePlace SettingsFilePlace::ofThisProgram(bool installed)
 {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString baseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    const bool writable = !installed && ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
     return {folder, baseName, writable, configFolder()};
 }
 

@@ -15,8 +15,9 @@ public:
 
     SettingsFilePlace(const QString &executableFolder, const QString &baseName,
                       bool executableFolderWritable, const QString &configFolder);
-    // The running program's place.
-    static SettingsFilePlace ofThisProgram();
+    // The running program's place. An installed one writes into the configuration folder even
+    // where it could write beside itself, as a program run by root could into /usr/bin.
+    static SettingsFilePlace ofThisProgram(bool installed);
     // One file, read and written where it is.
     static SettingsFilePlace at(const QString &path);
 

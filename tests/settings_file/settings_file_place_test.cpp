@@ -1,7 +1,9 @@
 #include "settings_file/settings_file_place.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,21 @@ TEST(SettingsFilePlace, WritesAnInstalledProgramsFileInTheConfigFolderAndReadsIt
     file.close();
     const SettingsFilePlace after(installed, QStringLiteral("unario"), false, config.path());
     EXPECT_EQ(after.readPath(), config.filePath(QStringLiteral("unario.in4")));
+}
+
+TEST(SettingsFilePlace, AnInstalledProgramWritesIntoTheConfigFolderWhereItCouldWriteBesideItself)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString baseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + baseName + u".in4";
+    const QString configured = config.path() + u"/unario/" + baseName + u".in4";
+    EXPECT_EQ(SettingsFilePlace::ofThisProgram(false).writePath(), beside);
+    EXPECT_EQ(SettingsFilePlace::ofThisProgram(true).writePath(), configured);
+    qputenv("XDG_CONFIG_HOME", saved);
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(SettingsFilePlace, FindsTheConfigFolderFromXdgConfigHomeElseTheHomeFolder)
