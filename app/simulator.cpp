@@ -1,6 +1,7 @@
 #include "app/simulator.h"
 
 #include "announce/espeak_speech_engine.h"
+#include "app/corner_placement.h"
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
@@ -128,9 +129,7 @@ void Simulator::moveOperationPanelToScreenBottomRight()
     const QScreen *screen = m_panelWindow.screen();
     if (!screen)
         return;
-    const QRect whole = screen->geometry();
-    const QRect frame = operationPanel().frameGeometry();
-    operationPanel().move(whole.right() + 1 - frame.width(), whole.bottom() + 1 - frame.height());
+    CornerPlacement::placeBottomRight(operationPanel(), screen->geometry());
 }
 
 SettingsPersistence &Simulator::settingsPersistence()

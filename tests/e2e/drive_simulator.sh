@@ -303,10 +303,11 @@ at_corners() {
     read -r cx cy cw ch < <(client_geometry "$console")
     read -r left right top bottom < <(frame_extents "$console")
     last_seen="panel at $px,$py; console at $cx,$cy size ${cw}x$ch"
-    # The console's right and bottom edges at the screen's, its frame's border inside or beyond.
+    # The console's frame flush with the screen's right and bottom edges, to a pixel of the
+    # program's own (two of the screen's at scale 2).
+    local right_gap=$((screen_width - (cx + cw + right))) bottom_gap=$((screen_height - (cy + ch + bottom)))
     ((px == 0 && py == 0)) &&
-        ((cx + cw + right >= screen_width && cx + cw <= screen_width)) &&
-        ((cy + ch + bottom >= screen_height && cy + ch <= screen_height))
+        ((right_gap >= 0 && right_gap < scale && bottom_gap >= 0 && bottom_gap < scale))
 }
 wait_for 10 "the panel at the top left and the console at the bottom right" at_corners
 
