@@ -76,10 +76,10 @@ const DecodeTable &decodeTable()
 
 } // namespace
 
-QString Cp932Codec::Encoded::failedCharDescription() const
+QString Cp932Codec::describeCharacter(char32_t character)
 {
-    const QString hex = QString::number(static_cast<uint>(failedChar), 16).toUpper();
-    return u'\'' + QString::fromUcs4(&failedChar, 1) + u"' (U+" + hex.rightJustified(4, u'0')
+    const QString hex = QString::number(static_cast<uint>(character), 16).toUpper();
+    return u'\'' + QString::fromUcs4(&character, 1) + u"' (U+" + hex.rightJustified(4, u'0')
         + u')';
 }
 

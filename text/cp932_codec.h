@@ -22,8 +22,11 @@ public:
         char32_t failedChar = 0;
         bool ok() const { return failedAt < 0; }
         // "'①' (U+2460)": how messages name the character that could not be written.
-        QString failedCharDescription() const;
+        QString failedCharDescription() const { return describeCharacter(failedChar); }
     };
+
+    // "'①' (U+2460)": how messages name a character.
+    static QString describeCharacter(char32_t character);
 
     Cp932Codec();
     ~Cp932Codec();

@@ -5,13 +5,9 @@
 #include "text/cp932_codec.h"
 #include "text/csv_format.h"
 #include "tools/fare_csv_columns.h"
+#include "tools/hex_bytes.h"
 
 namespace {
-
-QString hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
-}
 
 QStringList header()
 {
@@ -44,13 +40,13 @@ ToolResult hy3ToCsv(QByteArrayView fareFile)
         if (!name)
             return ToolResult::failure(u"stop " + QString::number(stop)
                                        + u": the name is not valid code page 932 (bytes "
-                                       + hex(record.name) + u')');
+                                       + hexBytes(record.name) + u')');
         const Cp932Codec::Encoded written = codec.encode(*name);
         if (written.bytes != record.name)
             result.warnings.append(u"stop " + QString::number(stop) + u": the name bytes "
-                                   + hex(record.name)
+                                   + hexBytes(record.name)
                                    + u" are not the form code page 932 writes back ("
-                                   + hex(written.bytes) + u"); from-csv will give those");
+                                   + hexBytes(written.bytes) + u"); from-csv will give those");
         QStringList fields{QString::number(stop), *name, QString::number(record.ticketNumber)};
         for (const qint16 fare : record.fares)
             fields.append(QString::number(fare));

@@ -1,6 +1,8 @@
 #include "tools/settings_command.h"
 
 #include "settings_file/settings_file_codec.h"
+#include "text/cp932_codec.h"
+#include "tools/hex_bytes.h"
 #include "tools/input_file.h"
 #include "tools/output_file.h"
 #include "tools/settings_json.h"
@@ -43,19 +45,13 @@ ToolResult toJson(const QStringList &arguments)
     if (!decoded.undecodableAt.isEmpty())
         return ToolResult::failure(path + u": " + decoded.undecodableAt
                                    + u" is not code page 932 text");
-    if (const SettingsFileCodec::Recoded &recoded = decoded.recoded; !recoded.field.isEmpty()) {
-        const auto hex = [](const QByteArray &bytes) {
-            return QString::fromLatin1(bytes.toHex(' ').toUpper());
-        };
-        const QString code =
-            QString::number(recoded.character.unicode(), 16).toUpper().rightJustified(4, u'0');
+    if (const SettingsFileCodec::Recoded &recoded = decoded.recoded; !recoded.field.isEmpty())
         return ToolResult::failure(
             path
-            + QStringLiteral(": %1 has '%2' (U+%3) as %4, which is written as %5, so its JSON"
-                             " would not give the file back")
-                  .arg(recoded.field, recoded.character, code, hex(recoded.read),
-                       hex(recoded.written)));
-    }
+            + QStringLiteral(": %1 has %2 as %3, which is written as %4, so its JSON would not"
+                             " give the file back")
+                  .arg(recoded.field, Cp932Codec::describeCharacter(recoded.character.unicode()),
+                       hexBytes(recoded.read), hexBytes(recoded.written)));
     ToolResult result;
     result.output = SettingsJson::toJson(decoded.records);
     return result;
