@@ -1,5 +1,7 @@
 #include "app/corner_placement.h"
 
+#include "main_window/frame_place.h"
+
 #include <QWidget>
 
 namespace {
@@ -14,17 +16,12 @@ QPoint bottomRightFor(const QSize &frame, const QRect &area)
     return {area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height()};
 }
 
-bool frameKnown(const QWidget &window)
-{
-    return window.frameGeometry() != window.geometry();
-}
-
 } // namespace
 
 void CornerPlacement::placeBottomRight(QWidget &window, const QRect &area)
 {
     window.move(bottomRightFor(window.frameGeometry().size(), area));
-    if (window.isVisible() && !frameKnown(window))
+    if (window.isVisible() && !isFramed(window))
         new CornerPlacement(window, area);
 }
 
@@ -43,7 +40,7 @@ CornerPlacement::CornerPlacement(QWidget &window, const QRect &area)
 void CornerPlacement::look()
 {
     // A window manager may show the window elsewhere before it takes the place asked for.
-    if (frameKnown(m_window) && m_window.geometry().topLeft() == m_placedInside) {
+    if (isFramed(m_window) && m_window.geometry().topLeft() == m_placedInside) {
         m_window.move(bottomRightFor(m_window.frameGeometry().size(), m_area));
         deleteLater();
     } else if (--m_looksLeft == 0) {

@@ -7,3 +7,6 @@ class QWidget;
 // takes the frame it knows: a window shown a moment ago has none yet, so its inside would go
 // to the place and the frame, when the window manager adds it, above and left of it.
 void moveFrameTo(QWidget &window, const QPoint &place);
+
+// Whether Qt knows the frame the window manager put around the window.
+bool isFramed(const QWidget &window);
