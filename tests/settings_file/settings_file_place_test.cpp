@@ -52,9 +52,28 @@ TEST(SettingsFilePlace, WritesAnInstalledProgramsFileInTheConfigFolderAndReadsIt
     EXPECT_EQ(after.readPath(), config.filePath(QStringLiteral("unario.in4")));
 }
 
+// XDG_CONFIG_HOME as it was before the test, whatever the test sets.
+class KeptConfigHome
+{
+public:
+    KeptConfigHome() : m_saved(qgetenv("XDG_CONFIG_HOME")) {}
+    ~KeptConfigHome()
+    {
+        if (m_saved.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_saved);
+    }
+    KeptConfigHome(const KeptConfigHome &) = delete;
+    KeptConfigHome &operator=(const KeptConfigHome &) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
 TEST(SettingsFilePlace, AnInstalledProgramWritesIntoTheConfigFolderWhereItCouldWriteBesideItself)
 {
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const KeptConfigHome kept;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString baseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -62,14 +81,11 @@ TEST(SettingsFilePlace, AnInstalledProgramWritesIntoTheConfigFolderWhereItCouldW
     const QString configured = config.path() + u"/unario/" + baseName + u".in4";
     EXPECT_EQ(SettingsFilePlace::ofThisProgram(false).writePath(), beside);
     EXPECT_EQ(SettingsFilePlace::ofThisProgram(true).writePath(), configured);
-    qputenv("XDG_CONFIG_HOME", saved);
-    if (saved.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(SettingsFilePlace, FindsTheConfigFolderFromXdgConfigHomeElseTheHomeFolder)
 {
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const KeptConfigHome kept;
     qputenv("XDG_CONFIG_HOME", "/tmp/cfg");
     EXPECT_EQ(SettingsFilePlace::configFolder(), QStringLiteral("/tmp/cfg/unario"));
     // A relative value is not to be used.
@@ -77,8 +93,6 @@ TEST(SettingsFilePlace, FindsTheConfigFolderFromXdgConfigHomeElseTheHomeFolder)
     EXPECT_EQ(SettingsFilePlace::configFolder(), QDir::homePath() + u"/.config/unario");
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(SettingsFilePlace::configFolder(), QDir::homePath() + u"/.config/unario");
-    if (!saved.isNull())
-        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 } // namespace
