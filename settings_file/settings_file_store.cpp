@@ -1,10 +1,13 @@
 #include "settings_file/settings_file_store.h"
 
 #include "fare/regular_file_reader.h"
+#include "platform/file_replacement.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <QBuffer>
 
 namespace {
 
@@ -43,15 +46,16 @@ SettingsFileStore::Outcome SettingsFileStore::write(const QString &path,
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return {PathAccessError, QStringLiteral("cannot make the folder ") + folder, {}};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {PathAccessError, file.errorString(), {}};
-    if (!fill(file)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {DeviceError, why, {}};
-    }
-    if (!file.commit())
-        return {DeviceError, file.errorString(), {}};
-    return {};
+    QBuffer settings;
+    settings.open(QIODevice::WriteOnly);
+    if (!fill(settings))
+        return {DeviceError, settings.errorString(), {}};
+    FileReplacement replacement;
+    replacement.add(path, settings.data());
+    const QString failure = replacement.commit();
+    if (failure.isEmpty())
+        return {};
+    const int error = replacement.systemError();
+    const bool noAccess = error == EACCES || error == EPERM || error == EROFS || error == ENOENT;
+    return {noAccess ? PathAccessError : DeviceError, failure, {}};
 }

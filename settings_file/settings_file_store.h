@@ -7,9 +7,8 @@
 
 class QIODevice;
 
-// The settings file on disk. Reading takes a regular file only; writing goes to a temporary
-// file beside the target that replaces it only once all of it is on the disk, so a failed or
-// interrupted save leaves the previous settings as they were.
+// The settings file on disk. Reading takes a regular file only; writing replaces the file whole
+// or not at all, so a failed or interrupted save leaves the previous settings as they were.
 class SettingsFileStore
 {
 public:

@@ -5,7 +5,7 @@
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_route_import.h"
-#include "tools/output_file.h"
+#include "platform/file_replacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,12 +237,12 @@ ToolResult import(const QStringList &arguments)
         {base + u"tp.csv", files.announcements},
     };
     for (const auto &[path, bytes] : outputs) {
-        if (const QString failure = writeOutputFile(path, bytes); !failure.isEmpty())
+        if (const QString failure = replaceFile(path, bytes); !failure.isEmpty())
             return ToolResult::failure(failure);
     }
     if (!files.readings.empty()) {
         if (const QString failure
-            = writeOutputFile(readingsPath, mergedReadings(readingsPath, files.readings));
+            = replaceFile(readingsPath, mergedReadings(readingsPath, files.readings));
             !failure.isEmpty())
             return ToolResult::failure(failure);
     }

@@ -5,7 +5,7 @@
 #include "tools/csv_to_hy3.h"
 #include "tools/hy3_to_csv.h"
 #include "tools/input_file.h"
-#include "tools/output_file.h"
+#include "platform/file_replacement.h"
 
 #include <optional>
 
@@ -89,7 +89,7 @@ ToolResult fromCsv(const QStringList &arguments)
     if (!converted.ok())
         return converted;
 
-    if (const QString failure = writeOutputFile(output, converted.output); !failure.isEmpty())
+    if (const QString failure = replaceFile(output, converted.output); !failure.isEmpty())
         return ToolResult::failure(failure);
     return {};
 }

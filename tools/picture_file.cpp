@@ -1,6 +1,6 @@
 #include "tools/picture_file.h"
 
-#include "tools/output_file.h"
+#include "platform/file_replacement.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -12,5 +12,5 @@ QString writePicture(const QString &path, const QImage &picture)
     QImageWriter writer(&png, "png");
     if (!writer.write(picture))
         return u"cannot write " + path + u": " + writer.errorString();
-    return writeOutputFile(path, png.data());
+    return replaceFile(path, png.data());
 }

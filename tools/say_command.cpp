@@ -5,7 +5,7 @@
 #include "announce/voice_settings.h"
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
-#include "tools/output_file.h"
+#include "platform/file_replacement.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -99,7 +99,7 @@ ToolResult run(const QStringList &arguments)
     const std::atomic_bool never = false;
     std::vector<qint16> samples = synthesizer->synthesize(kana, VoiceSettings::load(VoiceSettings::defaultPath()), never);
     if (output) {
-        const QString problem = writeOutputFile(*output, waveFile(samples));
+        const QString problem = replaceFile(*output, waveFile(samples));
         if (!problem.isEmpty())
             return ToolResult::failure(problem);
     } else {

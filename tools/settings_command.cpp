@@ -4,7 +4,7 @@
 #include "text/cp932_codec.h"
 #include "tools/hex_bytes.h"
 #include "tools/input_file.h"
-#include "tools/output_file.h"
+#include "platform/file_replacement.h"
 #include "tools/settings_json.h"
 
 #include <optional>
@@ -74,7 +74,7 @@ ToolResult fromJson(const QStringList &arguments)
         SettingsFileCodec().encode(parsed.records, SettingsFileCodec::Unencodable::Refuse);
     if (!encoded.problem.isEmpty())
         return ToolResult::failure(path + u": " + encoded.problem);
-    const QString written = writeOutputFile(arguments.at(2), encoded.bytes);
+    const QString written = replaceFile(arguments.at(2), encoded.bytes);
     if (!written.isEmpty())
         return ToolResult::failure(written);
     return {};

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -44,6 +48,48 @@ TEST(SettingsFileStore, AnInterruptedSaveKeepsTheOldFile)
     EXPECT_NE(failed.code, 0);
     EXPECT_EQ(contents(path), QByteArray(608, 'o'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("unario.in4")});
+}
+
+// A full disk, as a file-size limit gives it: the write fails, not the process.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t room)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit bound{room, m_previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &bound);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int) = nullptr;
+};
+
+TEST(SettingsFileStore, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    ASSERT_EQ(writeBytes(path, QByteArray(608, 'o')).code, 0);
+    SettingsFileStore::Outcome failed;
+    {
+        const FullDisk full(100);
+        failed = writeBytes(path, QByteArray(700, 'n'));
+    }
+    EXPECT_EQ(failed.code, SettingsFileStore::DeviceError);
+    EXPECT_TRUE(failed.description.contains(QStringLiteral("File too large")))
+        << failed.description.toStdString();
+    EXPECT_EQ(contents(path), QByteArray(608, 'o'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("unario.in4")});
 }
 
 TEST(SettingsFileStore, MakesTheConfigFolderItWritesInto)
