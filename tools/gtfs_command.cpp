@@ -232,20 +232,14 @@ ToolResult import(const QStringList &arguments)
         return ToolResult::failure(u"cannot make the folder " + request->folder);
     const QString base = request->folder + u'/' + RouteData::routeFileNameOf(*request->routeNumber);
     const QString readingsPath = request->folder + u"/readings.csv";
-    const std::vector<std::pair<QString, QByteArray>> outputs{
-        {base + u".hy3", files.fareFile},
-        {base + u"tp.csv", files.announcements},
-    };
-    for (const auto &[path, bytes] : outputs) {
-        if (const QString failure = replaceFile(path, bytes); !failure.isEmpty())
-            return ToolResult::failure(failure);
-    }
-    if (!files.readings.empty()) {
-        if (const QString failure
-            = replaceFile(readingsPath, mergedReadings(readingsPath, files.readings));
-            !failure.isEmpty())
-            return ToolResult::failure(failure);
-    }
+    // The fares, announcements and readings of a route change together or not at all.
+    FileReplacement replacement;
+    replacement.add(base + u".hy3", files.fareFile);
+    replacement.add(base + u"tp.csv", files.announcements);
+    if (!files.readings.empty())
+        replacement.add(readingsPath, mergedReadings(readingsPath, files.readings));
+    if (const QString failure = replacement.commit(); !failure.isEmpty())
+        return ToolResult::failure(failure);
 
     static const QMap<TicketNumbering, QString> numberingNames{
         {TicketNumbering::ByStop, u"stop"_s},

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -193,6 +195,68 @@ TEST_F(GtfsCommand, ReadingsOfOtherRoutesStay)
     EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(),
               "降り,おり\n駅前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n");
 }
+
+// The route's files as an earlier import left them, and a failed import that must keep them.
+struct FailedWriteCase
+{
+    const char *name;
+    bool announcementsAreAFolder;
+    rlim_t room; // bytes a file may have
+};
+
+void PrintTo(const FailedWriteCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsFailedWrite : public GtfsCommand, public ::testing::WithParamInterface<FailedWriteCase>
+{
+};
+
+TEST_P(GtfsFailedWrite, LeavesEveryFileOfTheRouteAsItWas)
+{
+    const FailedWriteCase &row = GetParam();
+    ASSERT_TRUE(QDir().mkpath(out()));
+    const auto put = [this](const QString &name, const QByteArray &bytes) {
+        QFile file(out() + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put(u"12.hy3"_s, "old fares");
+    put(u"readings.csv"_s, "駅前,えきさき\n");
+    if (row.announcementsAreAFolder) {
+        ASSERT_TRUE(QDir().mkpath(out() + u"/12tp.csv"));
+    } else {
+        put(u"12tp.csv"_s, "old announcements");
+    }
+    const QStringList before = QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcess process;
+    const rlim_t room = row.room;
+    process.setChildProcessModifier([room] {
+        const rlimit bound{room, room};
+        setrlimit(RLIMIT_FSIZE, &bound);
+    });
+    process.start(QStringLiteral(UNARIO_TOOL_PATH),
+                  {u"gtfs"_s, u"import"_s, folder(), u"--trip"_s, u"T2"_s, u"--route-number"_s,
+                   u"12"_s, u"-o"_s, out()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().startsWith("error: cannot write "));
+
+    EXPECT_EQ(readFile(out() + u"/12.hy3"), QByteArray("old fares"));
+    EXPECT_EQ(readFile(out() + u"/readings.csv"), QByteArray("駅前,えきさき\n"));
+    if (!row.announcementsAreAFolder) {
+        EXPECT_EQ(readFile(out() + u"/12tp.csv"), QByteArray("old announcements"));
+    }
+    EXPECT_EQ(QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, GtfsFailedWrite,
+    ::testing::Values(FailedWriteCase{"AnnouncementsPathIsAFolder", true, RLIM_INFINITY},
+                      FailedWriteCase{"FullDisk", false, 64}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct RefusalCase
 {
