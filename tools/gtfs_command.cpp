@@ -1,6 +1,7 @@
 #include "tools/gtfs_command.h"
 
 #include "announce/reading_dictionary.h"
+#include "console/keypad_entry.h"
 #include "fare/route_data.h"
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
@@ -84,6 +85,15 @@ struct ImportRequest
     std::optional<TicketNumbering> numbering;
 };
 
+// What the console's route entry can hold and names a route: an empty or all-zero entry loads
+// route 0, which is where no route was typed.
+bool isTypedRouteNumber(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= KeypadEntry::RouteLimit
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && RouteData::routeFileNameOf(text) != u"0";
+}
+
 // The parsed request, or the usage error in *error.
 std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *error)
 {
@@ -144,6 +154,10 @@ std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *
         *error = QStringLiteral("--direction goes with --route");
     else if (!request.routeNumber)
         *error = QStringLiteral("import needs --route-number TEXT");
+    else if (!isTypedRouteNumber(*request.routeNumber))
+        *error = u"--route-number \"" + *request.routeNumber
+            + u"\" is not a route number the console can type: 1 to "
+            + QString::number(KeypadEntry::RouteLimit) + u" digits, not all 0";
     else if (request.folder.isEmpty())
         *error = QStringLiteral("import needs -o DIR");
     if (!error->isEmpty())

@@ -42,10 +42,17 @@ protected:
     QString zip() const { return m_dir.filePath(u"feed.zip"_s); }
     QString out() const { return m_dir.filePath(u"out"_s); }
 
-    ToolRun import(const QString &feed, const QStringList &choice)
+    ToolRun import(const QString &feed, const QStringList &choice,
+                   const QString &routeNumber = u"0012"_s)
     {
         return runUnarioTool(QStringList{u"gtfs"_s, u"import"_s, feed} + choice
-                             + QStringList{u"--route-number"_s, u"0012"_s, u"-o"_s, out()});
+                             + QStringList{u"--route-number"_s, routeNumber, u"-o"_s, out()});
+    }
+
+    QStringList outputFiles() const
+    {
+        return QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot);
     }
 
     std::vector<ImportedStop> importedStops(int columns) const
@@ -200,6 +207,7 @@ struct RefusalCase
     QStringList choice;
     const char *removedFile; // or null
     const char *saying;
+    const char *routeNumber = "0012";
 };
 
 void PrintTo(const RefusalCase &row, std::ostream *os)
@@ -217,9 +225,10 @@ TEST_P(GtfsRefusal, SaysWhyAndWritesNothing)
     if (row.removedFile) {
         ASSERT_TRUE(QFile::remove(folder() + u'/' + QString::fromUtf8(row.removedFile)));
     }
-    expectOneErrorLine(import(folder(), row.choice), row.saying);
+    expectOneErrorLine(import(folder(), row.choice, QString::fromUtf8(row.routeNumber)), row.saying);
     EXPECT_FALSE(QFile::exists(out() + u"/12.hy3"));
     EXPECT_FALSE(QFile::exists(out() + u"/12tp.csv"));
+    EXPECT_EQ(outputFiles(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,7 +247,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "the feed has no trip of route \"R2\" in direction \"1\""},
         RefusalCase{"MissingFile", {u"--trip"_s, u"T1"_s}, "fare_rules.txt", "error: the feed has no fare_rules.txt\n"},
         RefusalCase{"BothChoices", {u"--trip"_s, u"T1"_s, u"--route"_s, u"R1"_s}, nullptr,
-                    "import needs either --trip or --route"}),
+                    "import needs either --trip or --route"},
+        // The console's route entry holds one to five digits; nothing or only zeros is route 0.
+        RefusalCase{"RouteNumberThatIsAPath", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "error: --route-number \"../../x\" is not a route number the console can type: 1 to 5 digits, not all 0; usage: ",
+                    "../../x"},
+        RefusalCase{"EmptyRouteNumber", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"\" is not a route number", ""},
+        RefusalCase{"RouteNumberOfZeros", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"0000\" is not a route number", "0000"},
+        RefusalCase{"SixDigitRouteNumber", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"100000\" is not a route number", "100000"},
+        RefusalCase{"FullWidthRouteNumber", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"１２\" is not a route number", "１２"},
+        RefusalCase{"RouteNumberWithSign", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"+12\" is not a route number", "+12"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GtfsCommand, MissingColumnIsNamed)
@@ -253,6 +276,14 @@ TEST_F(GtfsCommand, MissingColumnIsNamed)
             arguments += {u"--trip"_s, u"T1"_s, u"--route-number"_s, u"1"_s, u"-o"_s, out()};
         expectOneErrorLine(runUnarioTool(arguments), "error: stop_times.txt has no column stop_sequence\n");
     }
+}
+
+TEST_F(GtfsCommand, FiveDigitsAreTheLongestRouteNumber)
+{
+    const ToolRun run = import(folder(), {u"--trip"_s, u"T1"_s}, u"99999"_s);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(QFile::exists(out() + u"/99999.hy3"));
+    EXPECT_TRUE(QFile::exists(out() + u"/99999tp.csv"));
 }
 
 } // namespace
