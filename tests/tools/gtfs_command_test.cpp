@@ -49,6 +49,26 @@ protected:
                              + QStringList{u"--route-number"_s, routeNumber, u"-o"_s, out()});
     }
 
+    // The small feed with each edit of a file made (an empty text before: appended to it), in
+    // a folder of its own.
+    QString editedFeed(GtfsTestFeed::Translations translations,
+                       const std::vector<std::tuple<QString, QByteArray, QByteArray>> &edits) const
+    {
+        GtfsTestFeed feed = GtfsTestFeed::small(translations);
+        for (const auto &[file, before, after] : edits) {
+            QByteArray &bytes = feed.files[file];
+            if (before.isEmpty()) {
+                bytes += after;
+                continue;
+            }
+            EXPECT_TRUE(bytes.contains(before)) << before.toStdString();
+            bytes.replace(before, after);
+        }
+        const QString path = m_dir.filePath(u"edited"_s);
+        EXPECT_TRUE(feed.writeFolder(path));
+        return path;
+    }
+
     QStringList outputFiles() const
     {
         return QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
@@ -284,6 +304,41 @@ TEST_F(GtfsCommand, FiveDigitsAreTheLongestRouteNumber)
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(QFile::exists(out() + u"/99999.hy3"));
     EXPECT_TRUE(QFile::exists(out() + u"/99999tp.csv"));
+}
+
+TEST_F(GtfsCommand, LineBreaksInNamesBecomeSpaces)
+{
+    const QString feed = editedFeed(GtfsTestFeed::Translations::Current,
+                                    {{u"stops.txt"_s, "\"駅前\"", "\"駅\r\n前\""},
+                                     {u"stops.txt"_s, "\"終点車庫\"", "\"終点\n車庫\""},
+                                     {u"trips.txt"_s, "\"病院前\"", "\"病院\r前\""}});
+    const ToolRun run = import(feed, {u"--trip"_s, u"T1"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    // The headsign comes from the last stop, said once.
+    EXPECT_EQ(QString::fromUtf8(run.standardError).toStdString(),
+              "warning: stop 1 \"駅 前\" (S1_01): the line break in its name is written as a space\n"
+              "warning: stop 5 \"終点 車庫\" (S5_01): the line break in its name is written as a space\n"
+              "warning: no fare rule for 1 zone pairs, whose fares are 0: Z2 → Z3\n");
+    std::vector<QString> names;
+    for (const ImportedStop &stop : importedStops(0))
+        names.push_back(stop.name);
+    EXPECT_EQ(names, (std::vector<QString>{u"駅 前"_s, u"市役所"_s, u"中央公園"_s, u"病院前"_s, u"終点 車庫"_s}));
+    const AnnouncementFileRead read = readAnnouncementFile(readFile(out() + u"/12tp.csv"));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    ASSERT_EQ(read.entries.size(), 5u);
+    EXPECT_EQ(read.entries.front().Text, u"このバスは、終点 車庫行きです。"_s);
+    EXPECT_EQ(read.entries.back().Text, u"次は、終点、終点 車庫です。"_s);
+    EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(),
+              "駅 前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n");
+
+    const ToolRun own = import(feed, {u"--trip"_s, u"T2"_s});
+    ASSERT_EQ(own.exitCode, 0) << own.standardError.toStdString();
+    EXPECT_TRUE(own.standardError.contains(
+        "warning: the headsign \"病院 前\": the line break in it is written as a space\n"))
+        << own.standardError.toStdString();
+    const AnnouncementFileRead ownRead = readAnnouncementFile(readFile(out() + u"/12tp.csv"));
+    ASSERT_TRUE(ownRead.ok()) << ownRead.error.toStdString();
+    EXPECT_EQ(ownRead.entries.front().Text, u"このバスは、病院 前行きです。"_s);
 }
 
 } // namespace
