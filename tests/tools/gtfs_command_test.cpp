@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>
@@ -340,5 +342,120 @@ TEST_F(GtfsCommand, LineBreaksInNamesBecomeSpaces)
     ASSERT_TRUE(ownRead.ok()) << ownRead.error.toStdString();
     EXPECT_EQ(ownRead.entries.front().Text, u"このバスは、病院 前行きです。"_s);
 }
+
+enum class ExistingReadings { Fifo, Device, Sparse3GB, Over4MiB, NotUtf8, ResultOver4MiB, ResultOf4MiB, OtherLines };
+
+struct ExistingReadingsCase
+{
+    const char *name;
+    ExistingReadings existing;
+    const char *saying; // the error after "error: ", or null when the import goes on
+};
+
+void PrintTo(const ExistingReadingsCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsExistingReadings : public GtfsCommand, public ::testing::WithParamInterface<ExistingReadingsCase>
+{
+protected:
+    // What trip T2 puts in.
+    static QByteArray imported() { return u"駅前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n"_s.toUtf8(); }
+
+    static QByteArray otherLines()
+    {
+        // A mark, a line of the trip's own, line ends of another system, a blank line, no last line end.
+        return QByteArray("\xEF\xBB\xBF") + u"駅前,えきさき\r\n降り,おり\r\n\n  駅前 , えき\r\nぬ,ヌ"_s.toUtf8();
+    }
+
+    // A line of another route that makes the readings file size bytes long with the trip's own.
+    static QByteArray paddedTo(qint64 size)
+    {
+        return "x," + QByteArray(size - imported().size() - 3, 'x') + '\n';
+    }
+
+    void place(ExistingReadings existing)
+    {
+        ASSERT_TRUE(QDir().mkpath(out()));
+        const QString path = out() + u"/readings.csv";
+        const QByteArray name = QFile::encodeName(path);
+        QFile file(path);
+        switch (existing) {
+        case ExistingReadings::Fifo:
+            ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
+            return;
+        case ExistingReadings::Device:
+            ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path));
+            return;
+        case ExistingReadings::Sparse3GB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(3LL * 1024 * 1024 * 1024));
+            return;
+        case ExistingReadings::Over4MiB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(4 * 1024 * 1024 + 1));
+            return;
+        case ExistingReadings::NotUtf8:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("降り,おり\n\x8D\x7E\x92\xAC,\x82\xC6\x82\xA2\n");
+            return;
+        case ExistingReadings::ResultOver4MiB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(paddedTo(4 * 1024 * 1024 + 1));
+            return;
+        case ExistingReadings::ResultOf4MiB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(paddedTo(4 * 1024 * 1024));
+            return;
+        case ExistingReadings::OtherLines:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(otherLines());
+            return;
+        }
+    }
+};
+
+TEST_P(GtfsExistingReadings, AreReadBoundedBeforeAnythingIsWritten)
+{
+    const ExistingReadingsCase &row = GetParam();
+    place(row.existing);
+    const QString path = out() + u"/readings.csv";
+    struct stat before;
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    const ToolRun run = import(folder(), {u"--trip"_s, u"T2"_s});
+    if (row.saying) {
+        expectOneErrorLine(run, QByteArray("error: ") + QByteArray(row.saying).replace("OUT", QFile::encodeName(out())));
+        EXPECT_EQ(outputFiles(), QStringList{u"readings.csv"_s});
+        struct stat after;
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray readings = readFile(path);
+    if (row.existing == ExistingReadings::OtherLines) {
+        const QByteArray kept = QByteArray("\xEF\xBB\xBF") + u"降り,おり\r\n\nぬ,ヌ\n"_s.toUtf8();
+        EXPECT_EQ(readings.toStdString(), QByteArray(kept + imported()).toStdString());
+    } else {
+        EXPECT_EQ(readings.size(), 4 * 1024 * 1024);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GtfsExistingReadings,
+    ::testing::Values(
+        ExistingReadingsCase{"Fifo", ExistingReadings::Fifo, "cannot read OUT/readings.csv: it is not a regular file"},
+        ExistingReadingsCase{"Device", ExistingReadings::Device, "cannot read OUT/readings.csv: it is not a regular file"},
+        ExistingReadingsCase{"Sparse3GB", ExistingReadings::Sparse3GB, "cannot read OUT/readings.csv: it is larger than 4 MiB"},
+        ExistingReadingsCase{"OneByteOver4MiB", ExistingReadings::Over4MiB, "cannot read OUT/readings.csv: it is larger than 4 MiB"},
+        // The voice reads no line of a file that is not UTF-8 (this one is code page 932).
+        ExistingReadingsCase{"NotUtf8", ExistingReadings::NotUtf8, "cannot update OUT/readings.csv: line 2 is not UTF-8 text"},
+        ExistingReadingsCase{"ResultOneByteOver4MiB", ExistingReadings::ResultOver4MiB,
+                             "cannot update OUT/readings.csv: the readings would come to 4194305 bytes; the voice reads at most 4 MiB"},
+        ExistingReadingsCase{"ResultOfExactly4MiB", ExistingReadings::ResultOf4MiB, nullptr},
+        ExistingReadingsCase{"OtherLinesStayByteForByte", ExistingReadings::OtherLines, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
