@@ -125,6 +125,7 @@ struct NumberingCase
     const char *name;
     QStringList choice;
     std::vector<ImportedStop> stops;
+    QByteArray addedTrips = {}; // rows appended to trips.txt
 };
 
 void PrintTo(const NumberingCase &row, std::ostream *os)
@@ -139,7 +140,11 @@ class GtfsNumbering : public GtfsCommand, public ::testing::WithParamInterface<N
 TEST_P(GtfsNumbering, GivesTicketsAndFares)
 {
     const NumberingCase &row = GetParam();
-    const ToolRun run = import(folder(), row.choice);
+    const QString feed = row.addedTrips.isEmpty()
+        ? folder()
+        : editedFeed(GtfsTestFeed::Translations::Older,
+                     {{u"trips.txt"_s, QByteArray(), row.addedTrips}});
+    const ToolRun run = import(feed, row.choice);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const std::vector<ImportedStop> stops = importedStops(5);
     ASSERT_EQ(stops.size(), row.stops.size());
@@ -167,7 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
                        {u"市役所"_s, 1, {150, 0, 0, 0, 0}},
                        {u"中央公園"_s, 2, {180, 150, 0, 0, 0}},
                        {u"病院前"_s, 3, {220, 0, 150, 0, 0}},
-                       {u"終点車庫"_s, 3, {220, 0, 150, 0, 0}}}}),
+                       {u"終点車庫"_s, 3, {220, 0, 150, 0, 0}}}},
+        // The later row would make T1 a trip of R4, whose only rule costs 40000.
+        NumberingCase{"DuplicateTripIdKeepsItsFirstRow", {u"--trip"_s, u"T1"_s},
+                      {{u"駅前"_s, 1, {150, 0, 0, 0, 0}},
+                       {u"市役所"_s, 2, {150, 150, 0, 0, 0}},
+                       {u"中央公園"_s, 3, {180, 180, 150, 0, 0}},
+                       {u"病院前"_s, 4, {220, 220, 0, 150, 0}},
+                       {u"終点車庫"_s, 5, {220, 220, 0, 150, 150}}},
+                      "\"R4\",\"平日\",\"T1\",\"市役所\",\"1\"\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GtfsCommand, SeventyStopsAreNumberedByStage)
@@ -307,6 +320,109 @@ TEST_F(GtfsCommand, FiveDigitsAreTheLongestRouteNumber)
     EXPECT_TRUE(QFile::exists(out() + u"/99999.hy3"));
     EXPECT_TRUE(QFile::exists(out() + u"/99999tp.csv"));
 }
+
+struct LineCase
+{
+    const char *name;
+    int stopCount;
+    int price; // of every rule; 0 keeps the line's fares, which rise every seven stops
+    QStringList choice;
+    const char *saying; // the summary of an import, else the error
+    int lastTicket = 0;
+    int lastFare = 0; // from the first ticket number to the last stop
+};
+
+void PrintTo(const LineCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsLine : public GtfsCommand, public ::testing::WithParamInterface<LineCase>
+{
+};
+
+TEST_P(GtfsLine, ImportsUpToTheLimits)
+{
+    const LineCase &row = GetParam();
+    GtfsTestFeed feed = GtfsTestFeed::line(row.stopCount);
+    if (row.price != 0)
+        feed.files[u"fare_attributes.txt"_s].replace("F150,150,", QByteArray("F150," + QByteArray::number(row.price) + ','));
+    ASSERT_TRUE(feed.writeFolder(m_dir.filePath(u"line"_s)));
+    const ToolRun run = import(m_dir.filePath(u"line"_s), QStringList{u"--trip"_s, u"T1"_s} + row.choice);
+    if (row.lastTicket == 0) {
+        expectOneErrorLine(run, row.saying);
+        EXPECT_EQ(outputFiles(), QStringList());
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput.toStdString(), row.saying);
+    const std::vector<ImportedStop> stops = importedStops(1);
+    ASSERT_EQ(stops.size(), static_cast<size_t>(row.stopCount));
+    EXPECT_EQ(stops.back().name, u"停留所"_s + QString::number(row.stopCount));
+    EXPECT_EQ(stops.back().ticket, row.lastTicket);
+    EXPECT_EQ(stops.back().fares.front(), row.lastFare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, GtfsLine,
+    ::testing::Values(
+        LineCase{"SixtyStopsAreNumberedByStop", 60, 0, {},
+                 "trip T1 of route L: 60 stops, 60 ticket numbers by stop, 0 readings\n", 60, 230},
+        LineCase{"SixtyOneStopsAreNumberedByStage", 61, 0, {},
+                 "trip T1 of route L: 61 stops, 9 ticket numbers by stage, 0 readings\n", 9, 230},
+        LineCase{"SixtyOneStopNumbersAreTooMany", 61, 0, {u"--ticket-by"_s, u"stop"_s},
+                 "error: numbering by stop gives 61 ticket numbers; the panel shows at most 60; try --ticket-by stage\n"},
+        LineCase{"ThreeHundredOneStops", 301, 0, {},
+                 "trip T1 of route L: 301 stops, 43 ticket numbers by stage, 0 readings\n", 43, 570},
+        LineCase{"ThreeHundredTwoStops", 302, 0, {},
+                 "error: the pattern has 302 stops; the simulator holds at most 301\n"},
+        LineCase{"TopFare32767", 2, 32767, {},
+                 "trip T1 of route L: 2 stops, 2 ticket numbers by stop, 0 readings\n", 2, 32767},
+        LineCase{"Fare32768", 2, 32768, {},
+                 "error: fare F150 costs 32768; a fare column holds whole yen from 0 to 32767\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ReadingCase
+{
+    const char *name;
+    QByteArray translations; // rows of the current form
+    const char *readings;
+};
+
+void PrintTo(const ReadingCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsReading : public GtfsCommand, public ::testing::WithParamInterface<ReadingCase>
+{
+};
+
+// The trip serves S1_01 (under station S1, 駅前) to S4_01 (病院前).
+TEST_P(GtfsReading, ComesFromTheStopItsStationOrItsName)
+{
+    const QByteArray current
+        = GtfsTestFeed::small(GtfsTestFeed::Translations::Current).files[u"translations.txt"_s];
+    const QByteArray header = current.left(current.indexOf('\n') + 1);
+    const QString feed = editedFeed(GtfsTestFeed::Translations::Current,
+                                    {{u"translations.txt"_s, current, header + GetParam().translations}});
+    const ToolRun run = import(feed, {u"--trip"_s, u"T2"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(), GetParam().readings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GtfsReading,
+    ::testing::Values(
+        ReadingCase{"ParentStationOnly", "stops,stop_name,ja-Hrkt,えきまえ,S1,,\n", "駅前,えきまえ\n"},
+        ReadingCase{"StopBeforeItsStation",
+                    "stops,stop_name,ja-Hrkt,えきまえ,S1,,\nstops,stop_name,ja-Hrkt,えきさき,S1_01,,\n",
+                    "駅前,えきさき\n"},
+        ReadingCase{"StationBeforeTheName",
+                    "stops,stop_name,ja-Hrkt,えきさき,,,駅前\nstops,stop_name,ja-Hrkt,えきまえ,S1,,\n",
+                    "駅前,えきまえ\n"},
+        ReadingCase{"NameAlone", "stops,stop_name,ja-Hrkt,えきまえ,,,駅前\n", "駅前,えきまえ\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GtfsCommand, LineBreaksInNamesBecomeSpaces)
 {
