@@ -18,6 +18,9 @@ public:
         QString reading; // katakana
     };
 
+    // A reading list is a few hundred lines; anything far larger is not one.
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
     ReadingDictionary() = default;
     static ReadingDictionary parse(QByteArrayView utf8);
     // An absent file is an empty dictionary; an unreadable one is an empty one with a problem.

@@ -1,14 +1,17 @@
 #include "tools/gtfs_command.h"
 
 #include "announce/reading_dictionary.h"
+#include "console/keypad_entry.h"
+#include "fare/regular_file_reader.h"
 #include "fare/route_data.h"
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_route_import.h"
 #include "platform/file_replacement.h"
+#include "tools/input_file.h"
+#include "tools/readings_file_merge.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMap>
 
 #include <algorithm>
@@ -84,6 +87,15 @@ struct ImportRequest
     std::optional<TicketNumbering> numbering;
 };
 
+// What the console's route entry can hold and names a route: an empty or all-zero entry loads
+// route 0, which is where no route was typed.
+bool isTypedRouteNumber(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= KeypadEntry::RouteLimit
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && RouteData::routeFileNameOf(text) != u"0";
+}
+
 // The parsed request, or the usage error in *error.
 std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *error)
 {
@@ -144,6 +156,10 @@ std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *
         *error = QStringLiteral("--direction goes with --route");
     else if (!request.routeNumber)
         *error = QStringLiteral("import needs --route-number TEXT");
+    else if (!isTypedRouteNumber(*request.routeNumber))
+        *error = u"--route-number \"" + *request.routeNumber
+            + u"\" is not a route number the console can type: 1 to "
+            + QString::number(KeypadEntry::RouteLimit) + u" digits, not all 0";
     else if (request.folder.isEmpty())
         *error = QStringLiteral("import needs -o DIR");
     if (!error->isEmpty())
@@ -191,24 +207,14 @@ std::optional<GtfsPattern> choosePattern(const GtfsFeed &feed, const ImportReque
     return *best;
 }
 
-// The readings file serves every route of the folder: the lines of other names stay.
-QByteArray mergedReadings(const QString &path,
-                          const std::vector<std::pair<QString, QString>> &readings)
+// The readings file as it is, empty when there is none yet.
+std::optional<QByteArray> existingReadings(const QString &path, QString *error)
 {
-    QStringList lines;
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        for (const QString &line : QString::fromUtf8(existing.readAll()).split(u'\n')) {
-            const QString writing = line.section(u',', 0, 0).trimmed();
-            const bool replaced = std::any_of(readings.begin(), readings.end(),
-                                              [&](const auto &entry) { return entry.first == writing; });
-            if (!line.trimmed().isEmpty() && !replaced)
-                lines.append(line.endsWith(u'\r') ? line.chopped(1) : line);
-        }
-    }
-    for (const auto &[writing, reading] : readings)
-        lines.append(writing + u',' + reading);
-    return lines.isEmpty() ? QByteArray() : QString(lines.join(u'\n') + u'\n').toUtf8();
+    const RegularFileReader::Problem problem = RegularFileReader(path).problem();
+    if (problem == RegularFileReader::Problem::Missing
+        || problem == RegularFileReader::Problem::FolderMissing)
+        return QByteArray();
+    return readInputFile(path, ReadingDictionary::MaxBytes, QStringLiteral("4 MiB"), error);
 }
 
 ToolResult import(const QStringList &arguments)
@@ -228,16 +234,27 @@ ToolResult import(const QStringList &arguments)
     if (!files.error.isEmpty())
         return ToolResult::failure(files.error);
 
+    // Whatever can refuse the import does so before the first file is touched.
+    const QString readingsPath = request->folder + u"/readings.csv";
+    std::optional<QByteArray> readings;
+    if (!files.readings.empty()) {
+        const std::optional<QByteArray> existing = existingReadings(readingsPath, &error);
+        if (!existing)
+            return ToolResult::failure(error);
+        readings = ReadingsFileMerge::merged(*existing, files.readings, &error);
+        if (!readings)
+            return ToolResult::failure(u"cannot update " + readingsPath + u": " + error);
+    }
+
     if (!QDir().mkpath(request->folder))
         return ToolResult::failure(u"cannot make the folder " + request->folder);
     const QString base = request->folder + u'/' + RouteData::routeFileNameOf(*request->routeNumber);
-    const QString readingsPath = request->folder + u"/readings.csv";
     // The fares, announcements and readings of a route change together or not at all.
     FileReplacement replacement;
     replacement.add(base + u".hy3", files.fareFile);
     replacement.add(base + u"tp.csv", files.announcements);
-    if (!files.readings.empty())
-        replacement.add(readingsPath, mergedReadings(readingsPath, files.readings));
+    if (readings)
+        replacement.add(readingsPath, *readings);
     if (const QString failure = replacement.commit(); !failure.isEmpty())
         return ToolResult::failure(failure);
 

@@ -52,9 +52,26 @@ bool samePrice(const std::optional<GtfsFeed::Fare> &a, const std::optional<GtfsF
     return a.has_value() == b.has_value() && (!a || a->price == b->price);
 }
 
-QString stopNamed(const GtfsFeed::Stop &stop, size_t position)
+// The announcement file holds one entry a line and the strip shows one line: a name written
+// into our files never breaks the line.
+QString onOneLine(const QString &text)
 {
-    return u"stop " + QString::number(position + 1) + u" \"" + stop.name + u"\" (" + stop.id + u')';
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue; // CR LF is one line break
+        const bool lineBreak = c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'
+            || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+        line += lineBreak ? QChar(u' ') : c;
+    }
+    return line;
+}
+
+QString stopNamed(const GtfsFeed::Stop &stop, const QString &name, size_t position)
+{
+    return u"stop " + QString::number(position + 1) + u" \"" + name + u"\" (" + stop.id + u')';
 }
 
 QString numberingName(TicketNumbering numbering)
@@ -130,15 +147,27 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     for (size_t p = count; p-- > 0;)
         firstStopOf[static_cast<size_t>(tickets[p])] = p;
 
+    std::vector<QString> names;
+    QSet<QString> brokenNames;
+    for (size_t p = 0; p < count; ++p) {
+        const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
+        names.push_back(onOneLine(stop.name));
+        if (names.back() != stop.name && !brokenNames.contains(stop.id)) {
+            brokenNames.insert(stop.id);
+            files.warnings.append(stopNamed(stop, names.back(), p)
+                                  + u": the line break in its name is written as a space");
+        }
+    }
+
     const FareMatrix fares(feed, pattern);
     const Cp932Codec codec;
     std::vector<FareFile::Record> records(count);
     QStringList missing;
     for (size_t p = 0; p < count; ++p) {
         const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
-        const Cp932Codec::Encoded name = codec.encode(stop.name);
+        const Cp932Codec::Encoded name = codec.encode(names[p]);
         if (!name.ok()) {
-            files.error = stopNamed(stop, p) + u": " + name.failedCharDescription()
+            files.error = stopNamed(stop, names[p], p) + u": " + name.failedCharDescription()
                 + u" is not in code page 932";
             return files;
         }
@@ -171,11 +200,16 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     files.fareFile = FareFile::write(records);
 
     const GtfsFeed::Trip *trip = feed.trip(pattern.tripId);
+    const QString givenHeadsign = feed.headsignOf(*trip);
+    const QString headsign = onOneLine(givenHeadsign);
+    // A headsign taken from the last stop's name has been said with that stop.
+    if (headsign != givenHeadsign && (names.empty() || headsign != names.back()))
+        files.warnings.append(u"the headsign \"" + headsign
+                              + u"\": the line break in it is written as a space");
     QString lines
-        = Csv::formatField(QString(u"このバスは、" + feed.headsignOf(*trip) + u"行きです。"))
-        + u",0,0\r\n";
+        = Csv::formatField(QString(u"このバスは、" + headsign + u"行きです。")) + u",0,0\r\n";
     for (size_t p = 1; p < count; ++p) {
-        const QString &name = feed.stops()[static_cast<size_t>(pattern.stops[p])].name;
+        const QString &name = names[p];
         const QString text = p + 1 == count ? QString(u"次は、終点、" + name + u"です。")
                                             : QString(u"次は、" + name + u"です。");
         lines += Csv::formatField(text)
@@ -183,7 +217,7 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     }
     const Cp932Codec::Encoded announcements = codec.encode(lines);
     if (!announcements.ok()) {
-        files.error = u"the headsign \"" + feed.headsignOf(*trip) + u"\": "
+        files.error = u"the headsign \"" + headsign + u"\": "
             + announcements.failedCharDescription() + u" is not in code page 932";
         return files;
     }
@@ -195,17 +229,17 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         QString reading = feed.readingOf(stop);
         reading.remove(u' ');
         reading.remove(u'\u3000');
-        if (reading.isEmpty() || named.contains(stop.name))
+        if (reading.isEmpty() || named.contains(names[p]))
             continue;
-        const QString line = stop.name + u',' + reading;
-        if (stop.name.contains(u',')
+        const QString line = names[p] + u',' + reading;
+        if (names[p].contains(u',')
             || !ReadingDictionary::parse(line.toUtf8()).problems().isEmpty()) {
-            files.warnings.append(stopNamed(stop, p) + u": the reading \"" + reading
+            files.warnings.append(stopNamed(stop, names[p], p) + u": the reading \"" + reading
                                   + u"\" is not kana alone and is left out");
             continue;
         }
-        named.insert(stop.name);
-        files.readings.emplace_back(stop.name, reading);
+        named.insert(names[p]);
+        files.readings.emplace_back(names[p], reading);
     }
     return files;
 }

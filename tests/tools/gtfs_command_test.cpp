@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +46,37 @@ protected:
     QString zip() const { return m_dir.filePath(u"feed.zip"_s); }
     QString out() const { return m_dir.filePath(u"out"_s); }
 
-    ToolRun import(const QString &feed, const QStringList &choice)
+    ToolRun import(const QString &feed, const QStringList &choice,
+                   const QString &routeNumber = u"0012"_s)
     {
         return runUnarioTool(QStringList{u"gtfs"_s, u"import"_s, feed} + choice
-                             + QStringList{u"--route-number"_s, u"0012"_s, u"-o"_s, out()});
+                             + QStringList{u"--route-number"_s, routeNumber, u"-o"_s, out()});
+    }
+
+    // The small feed with each edit of a file made (an empty text before: appended to it), in
+    // a folder of its own.
+    QString editedFeed(GtfsTestFeed::Translations translations,
+                       const std::vector<std::tuple<QString, QByteArray, QByteArray>> &edits) const
+    {
+        GtfsTestFeed feed = GtfsTestFeed::small(translations);
+        for (const auto &[file, before, after] : edits) {
+            QByteArray &bytes = feed.files[file];
+            if (before.isEmpty()) {
+                bytes += after;
+                continue;
+            }
+            EXPECT_TRUE(bytes.contains(before)) << before.toStdString();
+            bytes.replace(before, after);
+        }
+        const QString path = m_dir.filePath(u"edited"_s);
+        EXPECT_TRUE(feed.writeFolder(path));
+        return path;
+    }
+
+    QStringList outputFiles() const
+    {
+        return QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot);
     }
 
     std::vector<ImportedStop> importedStops(int columns) const
@@ -98,6 +127,7 @@ struct NumberingCase
     const char *name;
     QStringList choice;
     std::vector<ImportedStop> stops;
+    QByteArray addedTrips = {}; // rows appended to trips.txt
 };
 
 void PrintTo(const NumberingCase &row, std::ostream *os)
@@ -112,7 +142,11 @@ class GtfsNumbering : public GtfsCommand, public ::testing::WithParamInterface<N
 TEST_P(GtfsNumbering, GivesTicketsAndFares)
 {
     const NumberingCase &row = GetParam();
-    const ToolRun run = import(folder(), row.choice);
+    const QString feed = row.addedTrips.isEmpty()
+        ? folder()
+        : editedFeed(GtfsTestFeed::Translations::Older,
+                     {{u"trips.txt"_s, QByteArray(), row.addedTrips}});
+    const ToolRun run = import(feed, row.choice);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const std::vector<ImportedStop> stops = importedStops(5);
     ASSERT_EQ(stops.size(), row.stops.size());
@@ -140,7 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
                        {u"市役所"_s, 1, {150, 0, 0, 0, 0}},
                        {u"中央公園"_s, 2, {180, 150, 0, 0, 0}},
                        {u"病院前"_s, 3, {220, 0, 150, 0, 0}},
-                       {u"終点車庫"_s, 3, {220, 0, 150, 0, 0}}}}),
+                       {u"終点車庫"_s, 3, {220, 0, 150, 0, 0}}}},
+        // The later row would make T1 a trip of R4, whose only rule costs 40000.
+        NumberingCase{"DuplicateTripIdKeepsItsFirstRow", {u"--trip"_s, u"T1"_s},
+                      {{u"駅前"_s, 1, {150, 0, 0, 0, 0}},
+                       {u"市役所"_s, 2, {150, 150, 0, 0, 0}},
+                       {u"中央公園"_s, 3, {180, 180, 150, 0, 0}},
+                       {u"病院前"_s, 4, {220, 220, 0, 150, 0}},
+                       {u"終点車庫"_s, 5, {220, 220, 0, 150, 150}}},
+                      "\"R4\",\"平日\",\"T1\",\"市役所\",\"1\"\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GtfsCommand, SeventyStopsAreNumberedByStage)
@@ -264,6 +306,7 @@ struct RefusalCase
     QStringList choice;
     const char *removedFile; // or null
     const char *saying;
+    const char *routeNumber = "0012";
 };
 
 void PrintTo(const RefusalCase &row, std::ostream *os)
@@ -281,9 +324,10 @@ TEST_P(GtfsRefusal, SaysWhyAndWritesNothing)
     if (row.removedFile) {
         ASSERT_TRUE(QFile::remove(folder() + u'/' + QString::fromUtf8(row.removedFile)));
     }
-    expectOneErrorLine(import(folder(), row.choice), row.saying);
+    expectOneErrorLine(import(folder(), row.choice, QString::fromUtf8(row.routeNumber)), row.saying);
     EXPECT_FALSE(QFile::exists(out() + u"/12.hy3"));
     EXPECT_FALSE(QFile::exists(out() + u"/12tp.csv"));
+    EXPECT_EQ(outputFiles(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -302,7 +346,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "the feed has no trip of route \"R2\" in direction \"1\""},
         RefusalCase{"MissingFile", {u"--trip"_s, u"T1"_s}, "fare_rules.txt", "error: the feed has no fare_rules.txt\n"},
         RefusalCase{"BothChoices", {u"--trip"_s, u"T1"_s, u"--route"_s, u"R1"_s}, nullptr,
-                    "import needs either --trip or --route"}),
+                    "import needs either --trip or --route"},
+        // The console's route entry holds one to five digits; nothing or only zeros is route 0.
+        RefusalCase{"RouteNumberThatIsAPath", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "error: --route-number \"../../x\" is not a route number the console can type: 1 to 5 digits, not all 0; usage: ",
+                    "../../x"},
+        RefusalCase{"EmptyRouteNumber", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"\" is not a route number", ""},
+        RefusalCase{"RouteNumberOfZeros", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"0000\" is not a route number", "0000"},
+        RefusalCase{"SixDigitRouteNumber", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"100000\" is not a route number", "100000"},
+        RefusalCase{"FullWidthRouteNumber", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"１２\" is not a route number", "１２"},
+        RefusalCase{"RouteNumberWithSign", {u"--trip"_s, u"T1"_s}, nullptr,
+                    "--route-number \"+12\" is not a route number", "+12"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GtfsCommand, MissingColumnIsNamed)
@@ -318,5 +376,266 @@ TEST_F(GtfsCommand, MissingColumnIsNamed)
         expectOneErrorLine(runUnarioTool(arguments), "error: stop_times.txt has no column stop_sequence\n");
     }
 }
+
+TEST_F(GtfsCommand, FiveDigitsAreTheLongestRouteNumber)
+{
+    const ToolRun run = import(folder(), {u"--trip"_s, u"T1"_s}, u"99999"_s);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(QFile::exists(out() + u"/99999.hy3"));
+    EXPECT_TRUE(QFile::exists(out() + u"/99999tp.csv"));
+}
+
+struct LineCase
+{
+    const char *name;
+    int stopCount;
+    int price; // of every rule; 0 keeps the line's fares, which rise every seven stops
+    QStringList choice;
+    const char *saying; // the summary of an import, else the error
+    int lastTicket = 0;
+    int lastFare = 0; // from the first ticket number to the last stop
+};
+
+void PrintTo(const LineCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsLine : public GtfsCommand, public ::testing::WithParamInterface<LineCase>
+{
+};
+
+TEST_P(GtfsLine, ImportsUpToTheLimits)
+{
+    const LineCase &row = GetParam();
+    GtfsTestFeed feed = GtfsTestFeed::line(row.stopCount);
+    if (row.price != 0)
+        feed.files[u"fare_attributes.txt"_s].replace("F150,150,", QByteArray("F150," + QByteArray::number(row.price) + ','));
+    ASSERT_TRUE(feed.writeFolder(m_dir.filePath(u"line"_s)));
+    const ToolRun run = import(m_dir.filePath(u"line"_s), QStringList{u"--trip"_s, u"T1"_s} + row.choice);
+    if (row.lastTicket == 0) {
+        expectOneErrorLine(run, row.saying);
+        EXPECT_EQ(outputFiles(), QStringList());
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput.toStdString(), row.saying);
+    const std::vector<ImportedStop> stops = importedStops(1);
+    ASSERT_EQ(stops.size(), static_cast<size_t>(row.stopCount));
+    EXPECT_EQ(stops.back().name, u"停留所"_s + QString::number(row.stopCount));
+    EXPECT_EQ(stops.back().ticket, row.lastTicket);
+    EXPECT_EQ(stops.back().fares.front(), row.lastFare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, GtfsLine,
+    ::testing::Values(
+        LineCase{"SixtyStopsAreNumberedByStop", 60, 0, {},
+                 "trip T1 of route L: 60 stops, 60 ticket numbers by stop, 0 readings\n", 60, 230},
+        LineCase{"SixtyOneStopsAreNumberedByStage", 61, 0, {},
+                 "trip T1 of route L: 61 stops, 9 ticket numbers by stage, 0 readings\n", 9, 230},
+        LineCase{"SixtyOneStopNumbersAreTooMany", 61, 0, {u"--ticket-by"_s, u"stop"_s},
+                 "error: numbering by stop gives 61 ticket numbers; the panel shows at most 60; try --ticket-by stage\n"},
+        LineCase{"ThreeHundredOneStops", 301, 0, {},
+                 "trip T1 of route L: 301 stops, 43 ticket numbers by stage, 0 readings\n", 43, 570},
+        LineCase{"ThreeHundredTwoStops", 302, 0, {},
+                 "error: the pattern has 302 stops; the simulator holds at most 301\n"},
+        LineCase{"TopFare32767", 2, 32767, {},
+                 "trip T1 of route L: 2 stops, 2 ticket numbers by stop, 0 readings\n", 2, 32767},
+        LineCase{"Fare32768", 2, 32768, {},
+                 "error: fare F150 costs 32768; a fare column holds whole yen from 0 to 32767\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ReadingCase
+{
+    const char *name;
+    QByteArray translations; // rows of the current form
+    const char *readings;
+};
+
+void PrintTo(const ReadingCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsReading : public GtfsCommand, public ::testing::WithParamInterface<ReadingCase>
+{
+};
+
+// The trip serves S1_01 (under station S1, 駅前) to S4_01 (病院前).
+TEST_P(GtfsReading, ComesFromTheStopItsStationOrItsName)
+{
+    const QByteArray current
+        = GtfsTestFeed::small(GtfsTestFeed::Translations::Current).files[u"translations.txt"_s];
+    const QByteArray header = current.left(current.indexOf('\n') + 1);
+    const QString feed = editedFeed(GtfsTestFeed::Translations::Current,
+                                    {{u"translations.txt"_s, current, header + GetParam().translations}});
+    const ToolRun run = import(feed, {u"--trip"_s, u"T2"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(), GetParam().readings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GtfsReading,
+    ::testing::Values(
+        ReadingCase{"ParentStationOnly", "stops,stop_name,ja-Hrkt,えきまえ,S1,,\n", "駅前,えきまえ\n"},
+        ReadingCase{"StopBeforeItsStation",
+                    "stops,stop_name,ja-Hrkt,えきまえ,S1,,\nstops,stop_name,ja-Hrkt,えきさき,S1_01,,\n",
+                    "駅前,えきさき\n"},
+        ReadingCase{"StationBeforeTheName",
+                    "stops,stop_name,ja-Hrkt,えきさき,,,駅前\nstops,stop_name,ja-Hrkt,えきまえ,S1,,\n",
+                    "駅前,えきまえ\n"},
+        ReadingCase{"NameAlone", "stops,stop_name,ja-Hrkt,えきまえ,,,駅前\n", "駅前,えきまえ\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GtfsCommand, LineBreaksInNamesBecomeSpaces)
+{
+    const QString feed = editedFeed(GtfsTestFeed::Translations::Current,
+                                    {{u"stops.txt"_s, "\"駅前\"", "\"駅\r\n前\""},
+                                     {u"stops.txt"_s, "\"終点車庫\"", "\"終点\n車庫\""},
+                                     {u"trips.txt"_s, "\"病院前\"", "\"病院\r前\""}});
+    const ToolRun run = import(feed, {u"--trip"_s, u"T1"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    // The headsign comes from the last stop, said once.
+    EXPECT_EQ(QString::fromUtf8(run.standardError).toStdString(),
+              "warning: stop 1 \"駅 前\" (S1_01): the line break in its name is written as a space\n"
+              "warning: stop 5 \"終点 車庫\" (S5_01): the line break in its name is written as a space\n"
+              "warning: no fare rule for 1 zone pairs, whose fares are 0: Z2 → Z3\n");
+    std::vector<QString> names;
+    for (const ImportedStop &stop : importedStops(0))
+        names.push_back(stop.name);
+    EXPECT_EQ(names, (std::vector<QString>{u"駅 前"_s, u"市役所"_s, u"中央公園"_s, u"病院前"_s, u"終点 車庫"_s}));
+    const AnnouncementFileRead read = readAnnouncementFile(readFile(out() + u"/12tp.csv"));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    ASSERT_EQ(read.entries.size(), 5u);
+    EXPECT_EQ(read.entries.front().Text, u"このバスは、終点 車庫行きです。"_s);
+    EXPECT_EQ(read.entries.back().Text, u"次は、終点、終点 車庫です。"_s);
+    EXPECT_EQ(QString::fromUtf8(readFile(out() + u"/readings.csv")).toStdString(),
+              "駅 前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n");
+
+    const ToolRun own = import(feed, {u"--trip"_s, u"T2"_s});
+    ASSERT_EQ(own.exitCode, 0) << own.standardError.toStdString();
+    EXPECT_TRUE(own.standardError.contains(
+        "warning: the headsign \"病院 前\": the line break in it is written as a space\n"))
+        << own.standardError.toStdString();
+    const AnnouncementFileRead ownRead = readAnnouncementFile(readFile(out() + u"/12tp.csv"));
+    ASSERT_TRUE(ownRead.ok()) << ownRead.error.toStdString();
+    EXPECT_EQ(ownRead.entries.front().Text, u"このバスは、病院 前行きです。"_s);
+}
+
+enum class ExistingReadings { Fifo, Device, Sparse3GB, Over4MiB, NotUtf8, ResultOver4MiB, ResultOf4MiB, OtherLines };
+
+struct ExistingReadingsCase
+{
+    const char *name;
+    ExistingReadings existing;
+    const char *saying; // the error after "error: ", or null when the import goes on
+};
+
+void PrintTo(const ExistingReadingsCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class GtfsExistingReadings : public GtfsCommand, public ::testing::WithParamInterface<ExistingReadingsCase>
+{
+protected:
+    // What trip T2 puts in.
+    static QByteArray imported() { return u"駅前,えきまえ\n市役所,しやくしょ\n病院前,びょういんまえ\n"_s.toUtf8(); }
+
+    static QByteArray otherLines()
+    {
+        // A mark, a line of the trip's own, line ends of another system, a blank line, no last line end.
+        return QByteArray("\xEF\xBB\xBF") + u"駅前,えきさき\r\n降り,おり\r\n\n  駅前 , えき\r\nぬ,ヌ"_s.toUtf8();
+    }
+
+    // A line of another route that makes the readings file size bytes long with the trip's own.
+    static QByteArray paddedTo(qint64 size)
+    {
+        return "x," + QByteArray(size - imported().size() - 3, 'x') + '\n';
+    }
+
+    void place(ExistingReadings existing)
+    {
+        ASSERT_TRUE(QDir().mkpath(out()));
+        const QString path = out() + u"/readings.csv";
+        const QByteArray name = QFile::encodeName(path);
+        QFile file(path);
+        switch (existing) {
+        case ExistingReadings::Fifo:
+            ASSERT_EQ(mkfifo(name.constData(), 0644), 0);
+            return;
+        case ExistingReadings::Device:
+            ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path));
+            return;
+        case ExistingReadings::Sparse3GB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(3LL * 1024 * 1024 * 1024));
+            return;
+        case ExistingReadings::Over4MiB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(4 * 1024 * 1024 + 1));
+            return;
+        case ExistingReadings::NotUtf8:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("降り,おり\n\x8D\x7E\x92\xAC,\x82\xC6\x82\xA2\n");
+            return;
+        case ExistingReadings::ResultOver4MiB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(paddedTo(4 * 1024 * 1024 + 1));
+            return;
+        case ExistingReadings::ResultOf4MiB:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(paddedTo(4 * 1024 * 1024));
+            return;
+        case ExistingReadings::OtherLines:
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(otherLines());
+            return;
+        }
+    }
+};
+
+TEST_P(GtfsExistingReadings, AreReadBoundedBeforeAnythingIsWritten)
+{
+    const ExistingReadingsCase &row = GetParam();
+    place(row.existing);
+    const QString path = out() + u"/readings.csv";
+    struct stat before;
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    const ToolRun run = import(folder(), {u"--trip"_s, u"T2"_s});
+    if (row.saying) {
+        expectOneErrorLine(run, QByteArray("error: ") + QByteArray(row.saying).replace("OUT", QFile::encodeName(out())));
+        EXPECT_EQ(outputFiles(), QStringList{u"readings.csv"_s});
+        struct stat after;
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray readings = readFile(path);
+    if (row.existing == ExistingReadings::OtherLines) {
+        const QByteArray kept = QByteArray("\xEF\xBB\xBF") + u"降り,おり\r\n\nぬ,ヌ\n"_s.toUtf8();
+        EXPECT_EQ(readings.toStdString(), QByteArray(kept + imported()).toStdString());
+    } else {
+        EXPECT_EQ(readings.size(), 4 * 1024 * 1024);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GtfsExistingReadings,
+    ::testing::Values(
+        ExistingReadingsCase{"Fifo", ExistingReadings::Fifo, "cannot read OUT/readings.csv: it is not a regular file"},
+        ExistingReadingsCase{"Device", ExistingReadings::Device, "cannot read OUT/readings.csv: it is not a regular file"},
+        ExistingReadingsCase{"Sparse3GB", ExistingReadings::Sparse3GB, "cannot read OUT/readings.csv: it is larger than 4 MiB"},
+        ExistingReadingsCase{"OneByteOver4MiB", ExistingReadings::Over4MiB, "cannot read OUT/readings.csv: it is larger than 4 MiB"},
+        // The voice reads no line of a file that is not UTF-8 (this one is code page 932).
+        ExistingReadingsCase{"NotUtf8", ExistingReadings::NotUtf8, "cannot update OUT/readings.csv: line 2 is not UTF-8 text"},
+        ExistingReadingsCase{"ResultOneByteOver4MiB", ExistingReadings::ResultOver4MiB,
+                             "cannot update OUT/readings.csv: the readings would come to 4194305 bytes; the voice reads at most 4 MiB"},
+        ExistingReadingsCase{"ResultOfExactly4MiB", ExistingReadings::ResultOf4MiB, nullptr},
+        ExistingReadingsCase{"OtherLinesStayByteForByte", ExistingReadings::OtherLines, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
