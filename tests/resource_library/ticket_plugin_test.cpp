@@ -92,6 +92,8 @@ const MalformedCase MalformedCases[] = {
     {"unknown template field", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{fare}"_qs); }},
     {"template brace open", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{ticket"_qs); }},
     {"template width on a text", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{stop_name:3}"_qs); }},
+    {"template width 11", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{ticket:11}"_qs); }},
+    {"colour of three digits", [](QJsonObject &p) { setItemField(p, 0, u"color"_qs, u"#FFF"_qs); }},
     {"item outside the ticket", [](QJsonObject &p) { setItemField(p, 0, u"x"_qs, 2001); }},
     {"unknown item field", [](QJsonObject &p) { setItemField(p, 0, u"onclick"_qs, u"x"_qs); }},
     {"unknown symbology", [](QJsonObject &p) { setItemField(p, 1, u"symbology"_qs, u"qr"_qs); }},
@@ -179,6 +181,7 @@ TEST(TicketTemplate, ExpandsEveryFieldAndItsForms)
         {u"{route}/{route:4}", u"12/0012"},
         {u"{ticket}|{ticket:3}|{ticket_wide}|{ticket_wide:2}", u"7|007|７|０７"},
         {u"{stop:3}", u"042"},
+        {u"{ticket:10}", u"0000000007"},
         {u"{company}", u"乙バス"},
         {u"{{ticket}}", u"{ticket}"},
     };
@@ -265,6 +268,33 @@ TEST_F(TicketHost, TheChosenCompanyIsPrintedAndNoneMeansTheFirst)
     const QByteArray path = pluginPath(plugin);
     EXPECT_EQ(draw(path, 1, -1), draw(path, 1, 0));
     EXPECT_NE(draw(path, 1, 1), draw(path, 1, 0));
+}
+
+// Turned a quarter clockwise, a line runs down its box from the top, centred across it.
+TEST_F(TicketHost, TurnedTextRunsDownItsBoxFromTheTop)
+{
+    QJsonObject plugin = validPluginObject();
+    QJsonObject text = item(plugin, 0);
+    for (const auto &[key, value] : {std::pair{u"x"_qs, 40}, {u"y"_qs, 0}, {u"width"_qs, 30}, {u"height"_qs, 80},
+                                     {u"size"_qs, 20}, {u"rotation"_qs, 90}})
+        text.insert(key, value);
+    text.insert(u"bold"_qs, false);
+    text.insert(u"align"_qs, u"left"_qs);
+    text.insert(u"text"_qs, u"■■"_qs);
+    setIn(plugin, u"ticket"_qs, u"items"_qs, QJsonArray{text});
+    const QImage picture = draw(pluginPath(plugin), 7);
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 40);
+    EXPECT_LT(ink.right(), 70);
+    EXPECT_NEAR(ink.center().x(), 55, 3);
+    EXPECT_LT(ink.top(), 6);
+    EXPECT_GT(ink.height(), 3 * ink.width() / 2) << ink.width() << " x " << ink.height();
+    EXPECT_LT(ink.bottom(), 50);
 }
 
 TEST_F(TicketHost, AnInvalidFileDrawsNothing)
