@@ -72,14 +72,12 @@ ReadingDictionary ReadingDictionary::load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.exists())
         return {};
-    // A reading list is a few hundred lines; anything far larger is not one.
-    constexpr qint64 Limit = 4 * 1024 * 1024;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > Limit) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) {
         ReadingDictionary dictionary;
         dictionary.m_problems.append(u"cannot read " + path);
         return dictionary;
     }
-    return parse(file.read(Limit));
+    return parse(file.read(MaxFileBytes));
 }
 
 const ReadingDictionary::Entry *ReadingDictionary::longestMatch(QStringView text, qsizetype position) const
