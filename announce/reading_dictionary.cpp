@@ -72,12 +72,12 @@ ReadingDictionary ReadingDictionary::load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.exists())
         return {};
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxBytes) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) {
         ReadingDictionary dictionary;
         dictionary.m_problems.append(u"cannot read " + path);
         return dictionary;
     }
-    return parse(file.read(MaxBytes));
+    return parse(file.read(MaxFileBytes));
 }
 
 const ReadingDictionary::Entry *ReadingDictionary::longestMatch(QStringView text, qsizetype position) const

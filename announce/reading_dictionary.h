@@ -19,11 +19,12 @@ public:
     };
 
     // A reading list is a few hundred lines; anything far larger is not one.
-    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
     ReadingDictionary() = default;
     static ReadingDictionary parse(QByteArrayView utf8);
-    // An absent file is an empty dictionary; an unreadable one is an empty one with a problem.
+    // An absent file is an empty dictionary; an unreadable one, or one over MaxFileBytes, is an
+    // empty one with a problem.
     static ReadingDictionary load(const QString &path);
 
     // The entry whose writing is the longest one starting at position of text, or null.

@@ -21,6 +21,10 @@ public:
     static constexpr int MaxSide = 2000;
     static constexpr int MaxItems = 1000;
     static constexpr int MaxCompanies = 100;
+    // What one drawn ticket may take: its texts and bar-code data with the fields filled in,
+    // and the pixels its paper and items cover, four times the largest paper.
+    static constexpr qsizetype MaxTicketChars = 10000;
+    static constexpr qint64 MaxCoveredPixels = 4LL * MaxSide * MaxSide;
 
     // No plug-in, and in *error what is wrong ("items[2].size: ..."), unless every field is
     // there with its type and within its bounds.

@@ -5,6 +5,24 @@
 #include "text/cp932_codec.h"
 
 #include <QPainter>
+#include <QTextOption>
+
+namespace {
+
+// The preview is the only place a refused ticket can show why: small black text on white.
+void paintRefusal(QPainter &painter, const QRect &area, const QString &error)
+{
+    painter.fillRect(area, Qt::white);
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPixelSize(10);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    QTextOption lines(Qt::AlignLeft | Qt::AlignTop);
+    lines.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.drawText(QRectF(area.adjusted(2, 2, -2, -2)), error, lines);
+}
+
+} // namespace
 
 std::optional<TicketPlugin> TicketPluginHost::load(const QByteArray &path, QString *error)
 {
@@ -44,14 +62,16 @@ QStringList TicketPluginHost::companies(const QByteArray &path) const
     return plugin ? plugin->companies : QStringList();
 }
 
-void TicketPluginHost::drawTicket(const QByteArray &path, QImage &picture, const QByteArray &stopName,
-                                  const QByteArray &dateText, const QByteArray &timeText, qint32 route,
-                                  qint16 ticket, qint16 stop, qint16 company) const
+QString TicketPluginHost::drawTicket(const QByteArray &path, QImage &picture, const QByteArray &stopName,
+                                     const QByteArray &dateText, const QByteArray &timeText, qint32 route,
+                                     qint16 ticket, qint16 stop, qint16 company) const
 {
     QString error;
     const std::optional<TicketPlugin> plugin = load(path, &error);
-    if (!plugin || picture.isNull())
-        return;
+    if (!plugin)
+        return error;
+    if (picture.isNull())
+        return QStringLiteral("no picture to draw into");
     const Cp932Codec codec;
     TicketFields fields;
     fields.stopName = codec.decode(stopName);
@@ -63,5 +83,8 @@ void TicketPluginHost::drawTicket(const QByteArray &path, QImage &picture, const
     if (!plugin->companies.isEmpty())
         fields.company = plugin->companies.value(company, plugin->companies.front());
     QPainter painter(&picture);
-    paintTicket(painter, *plugin, fields);
+    error = paintTicket(painter, *plugin, fields);
+    if (!error.isEmpty())
+        paintRefusal(painter, picture.rect(), error);
+    return error;
 }

@@ -24,8 +24,10 @@ public:
     // The company names for the console's list, in order; none for an invalid file.
     QStringList companies(const QByteArray &path) const;
     // The ticket drawn into the top-left corner of picture; company is the list's choice, -1
-    // for none (the ticket then carries the first company). Nothing for an invalid file.
-    void drawTicket(const QByteArray &path, QImage &picture, const QByteArray &stopName,
+    // for none (the ticket then carries the first company). Nothing for an invalid file. A
+    // ticket the plug-in's bounds refuse leaves the picture saying why. The result is what
+    // kept the ticket from being drawn, empty when it was.
+    QString drawTicket(const QByteArray &path, QImage &picture, const QByteArray &stopName,
                     const QByteArray &dateText, const QByteArray &timeText, qint32 route,
                     qint16 ticket, qint16 stop, qint16 company) const;
 

@@ -96,21 +96,26 @@ std::optional<TicketTemplate> TicketTemplate::parse(const QString &text, QString
     return parsed;
 }
 
-QString TicketTemplate::expand(const TicketFields &fields) const
+std::optional<QString> TicketTemplate::expand(const TicketFields &fields, qsizetype mostChars) const
 {
     QString text;
     for (const Piece &piece : m_pieces) {
+        QString number;
+        QStringView part;
         switch (piece.field) {
-        case Field::Literal: text += piece.literal; break;
-        case Field::StopName: text += fields.stopName; break;
-        case Field::Date: text += fields.date; break;
-        case Field::Time: text += fields.time; break;
-        case Field::Route: text += padded(fields.route, piece.width); break;
-        case Field::Ticket: text += padded(fields.ticket, piece.width); break;
-        case Field::TicketWide: text += fullWidth(padded(fields.ticket, piece.width)); break;
-        case Field::Stop: text += padded(fields.stop, piece.width); break;
-        case Field::Company: text += fields.company; break;
+        case Field::Literal: part = piece.literal; break;
+        case Field::StopName: part = fields.stopName; break;
+        case Field::Date: part = fields.date; break;
+        case Field::Time: part = fields.time; break;
+        case Field::Route: part = number = padded(fields.route, piece.width); break;
+        case Field::Ticket: part = number = padded(fields.ticket, piece.width); break;
+        case Field::TicketWide: part = number = fullWidth(padded(fields.ticket, piece.width)); break;
+        case Field::Stop: part = number = padded(fields.stop, piece.width); break;
+        case Field::Company: part = fields.company; break;
         }
+        if (part.size() > mostChars - text.size())
+            return std::nullopt;
+        text += part;
     }
     return text;
 }

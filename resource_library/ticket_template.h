@@ -17,7 +17,9 @@ public:
     // a brace open.
     static std::optional<TicketTemplate> parse(const QString &text, QString *error);
 
-    QString expand(const TicketFields &fields) const;
+    // The text with the fields filled in, or none when it would come to more than mostChars
+    // characters: a field repeated many times must not ask for more memory than that.
+    std::optional<QString> expand(const TicketFields &fields, qsizetype mostChars) const;
 
 private:
     enum class Field { Literal, StopName, Date, Time, Route, Ticket, TicketWide, Stop, Company };

@@ -214,7 +214,7 @@ std::optional<QByteArray> existingReadings(const QString &path, QString *error)
     if (problem == RegularFileReader::Problem::Missing
         || problem == RegularFileReader::Problem::FolderMissing)
         return QByteArray();
-    return readInputFile(path, ReadingDictionary::MaxBytes, QStringLiteral("4 MiB"), error);
+    return readInputFile(path, ReadingDictionary::MaxFileBytes, QStringLiteral("4 MiB"), error);
 }
 
 ToolResult import(const QStringList &arguments)

@@ -43,7 +43,7 @@ std::optional<QByteArray> merged(QByteArrayView existing,
     }
     for (const auto &[writing, reading] : readings)
         bytes += QString(writing + u',' + reading + u'\n').toUtf8();
-    if (bytes.size() > ReadingDictionary::MaxBytes) {
+    if (bytes.size() > ReadingDictionary::MaxFileBytes) {
         *error = u"the readings would come to " + QString::number(bytes.size())
             + u" bytes; the voice reads at most 4 MiB";
         return std::nullopt;

@@ -6,8 +6,8 @@
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 #include "platform/file_replacement.h"
+#include "tools/input_file.h"
 
-#include <QFileInfo>
 #include <QThread>
 #include <QtEndian>
 
@@ -81,11 +81,18 @@ ToolResult run(const QStringList &arguments)
     }
     if (!text)
         return usageError(QStringLiteral("no text given"));
-    if (readings && !QFileInfo(*readings).isFile())
-        return ToolResult::failure(u"cannot read " + *readings + u": no such file");
+    // Read as the voice reads it, but a list that cannot be read is an error here, not a silence.
+    ReadingDictionary dictionary;
+    if (readings) {
+        QString problem;
+        const std::optional<QByteArray> bytes =
+            readInputFile(*readings, ReadingDictionary::MaxFileBytes, QStringLiteral("4 MiB"), &problem);
+        if (!bytes)
+            return ToolResult::failure(problem);
+        dictionary = ReadingDictionary::parse(*bytes);
+    }
 
     ToolResult result;
-    const ReadingDictionary dictionary = ReadingDictionary::load(readings.value_or(QString()));
     for (const QString &problem : dictionary.problems())
         result.warnings.append(*readings + u": " + problem + u", skipped");
     const KanaReading reading(dictionary);

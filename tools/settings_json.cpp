@@ -69,10 +69,12 @@ public:
                     auto &target = record.*member;
                     using Target = std::decay_t<decltype(target)>;
                     if constexpr (std::is_same_v<Target, QString>) {
-                        if (stored.isString())
-                            target = stored.toString();
-                        else
+                        if (!stored.isString())
                             ok = fail(at + u" must be a string");
+                        else if (stored.toString().contains(QChar(0)))
+                            ok = fail(at + u" must not hold a NUL (U+0000)");
+                        else
+                            target = stored.toString();
                     } else {
                         ok = integer(stored, at, target);
                     }
@@ -110,6 +112,104 @@ public:
     }
 
     QString error;
+};
+
+// QJsonDocument keeps one of two equal keys without a word, so the text itself is walked for
+// them: the first key an object holds twice, with its place, or nothing. The text is JSON.
+class DuplicateKeys
+{
+public:
+    explicit DuplicateKeys(const QByteArray &json)
+        : m_json(json)
+    {
+    }
+
+    std::optional<QString> find()
+    {
+        value(QString());
+        return m_found;
+    }
+
+private:
+    void value(const QString &place)
+    {
+        skipSpace();
+        if (m_found || m_at >= m_json.size())
+            return;
+        const char c = peek();
+        if (c == '{')
+            object(place);
+        else if (c == '[')
+            array(place);
+        else if (c == '"')
+            string();
+        else
+            while (m_at < m_json.size() && !QByteArrayView(",]} \t\r\n").contains(peek()))
+                ++m_at;
+    }
+
+    void object(const QString &place)
+    {
+        ++m_at;
+        QSet<QString> keys;
+        while (!m_found) {
+            skipSpace();
+            if (peek() == '}' || m_at >= m_json.size())
+                break;
+            const QString key = string();
+            const QString at = place.isEmpty() ? key : place + u'.' + key;
+            if (keys.contains(key)) {
+                m_found = at;
+                return;
+            }
+            keys.insert(key);
+            skipSpace();
+            ++m_at;  // the colon
+            value(at);
+            skipSpace();
+            if (peek() == ',')
+                ++m_at;
+        }
+        ++m_at;
+    }
+
+    void array(const QString &place)
+    {
+        ++m_at;
+        for (int index = 0; !m_found; ++index) {
+            skipSpace();
+            if (peek() == ']' || m_at >= m_json.size())
+                break;
+            value(place + u'[' + QString::number(index) + u']');
+            skipSpace();
+            if (peek() == ',')
+                ++m_at;
+        }
+        ++m_at;
+    }
+
+    // The string that starts here, its escapes read as JSON reads them.
+    QString string()
+    {
+        const qsizetype start = m_at++;
+        while (m_at < m_json.size() && peek() != '"')
+            m_at += peek() == '\\' ? 2 : 1;
+        ++m_at;
+        const QByteArray quoted = '[' + m_json.mid(start, m_at - start) + ']';
+        return QJsonDocument::fromJson(quoted).array().at(0).toString();
+    }
+
+    char peek() const { return m_at < m_json.size() ? m_json.at(m_at) : '\0'; }
+
+    void skipSpace()
+    {
+        while (m_at < m_json.size() && QByteArrayView(" \t\r\n").contains(peek()))
+            ++m_at;
+    }
+
+    const QByteArray &m_json;
+    qsizetype m_at = 0;
+    std::optional<QString> m_found;
 };
 
 } // namespace
@@ -151,6 +251,10 @@ Parsed fromJson(const QByteArray &json)
     }
     if (!document.isObject()) {
         parsed.error = QStringLiteral("the settings must be one JSON object");
+        return parsed;
+    }
+    if (const std::optional<QString> twice = DuplicateKeys(json).find()) {
+        parsed.error = *twice + u" is given twice";
         return parsed;
     }
     const QJsonObject object = document.object();

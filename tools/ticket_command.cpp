@@ -107,10 +107,12 @@ ToolResult run(const QStringList &arguments)
 
     QImage picture(plugin->info.PreviewWidth, plugin->info.PreviewHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    TicketPluginHost().drawTicket(path.bytes, picture, texts.value(QStringLiteral("--stop-name")),
-                                  texts.value(QStringLiteral("--date")), texts.value(QStringLiteral("--time")),
-                                  static_cast<qint32>(*route), static_cast<qint16>(*ticket),
-                                  static_cast<qint16>(*stop), static_cast<qint16>(*company));
+    const QString refused = TicketPluginHost().drawTicket(
+        path.bytes, picture, texts.value(QStringLiteral("--stop-name")), texts.value(QStringLiteral("--date")),
+        texts.value(QStringLiteral("--time")), static_cast<qint32>(*route), static_cast<qint16>(*ticket),
+        static_cast<qint16>(*stop), static_cast<qint16>(*company));
+    if (!refused.isEmpty())
+        return ToolResult::failure(pluginPath + u": the ticket is not drawn: " + refused);
     const QString written = writePicture(values.value(QStringLiteral("-o")), picture);
     if (!written.isEmpty())
         return ToolResult::failure(written);

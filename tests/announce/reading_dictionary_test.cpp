@@ -45,4 +45,24 @@ TEST(ReadingDictionary, AMissingFileIsNoListAndAFolderIsAProblem)
     EXPECT_EQ(ReadingDictionary::load(dir.path()).problems().size(), 1);
 }
 
+// 4 MiB of readings is read whole; a byte more and nothing of it is.
+TEST(ReadingDictionary, AFileOverFourMebibytesIsRefused)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("readings.csv"));
+    QByteArray bytes = QByteArrayLiteral("駅,えき\n").repeated(ReadingDictionary::MaxFileBytes / 11 - 1);
+    bytes.append(ReadingDictionary::MaxFileBytes - bytes.size() - 13, '\n');
+    bytes.append("港,みなと");
+    ASSERT_EQ(bytes.size(), 4 * 1024 * 1024);
+    for (const bool oneByteMore : {false, true}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(oneByteMore ? bytes + '\n' : bytes);
+        file.close();
+        const ReadingDictionary dictionary = ReadingDictionary::load(path);
+        EXPECT_EQ(dictionary.problems().size(), oneByteMore ? 1 : 0) << oneByteMore;
+        EXPECT_EQ(dictionary.longestMatch(QStringLiteral("港"), 0) != nullptr, !oneByteMore) << oneByteMore;
+    }
+}
+
 } // namespace

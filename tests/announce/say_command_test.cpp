@@ -1,6 +1,10 @@
+#include "announce/reading_dictionary.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 #include "support/tool_run.h"
 
@@ -68,6 +72,39 @@ TEST_F(SayCommand, RefusesBadArgumentsWithOneErrorLine)
         EXPECT_TRUE(result.standardOutput.isEmpty()) << shown;
     }
     EXPECT_FALSE(QFile::exists(wave));
+}
+
+// The list is read as the voice reads it; one that cannot be read says why.
+TEST_F(SayCommand, AReadingListThatCannotBeReadIsAnErrorThatSaysWhy)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray big = QByteArrayLiteral("降り,おり\n").repeated(ReadingDictionary::MaxFileBytes / 14);
+    big.append(ReadingDictionary::MaxFileBytes - big.size() + 1, '\n');
+    struct Case
+    {
+        QString path;
+        const char *why;
+    };
+    const Case cases[] = {
+        {m_dir.filePath(QStringLiteral("none.csv")), "No such file or directory"},
+        {fifo, "it is not a regular file"},
+        {m_dir.path(), "it is not a regular file"},
+        {writeFile(QStringLiteral("big.csv"), big), "it is larger than 4 MiB"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun result = runUnarioTool({QStringLiteral("say"), QStringLiteral("駅"), QStringLiteral("--readings"),
+                                              c.path, QStringLiteral("-o"), m_dir.filePath(QStringLiteral("o.wav"))});
+        EXPECT_EQ(result.exitCode, 2) << c.why;
+        EXPECT_EQ(result.standardError.toStdString(),
+                  QString(u"error: cannot read " + c.path + u": " + QString::fromLatin1(c.why) + u'\n').toStdString());
+    }
+    big.chop(1);
+    const ToolRun whole = runUnarioTool({QStringLiteral("say"), QStringLiteral("降り"), QStringLiteral("--readings"),
+                                         writeFile(QStringLiteral("big.csv"), big), QStringLiteral("-o"),
+                                         m_dir.filePath(QStringLiteral("o.wav"))});
+    EXPECT_EQ(whole.exitCode, 0) << whole.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(whole.standardOutput), QStringLiteral("オリ\n"));
 }
 
 } // namespace

@@ -92,6 +92,8 @@ const MalformedCase MalformedCases[] = {
     {"unknown template field", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{fare}"_qs); }},
     {"template brace open", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{ticket"_qs); }},
     {"template width on a text", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{stop_name:3}"_qs); }},
+    {"template width 11", [](QJsonObject &p) { setItemField(p, 0, u"text"_qs, u"{ticket:11}"_qs); }},
+    {"colour of three digits", [](QJsonObject &p) { setItemField(p, 0, u"color"_qs, u"#FFF"_qs); }},
     {"item outside the ticket", [](QJsonObject &p) { setItemField(p, 0, u"x"_qs, 2001); }},
     {"unknown item field", [](QJsonObject &p) { setItemField(p, 0, u"onclick"_qs, u"x"_qs); }},
     {"unknown symbology", [](QJsonObject &p) { setItemField(p, 1, u"symbology"_qs, u"qr"_qs); }},
@@ -179,6 +181,7 @@ TEST(TicketTemplate, ExpandsEveryFieldAndItsForms)
         {u"{route}/{route:4}", u"12/0012"},
         {u"{ticket}|{ticket:3}|{ticket_wide}|{ticket_wide:2}", u"7|007|７|０７"},
         {u"{stop:3}", u"042"},
+        {u"{ticket:10}", u"0000000007"},
         {u"{company}", u"乙バス"},
         {u"{{ticket}}", u"{ticket}"},
     };
@@ -187,8 +190,19 @@ TEST(TicketTemplate, ExpandsEveryFieldAndItsForms)
         QString error;
         const std::optional<TicketTemplate> parsed = TicketTemplate::parse(QString::fromUtf16(row.source), &error);
         ASSERT_TRUE(parsed) << error.toStdString();
-        EXPECT_EQ(parsed->expand(fields), QString::fromUtf16(row.expected));
+        EXPECT_EQ(parsed->expand(fields, 100), QString::fromUtf16(row.expected));
     }
+}
+
+TEST(TicketTemplate, ExpandsNoFurtherThanItsBound)
+{
+    QString error;
+    const std::optional<TicketTemplate> parsed = TicketTemplate::parse(u"{company}{company}/{ticket:3}"_qs, &error);
+    ASSERT_TRUE(parsed) << error.toStdString();
+    const TicketFields fields{{}, {}, {}, 0, 7, 0, u"乙バス"_qs};
+    EXPECT_EQ(parsed->expand(fields, 10), u"乙バス乙バス/007"_qs);
+    EXPECT_EQ(parsed->expand(fields, 9), std::nullopt);
+    EXPECT_EQ(parsed->expand(fields, 5), std::nullopt);
 }
 
 class TicketHost : public ::testing::Test
@@ -199,11 +213,14 @@ protected:
         return Cp932Codec().encode(writePluginFile(dir.filePath(u"整理券.4SP"_qs), pluginJson(plugin))).bytes;
     }
 
-    QImage draw(const QByteArray &path, qint16 ticket, qint16 company = -1)
+    QImage draw(const QByteArray &path, qint16 ticket, qint16 company = -1, QString *refused = nullptr)
     {
         QImage picture(120, 80, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        TicketPluginHost().drawTicket(path, picture, "stop", "12-19-2026", "08:15:00", 12, ticket, 3, company);
+        const QString why =
+            TicketPluginHost().drawTicket(path, picture, "stop", "12-19-2026", "08:15:00", 12, ticket, 3, company);
+        if (refused)
+            *refused = why;
         return picture;
     }
 
@@ -253,6 +270,33 @@ TEST_F(TicketHost, TheChosenCompanyIsPrintedAndNoneMeansTheFirst)
     EXPECT_NE(draw(path, 1, 1), draw(path, 1, 0));
 }
 
+// Turned a quarter clockwise, a line runs down its box from the top, centred across it.
+TEST_F(TicketHost, TurnedTextRunsDownItsBoxFromTheTop)
+{
+    QJsonObject plugin = validPluginObject();
+    QJsonObject text = item(plugin, 0);
+    for (const auto &[key, value] : {std::pair{u"x"_qs, 40}, {u"y"_qs, 0}, {u"width"_qs, 30}, {u"height"_qs, 80},
+                                     {u"size"_qs, 20}, {u"rotation"_qs, 90}})
+        text.insert(key, value);
+    text.insert(u"bold"_qs, false);
+    text.insert(u"align"_qs, u"left"_qs);
+    text.insert(u"text"_qs, u"■■"_qs);
+    setIn(plugin, u"ticket"_qs, u"items"_qs, QJsonArray{text});
+    const QImage picture = draw(pluginPath(plugin), 7);
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 40);
+    EXPECT_LT(ink.right(), 70);
+    EXPECT_NEAR(ink.center().x(), 55, 3);
+    EXPECT_LT(ink.top(), 6);
+    EXPECT_GT(ink.height(), 3 * ink.width() / 2) << ink.width() << " x " << ink.height();
+    EXPECT_LT(ink.bottom(), 50);
+}
+
 TEST_F(TicketHost, AnInvalidFileDrawsNothing)
 {
     QJsonObject plugin = validPluginObject();
@@ -262,6 +306,141 @@ TEST_F(TicketHost, AnInvalidFileDrawsNothing)
     EXPECT_EQ(draw(pluginPath(plugin), 7), blank);
     EXPECT_EQ(draw(QByteArray(), 7), blank);
 }
+
+QJsonObject rectangleItem(int width, int height)
+{
+    return {{u"type"_qs, u"rectangle"_qs}, {u"x"_qs, 0}, {u"y"_qs, 0}, {u"width"_qs, width},
+            {u"height"_qs, height}, {u"color"_qs, u"#1F6B3A"_qs}};
+}
+
+// (1900 + 100) x 100: a line covers its length and a square end of its width.
+QJsonObject lineItem()
+{
+    return {{u"type"_qs, u"line"_qs}, {u"x1"_qs, 50}, {u"y1"_qs, 10}, {u"x2"_qs, 1950}, {u"y2"_qs, 10},
+            {u"width"_qs, 100}, {u"color"_qs, u"#1F6B3A"_qs}};
+}
+
+// Two full pages of 2000 x 2000 on the paper of a third, and then what is given.
+QJsonArray twoPagesAnd(const QJsonArray &more)
+{
+    QJsonArray items{rectangleItem(2000, 2000), rectangleItem(2000, 2000)};
+    for (const QJsonValue &item : more)
+        items.append(item);
+    return items;
+}
+
+QJsonArray times(const QJsonObject &item, int count)
+{
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(item);
+    return items;
+}
+
+struct BoundCase
+{
+    const char *name;
+    std::function<void(QJsonObject &)> change;
+    QString refusal;  // why the ticket is not drawn; empty when it is
+};
+
+QString tooManyCharacters(int item)
+{
+    return u"ticket.items["_qs + QString::number(item)
+        + u"]: the ticket's texts and bar-code data come to more than 10000 characters";
+}
+
+QString tooManyPixels(int item)
+{
+    return u"ticket.items["_qs + QString::number(item) + u"]: the ticket's paper and items cover more than 16000000 pixels";
+}
+
+// The fixture's bar code holds five characters ("A007A") and its number is text of size 30.
+const BoundCase BoundCases[] = {
+    {"texts of 10000 characters", [](QJsonObject &p) {
+         setItemField(p, 0, u"size"_qs, 1);
+         setItemField(p, 0, u"text"_qs, QString(TicketPlugin::MaxTicketChars - 5, u'x'));
+     }, {}},
+    {"texts of 10001 characters", [](QJsonObject &p) {
+         setItemField(p, 0, u"size"_qs, 1);
+         setItemField(p, 0, u"text"_qs, QString(TicketPlugin::MaxTicketChars - 4, u'x'));
+     }, tooManyCharacters(1)},
+    {"a long company printed 90000 times", [](QJsonObject &p) {
+         p.insert(u"companies"_qs, QJsonArray{QString(30000, u'社')});
+         setItemField(p, 0, u"text"_qs, u"{company}"_qs.repeated(90000));
+     }, tooManyCharacters(0)},
+    {"paper and items of 16000000 pixels", [](QJsonObject &p) {
+         setIn(p, u"ticket"_qs, u"width"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"height"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"items"_qs, twoPagesAnd({rectangleItem(2000, 2000)}));
+     }, {}},
+    {"a pixel more", [](QJsonObject &p) {
+         setIn(p, u"ticket"_qs, u"width"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"height"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"items"_qs, twoPagesAnd({rectangleItem(2000, 2000), rectangleItem(1, 1)}));
+     }, tooManyPixels(3)},
+    {"an item off the paper covers nothing", [](QJsonObject &p) {
+         QJsonObject off = rectangleItem(2000, 2000);
+         off.insert(u"x"_qs, 120);
+         setIn(p, u"ticket"_qs, u"items"_qs, times(off, 1000));
+     }, {}},
+    {"twenty lines fill a page", [](QJsonObject &p) {
+         setIn(p, u"ticket"_qs, u"width"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"height"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"items"_qs, twoPagesAnd(times(lineItem(), 20)));
+     }, {}},
+    {"twenty-one lines", [](QJsonObject &p) {
+         setIn(p, u"ticket"_qs, u"width"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"height"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"items"_qs, twoPagesAnd(times(lineItem(), 21)));
+     }, tooManyPixels(22)},
+    {"four characters of 500 px fill a page", [](QJsonObject &p) {
+         setIn(p, u"ticket"_qs, u"width"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"height"_qs, 2000);
+         QJsonObject text = item(p, 0);
+         text.insert(u"size"_qs, 500);
+         text.insert(u"text"_qs, u"整理券番"_qs);
+         setIn(p, u"ticket"_qs, u"items"_qs, twoPagesAnd({text}));
+     }, {}},
+    {"five characters of 500 px", [](QJsonObject &p) {
+         setIn(p, u"ticket"_qs, u"width"_qs, 2000);
+         setIn(p, u"ticket"_qs, u"height"_qs, 2000);
+         QJsonObject text = item(p, 0);
+         text.insert(u"size"_qs, 500);
+         text.insert(u"text"_qs, u"整理券番号"_qs);
+         setIn(p, u"ticket"_qs, u"items"_qs, twoPagesAnd({text}));
+     }, tooManyPixels(2)},
+};
+
+class TicketBound : public TicketHost, public ::testing::WithParamInterface<BoundCase>
+{
+};
+
+// A refused ticket draws none of its items; the picture says why, from its top-left corner.
+TEST_P(TicketBound, IsDrawnWithinItAndRefusedPastIt)
+{
+    QJsonObject plugin = validPluginObject();
+    GetParam().change(plugin);
+    QString refused;
+    const QImage picture = draw(pluginPath(plugin), 7, -1, &refused);
+    EXPECT_EQ(refused, GetParam().refusal);
+    if (GetParam().refusal.isEmpty())
+        return;
+    int dark = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 60; ++x)
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 10);
+    EXPECT_EQ(picture.pixel(119, 79), qRgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TicketBound, ::testing::ValuesIn(BoundCases),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST(SamplePlugins, EveryOneIsValidAndTheBarcodeTicketOffersThreeCompanies)
 {

@@ -263,4 +263,81 @@ TEST(SettingsFileCodec, WritesAQuestionMarkForACharacterCodePage932LacksOrRefuse
     EXPECT_TRUE(refused.problem.startsWith(u"SoundPre: code page 932 has no")) << refused.problem.toStdString();
 }
 
+// A string's count is 16 bits: 65535 bytes are written and read back, one more is refused. Of two
+// strings at fault, the message names the first in the file.
+TEST(SettingsFileCodec, WritesStringsUpTo65535BytesAndNamesTheFirstThatCannotBeWritten)
+{
+    const QString bus = QStringLiteral("\U0001F68C");
+    struct Case
+    {
+        const char *name;
+        QString fareFolder;
+        QString soundPre;
+        const char16_t *problem;  // how it starts; empty when written
+    };
+    const Case cases[] = {
+        {"65535 bytes", QString(65535, u'a'), {}, u""},
+        {"65535 bytes of kanji and one", QString(32767, u'駅') + u'a', {}, u""},
+        {"65536 bytes", QString(65536, u'a'), {}, u"FareFolder: 65536 bytes are more than a string holds (65535)"},
+        {"65536 bytes of kanji", QString(32768, u'駅'), {}, u"FareFolder: 65536 bytes are more"},
+        {"too long, then a character the code page lacks", QString(65536, u'a'), bus, u"FareFolder: 65536 bytes"},
+        {"a character the code page lacks, then too long", bus, QString(65536, u'a'), u"FareFolder: code page 932 has no"},
+        {"two fields too long", QString(65536, u'a'), QString(70000, u'a'), u"FareFolder: 65536 bytes"},
+    };
+    SettingsFileCodec codec;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsRecords records;
+        records.folderInfo.FareFolder = c.fareFolder;
+        records.soundInfo.SoundPre = c.soundPre;
+        const SettingsFileCodec::Encoded encoded = codec.encode(records, SettingsFileCodec::Unencodable::Refuse);
+        const QString problem = QString::fromUtf16(c.problem);
+        if (!problem.isEmpty()) {
+            EXPECT_TRUE(encoded.problem.startsWith(problem)) << encoded.problem.toStdString();
+            EXPECT_TRUE(encoded.bytes.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(encoded.problem.isEmpty()) << encoded.problem.toStdString();
+        EXPECT_EQ(encoded.bytes.size(), SettingsFileCodec::EmptyStringsSize + 65535);
+        EXPECT_EQ(qFromLittleEndian<quint16>(encoded.bytes.constData()), 65535);
+        const SettingsFileCodec::Decoded decoded = codec.decode(encoded.bytes);
+        EXPECT_TRUE(decoded.complete()) << decoded.shortAt.toStdString();
+        EXPECT_EQ(decoded.extraBytes, 0);
+        EXPECT_EQ(decoded.records.folderInfo.FareFolder, c.fareFolder);
+    }
+}
+
+TEST(SettingsFileCodec, NamesTheFirstOfTwoStringsWhoseBytesAreNoCodePage932)
+{
+    SettingsFileCodec codec;
+    const QByteArray empty = codec.encode(SettingsRecords{}, SettingsFileCodec::Unencodable::Refuse).bytes;
+    // FareFolder and AnnouncementFolder: each a lead byte with nothing after it.
+    const QByteArray bytes = QByteArray("\x01\x00\x82\x01\x00\x82", 6) + empty.mid(4);
+    EXPECT_EQ(codec.decode(bytes).undecodableAt, QStringLiteral("FolderInfo.FareFolder"));
+    const QByteArray second = QByteArray("\x00\x00\x01\x00\x82", 5) + empty.mid(4);
+    EXPECT_EQ(codec.decode(second).undecodableAt, QStringLiteral("FolderInfo.AnnouncementFolder"));
+}
+
+// The colour picker's block is 68 bytes on disk whatever the records hold: more is cut, less
+// is filled with zeros.
+TEST(SettingsFileCodec, WritesTheCustomColoursAsSixtyEightBytes)
+{
+    SettingsFileCodec codec;
+    for (const qsizetype held : {qsizetype(0), qsizetype(10), qsizetype(68), qsizetype(69), qsizetype(200)}) {
+        SCOPED_TRACE(held);
+        SettingsRecords records;
+        records.customColors = QByteArray(held, '\0');
+        for (qsizetype i = 0; i < held; ++i)
+            records.customColors[i] = static_cast<char>(i + 1);
+        records.digitCellCount = 0x1234;
+        const QByteArray bytes = codec.encode(records, SettingsFileCodec::Unencodable::Refuse).bytes;
+        ASSERT_EQ(bytes.size(), SettingsFileCodec::EmptyStringsSize);
+        QByteArray expected = records.customColors.left(68);
+        expected.append(68 - expected.size(), '\0');
+        EXPECT_EQ(bytes.mid(168, 68), expected);
+        EXPECT_EQ(int16At(bytes, 236), 0x1234);
+        EXPECT_EQ(codec.decode(bytes).records.customColors, expected);
+    }
+}
+
 } // namespace

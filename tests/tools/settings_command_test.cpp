@@ -134,7 +134,17 @@ TEST_F(SettingsCommand, FromJsonRequiresEveryKeyAndValuesThatFitTheirFields)
         const char *name;
         std::function<void(QJsonObject &)> spoil;
         const char *message;
+        // Then on the text: what a JSON object cannot hold, such as a key given twice.
+        std::function<void(QByteArray &)> spoilText = [](QByteArray &) {};
     };
+    const auto replaceFirst = [](const char *what, const char *with) {
+        return [=](QByteArray &text) {
+            const qsizetype at = text.indexOf(what);
+            ASSERT_GE(at, 0) << what;
+            text.replace(at, qstrlen(what), with);
+        };
+    };
+    const auto unchanged = [](QJsonObject &) {};
     const auto setField = [](QJsonObject &json, const QString &item, const QString &field,
                              const QJsonValue &value) {
         QJsonObject record = json[item].toObject();
@@ -159,6 +169,15 @@ TEST_F(SettingsCommand, FromJsonRequiresEveryKeyAndValuesThatFitTheirFields)
          "FolderInfo.FareFolder must be a string"},
         {"not code page 932", [&](QJsonObject &j) { setField(j, u"SoundInfo"_s, u"SoundPre"_s, u"café"_s); },
          "SoundPre: code page 932 has no"},
+        {"NUL in a string", [&](QJsonObject &j) { setField(j, u"FolderInfo"_s, u"FareFolder"_s, u"/data\0/x"_s); },
+         "FolderInfo.FareFolder must not hold a NUL (U+0000)"},
+        {"field given twice", unchanged, "FolderInfo.FareFolder is given twice",
+         replaceFirst("\"FareFolder\": ", "\"FareFolder\": \"/x\", \"FareFolder\": ")},
+        {"field given twice, once with an escape", unchanged, "FolderInfo.FareFolder is given twice",
+         replaceFirst("\"FareFolder\": ", "\"Fare\\u0046older\": \"/x\", \"FareFolder\": ")},
+        {"item given twice", unchanged, "FormInfo is given twice", replaceFirst("{", "{\"FormInfo\": 1, ")},
+        {"cell field given twice", unchanged, "DigitCellSettings[0].Shift is given twice",
+         replaceFirst("\"Shift\": ", "\"Shift\": 0, \"Shift\": ")},
         {"short colours", [](QJsonObject &j) { j[u"CustomColors"_s] = u"00ff"_s; },
          "CustomColors must be a string of 136 hexadecimal digits"},
         {"59 cells", [](QJsonObject &j) {
@@ -171,7 +190,9 @@ TEST_F(SettingsCommand, FromJsonRequiresEveryKeyAndValuesThatFitTheirFields)
     for (const Case &c : cases) {
         QJsonObject json = good;
         c.spoil(json);
-        const QString jsonPath = write(u"c.json"_s, QJsonDocument(json).toJson());
+        QByteArray text = QJsonDocument(json).toJson();
+        c.spoilText(text);
+        const QString jsonPath = write(u"c.json"_s, text);
         const QString out = m_dir.filePath(u"c.in4"_s);
         const ToolRun run = runUnarioTool({u"settings"_s, u"from-json"_s, jsonPath, u"-o"_s, out});
         EXPECT_EQ(run.exitCode, 2) << c.name;

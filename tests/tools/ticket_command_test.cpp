@@ -41,12 +41,24 @@ TEST(TicketCommand, RefusesBadInputWithOneErrorLine)
 {
     QTemporaryDir dir;
     const QString broken = writePluginFile(dir.filePath(u"broken.4SP"_qs), "{\"version\": 2}");
+    // A company of 30000 characters printed 90000 times: a ticket past the bound of its texts.
+    QJsonObject flood = validPluginObject();
+    flood.insert(u"companies"_qs, QJsonArray{QString(30000, u'社')});
+    QJsonObject ticket = flood[u"ticket"_qs].toObject();
+    QJsonArray items = ticket[u"items"_qs].toArray();
+    QJsonObject text = items.at(0).toObject();
+    text.insert(u"text"_qs, u"{company}"_qs.repeated(90000));
+    items.replace(0, text);
+    ticket.insert(u"items"_qs, items);
+    flood.insert(u"ticket"_qs, ticket);
+    const QString flooding = writePluginFile(dir.filePath(u"flood.4SP"_qs), pluginJson(flood));
     const QString output = dir.filePath(u"ticket.png"_qs);
     QStringList noNumber = drawing(BarcodeSample, output);
     noNumber[noNumber.indexOf(u"--ticket"_qs) + 1] = u"40000"_qs;
     const QList<QStringList> cases{
         {u"ticket"_qs, broken, u"--info"_qs},
         drawing(broken, output),
+        drawing(flooding, output),
         noNumber,
         {u"ticket"_qs, BarcodeSample, u"--stop-name"_qs, u"x"_qs},
         {u"ticket"_qs, u"--info"_qs},

@@ -1,0 +1,122 @@
+#include "settings/option_info_binding.h"
+#include "tests/settings/options_dialog_fixture.h"
+
+#include <functional>
+
+namespace {
+
+using Records = SettingsRecords;
+
+// The dialog's records as it starts, changed by the test, applied and gathered again.
+class OptionInfoBindingTest : public OptionsDialogTest
+{
+protected:
+    Records loaded()
+    {
+        Records records;
+        OptionInfoBinding::getOptionInfo(dialog, records);
+        return records;
+    }
+
+    Records appliedAndGathered(const Records &records)
+    {
+        const OptionInfoBinding::Refusal refusal = OptionInfoBinding::setOptionInfo(dialog, records);
+        EXPECT_TRUE(refusal.ok()) << refusal.description.toStdString();
+        return loaded();
+    }
+};
+
+// An option button is stored as -1 when selected and 0 when not, one field per button of its
+// group; a group comes back as it was stored. A value other than 0 selects, as a Boolean takes it.
+TEST_F(OptionInfoBindingTest, AnOptionGroupIsReadBackAsItWasStored)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Records &)> store;
+        std::function<std::vector<qint16>(const Records &)> group;
+        std::vector<qint16> expected;
+    };
+    const Case cases[] = {
+        {"panel pictures chosen per state",
+         [](Records &r) { r.panelInfo.PanelAuto = 0; r.panelInfo.PanelCustom = -1; },
+         [](const Records &r) { return std::vector{r.panelInfo.PanelAuto, r.panelInfo.PanelCustom}; }, {0, -1}},
+        {"OFF from the user's picture",
+         [](Records &r) { r.panelInfo.PanelOffBuiltIn = 0; r.panelInfo.PanelOffUser = -1; },
+         [](const Records &r) { return std::vector{r.panelInfo.PanelOffBuiltIn, r.panelInfo.PanelOffUser}; },
+         {0, -1}},
+        {"ON2 from the user's picture",
+         [](Records &r) { r.panelInfo.PanelOn2BuiltIn = 0; r.panelInfo.PanelOn2User = -1; },
+         [](const Records &r) { return std::vector{r.panelInfo.PanelOn2BuiltIn, r.panelInfo.PanelOn2User}; },
+         {0, -1}},
+        {"stepping sound finished first",
+         [](Records &r) { r.soundInfo.StepSync = -1; r.soundInfo.StepAsync = 0; },
+         [](const Records &r) { return std::vector{r.soundInfo.StepSync, r.soundInfo.StepAsync}; }, {-1, 0}},
+        {"stepping sound by column",
+         [](Records &r) { r.soundInfo.StepAlways = 0; r.soundInfo.StepByColumn = -1; },
+         [](const Records &r) { return std::vector{r.soundInfo.StepAlways, r.soundInfo.StepByColumn}; }, {0, -1}},
+        {"speech while the sound plays",
+         [](Records &r) { r.soundInfo.PreSync = 0; r.soundInfo.PreAsync = -1; },
+         [](const Records &r) { return std::vector{r.soundInfo.PreSync, r.soundInfo.PreAsync}; }, {0, -1}},
+        {"sound before speech by flag",
+         [](Records &r) { r.soundInfo.PreAlways = 0; r.soundInfo.PreByFlag = -1; },
+         [](const Records &r) { return std::vector{r.soundInfo.PreAlways, r.soundInfo.PreByFlag}; }, {0, -1}},
+        {"the fixed ticket date",
+         [](Records &r) { r.seirikenInfo.DateAtPrint = 0; r.seirikenInfo.DateAtRouteSet = 0; r.seirikenInfo.DateFixed = -1; },
+         [](const Records &r) {
+             return std::vector{r.seirikenInfo.DateAtPrint, r.seirikenInfo.DateAtRouteSet, r.seirikenInfo.DateFixed};
+         },
+         {0, 0, -1}},
+        {"a stored 1 selects and reads back as -1",
+         [](Records &r) { r.seirikenInfo.DateAtPrint = 0; r.seirikenInfo.DateAtRouteSet = 1; r.seirikenInfo.DateFixed = 0; },
+         [](const Records &r) {
+             return std::vector{r.seirikenInfo.DateAtPrint, r.seirikenInfo.DateAtRouteSet, r.seirikenInfo.DateFixed};
+         },
+         {0, -1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Records records = loaded();
+        c.store(records);
+        EXPECT_EQ(c.group(appliedAndGathered(records)), c.expected);
+    }
+}
+
+// A check box takes 0 and 1 only: -1, a Boolean's true, ends the load with the value and the
+// control named; what came before it stays applied, nothing after it is.
+TEST_F(OptionInfoBindingTest, ACheckStateOfMinusOneIsRefused)
+{
+    struct Case
+    {
+        const char *field;
+        const char *control;
+        std::function<void(Records &)> store;
+    };
+    const Case cases[] = {
+        {"ShowSeiriNum", "Check1", [](Records &r) { r.panelInfo.ShowSeiriNum = -1; }},
+        {"SeiriNumZeroPad", "Check2", [](Records &r) { r.panelInfo.SeiriNumZeroPad = -1; }},
+        {"InfoStopOn", "Check3(0)", [](Records &r) { r.digitInfo.InfoStopOn = -1; }},
+        {"InfoStopFromZero", "Check3(4)", [](Records &r) { r.digitInfo.InfoStopFromZero = -1; }},
+        {"InfoSeiriOn", "Check3(1)", [](Records &r) { r.digitInfo.InfoSeiriOn = -1; }},
+        {"InfoRouteOn", "Check3(2)", [](Records &r) { r.digitInfo.InfoRouteOn = -1; }},
+        {"InfoColumnOn", "Check3(3)", [](Records &r) { r.digitInfo.InfoColumnOn = -1; }},
+        {"ChimeiFontBold", "Check4", [](Records &r) { r.chimeiInfo.ChimeiFontBold = -1; }},
+        {"UsePreview", "chkUseSeiriPrev", [](Records &r) { r.seirikenInfo.UsePreview = -1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        Records records = loaded();
+        records.folderInfo.FareFolder = QStringLiteral("/data/運賃");
+        records.seirikenInfo.FixedDate = QStringLiteral("2031/01/02");
+        c.store(records);
+        const OptionInfoBinding::Refusal refusal = OptionInfoBinding::setOptionInfo(dialog, records);
+        EXPECT_EQ(refusal.code, OptionInfoBinding::InvalidPropertyValue);
+        EXPECT_EQ(refusal.description, QStringLiteral("プロパティの値が不正です。(%1 = -1, %2)")
+                                           .arg(QString::fromLatin1(c.field), QString::fromLatin1(c.control)));
+        EXPECT_FALSE(control<QCheckBox>(QString::fromLatin1(c.control))->isChecked());
+        EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text2(0)"))->text(), QStringLiteral("/data/運賃"));
+        EXPECT_NE(control<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("2031/01/02"));
+    }
+}
+
+} // namespace
