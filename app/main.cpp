@@ -38,6 +38,5 @@ int main(int argc, char *argv[])
 
     Simulator simulator;
     simulator.useSettingsFile(SettingsFilePlace::ofThisProgram(!installed.samplesFolder().isEmpty()));
-    simulator.start();
-    return app.exec();
+    return simulator.run();
 }

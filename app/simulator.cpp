@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 // The audio device and the command interpreter exist only when nobody gave other commands.
 struct Simulator::Sound
 {
@@ -54,6 +56,16 @@ void drawTicketThroughHost(const TicketDrawing &ticket, QImage &picture)
                                   ticket.ticketNumber, ticket.stopPosition, ticket.companyIndex);
 }
 
+// The one line a quit on a signal leaves where the program was started.
+void tellOnStandardError(const QString &settingsMessage)
+{
+    QString line = executableBaseName() + u": error: the settings could not be saved: " + settingsMessage;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(u'\n', u' ');
+    line.replace(u'\r', u' ');
+    std::fputs(QString(line + u'\n').toUtf8().constData(), stderr);
+}
+
 } // namespace
 
 Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
@@ -76,8 +88,10 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.drawTicket = &drawTicketThroughHost;
     if (!m_services.saveSettings)
         m_services.saveSettings = [this] { saveSettings(); };
-    QObject::connect(&m_terminationSignals, &TerminationSignals::requested,
-                     [this] { operationPanel().quit(); });
+    QObject::connect(&m_terminationSignals, &TerminationSignals::requested, [this] {
+        m_endingOnSignal = true;
+        operationPanel().quit();
+    });
 }
 
 Simulator::~Simulator() = default;
@@ -85,6 +99,12 @@ Simulator::~Simulator() = default;
 void Simulator::start()
 {
     m_panelWindow.start(this);
+}
+
+int Simulator::run()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { start(); }, Qt::QueuedConnection);
+    return QCoreApplication::exec();
 }
 
 OptionsDialog &Simulator::options()
@@ -132,25 +152,30 @@ void Simulator::moveOperationPanelToScreenBottomRight()
     CornerPlacement::placeBottomRight(operationPanel(), screen->geometry());
 }
 
+MessageBox &Simulator::messageBox()
+{
+    if (m_services.messageBox)
+        return *m_services.messageBox;
+    if (!m_ownMessageBox)
+        m_ownMessageBox = std::make_unique<QtMessageBox>();
+    return *m_ownMessageBox;
+}
+
+void Simulator::showMessage(const QString &text)
+{
+    messageBox().ask(&m_panelWindow, text, QMessageBox::Ok, QMessageBox::NoIcon, QStringLiteral("ユナリオ"));
+}
+
 SettingsPersistence &Simulator::settingsPersistence()
 {
     if (!m_settingsPersistence) {
-        MessageBox *box = m_services.messageBox;
-        if (!box) {
-            m_ownMessageBox = std::make_unique<QtMessageBox>();
-            box = m_ownMessageBox.get();
-        }
         OperationPanel &console = operationPanel();
         SettingsPersistence::Console record{
             &console, [&console](CtrlDataInfo &info) { console.getCtrlDataInfo(info); },
             [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); }};
         m_settingsPersistence = std::make_unique<SettingsPersistence>(
             options(), m_panelWindow, std::move(record),
-            [this, box](const QString &text) {
-                box->ask(&m_panelWindow, text, QMessageBox::Ok, QMessageBox::NoIcon,
-                         QStringLiteral("ユナリオ"));
-            },
-            *m_settingsFile);
+            [this](const QString &text) { showMessage(text); }, *m_settingsFile);
     }
     return *m_settingsPersistence;
 }
@@ -159,10 +184,18 @@ void Simulator::loadSettings()
 {
     if (m_settingsFile)
         settingsPersistence().loadIni();
+    m_settingsRead = true;
 }
 
 void Simulator::saveSettings()
 {
-    if (m_settingsFile)
-        settingsPersistence().saveIni();
+    if (!m_settingsFile || !m_settingsRead)
+        return;
+    const QString failure = settingsPersistence().saveIni();
+    if (failure.isEmpty())
+        return;
+    if (m_endingOnSignal)
+        tellOnStandardError(failure);
+    else
+        showMessage(failure);
 }

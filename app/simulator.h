@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class MessageBox;
 class OperationPanel;
 class OptionsDialog;
 class QtMessageBox;
@@ -32,6 +33,10 @@ public:
     // first run and nothing is saved. Given before start().
     void useSettingsFile(const SettingsFilePlace &place) { m_settingsFile = place; }
     void start();
+    // Starts inside the application's main loop and returns its exit code when the program
+    // ends. Started before that loop, a quit during the start-up's messages would end only the
+    // message's loop and leave the main loop running for ever.
+    int run();
 
     PanelWindow &mainWindow() { return m_panelWindow; }
     OptionsDialog &options();
@@ -48,6 +53,8 @@ private:
     struct Sound;
 
     SettingsPersistence &settingsPersistence();
+    MessageBox &messageBox();
+    void showMessage(const QString &text);
 
     // Before the sound: the audio library leaves these signals alone once they have a handler.
     TerminationSignals m_terminationSignals;
@@ -63,4 +70,8 @@ private:
     std::optional<SettingsFilePlace> m_settingsFile;
     std::unique_ptr<QtMessageBox> m_ownMessageBox;
     std::unique_ptr<SettingsPersistence> m_settingsPersistence;
+    // Until the start-up has read the settings, a save would put the defaults in their place.
+    bool m_settingsRead = false;
+    // A quit on a termination signal: nobody may be there to close a box.
+    bool m_endingOnSignal = false;
 };

@@ -458,9 +458,12 @@ void OperationPanel::closeEvent(QCloseEvent *event)
 
 void OperationPanel::quit()
 {
-    // A termination signal may arrive while the quit runs; the settings are written once.
-    if (m_quitting)
+    // A termination signal may arrive while the quit runs (its settings message waiting for
+    // "OK"): it ends the program then, and the settings are written once.
+    if (m_quitting) {
+        m_services.endProgram();
         return;
+    }
     m_quitting = true;
     m_panel.stopNameStrip()->showName(QString());
     m_keypadRegions.clear();

@@ -59,7 +59,7 @@ public:
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
-    // released, settings saved.
+    // released, settings saved. Asked again while that runs, it ends the program at once.
     void quit();
 
     // The loaded announcements and where "送り" and "戻し" stand in them.

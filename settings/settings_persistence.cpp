@@ -66,7 +66,7 @@ SettingsPersistence::SettingsPersistence(OptionsDialog &options, PanelWindow &pa
 {
 }
 
-void SettingsPersistence::saveIni()
+QString SettingsPersistence::saveIni()
 {
     SettingsRecords records;
     for (int cell = 1; cell <= PanelGrid::Positions; ++cell) {
@@ -82,16 +82,13 @@ void SettingsPersistence::saveIni()
 
     const SettingsFileCodec::Encoded encoded =
         SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Substitute);
-    if (!encoded.problem.isEmpty()) {
-        m_showMessage(errorText(InvalidProcedureCall, encoded.problem));
-        return;
-    }
+    if (!encoded.problem.isEmpty())
+        return errorText(InvalidProcedureCall, encoded.problem);
     const SettingsFileStore::Outcome written =
         SettingsFileStore::write(m_place.writePath(), [&encoded](QIODevice &file) {
             return file.write(encoded.bytes) == encoded.bytes.size();
         });
-    if (written.code != 0)
-        m_showMessage(errorText(written.code, written.description));
+    return written.code == 0 ? QString() : errorText(written.code, written.description);
 }
 
 void SettingsPersistence::loadIni()

@@ -25,11 +25,14 @@ public:
         std::function<int(const CtrlDataInfo &)> setCtrlDataInfo;
     };
 
-    // Everything given must outlive this. showMessage shows a box with only "OK" and no icon.
+    // Everything given must outlive this. showMessage shows the load's failures in a box with
+    // only "OK" and no icon.
     SettingsPersistence(OptionsDialog &options, PanelWindow &panel, Console console,
                         std::function<void(const QString &)> showMessage, SettingsFilePlace place);
 
-    void saveIni();
+    // The message of a failed save, empty when the file was written. The caller tells it: a quit
+    // through the console in a box, a quit on a termination signal where no box can wait.
+    [[nodiscard]] QString saveIni();
     void loadIni();
 
 private:

@@ -22,9 +22,15 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <optional>
+
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -62,7 +68,7 @@ struct ProgramRun
         ConsoleServices given;
         given.messageBox = &messages;
         given.lampTestWait = [](int) {};
-        given.endProgram = [] {};
+        given.endProgram = [this] { ended = true; };
         return given;
     }
 
@@ -75,6 +81,7 @@ struct ProgramRun
 
     Silence silence;
     MessageRecorder messages;
+    bool ended = false;
     Simulator simulator;
 };
 
@@ -258,18 +265,86 @@ TEST(SettingsPersistence, AppliesAShortFileWithoutACrash)
     EXPECT_TRUE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check1"))->isChecked());
 }
 
-TEST(SettingsPersistence, AFailedSaveSaysSoAndKeepsTheOldFile)
+// While this lives no file may grow past the limit, and the signal that says so is ignored: a
+// disk that fills up during the save.
+class FileSizeLimit
 {
-    QTemporaryDir dir;
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+struct FailedSave
+{
+    const char *name;
     // A folder where the file should be: nothing can take its place.
-    const QString path = dir.filePath(QStringLiteral("unario.in4"));
-    ASSERT_TRUE(QDir().mkpath(path + u"/inside"));
-    ProgramRun run(path);
-    run.simulator.operationPanel().quit();
-    ASSERT_EQ(run.messages.prompts.size(), 1);
-    EXPECT_TRUE(run.messages.prompts.front().startsWith(u"エラー Code:")) << run.messages.prompts.front().toStdString();
-    EXPECT_TRUE(QFileInfo(path + u"/inside").isDir());
+    bool folderInTheWay = false;
+    rlim_t fileSizeLimit = 0;
+};
+
+void PrintTo(const FailedSave &failure, std::ostream *out)
+{
+    *out << failure.name;
 }
+
+class AFailedSave : public ::testing::TestWithParam<FailedSave>
+{
+};
+
+// The quit says why in its box, goes on to the end, and the file keeps its old bytes.
+TEST_P(AFailedSave, SaysSoAndKeepsTheOldFile)
+{
+    const FailedSave &failure = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario.in4"));
+    QByteArray old;
+    if (failure.folderInTheWay) {
+        ASSERT_TRUE(QDir().mkpath(path + u"/inside"));
+    } else {
+        ProgramRun first(path);
+        first.simulator.operationPanel().quit();
+        old = contents(path);
+        ASSERT_EQ(old.size(), 608);
+    }
+    ProgramRun run(path);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (failure.fileSizeLimit != 0)
+            limit.emplace(failure.fileSizeLimit);
+        run.simulator.operationPanel().quit();
+    }
+    EXPECT_EQ(run.messages.prompts.size(), 1);
+    for (const QString &prompt : run.messages.prompts) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\Aエラー Code:[0-9]+\r\n内容:.+\\z")).match(prompt).hasMatch())
+            << prompt.toStdString();
+    }
+    EXPECT_TRUE(run.ended);
+    if (failure.folderInTheWay)
+        EXPECT_TRUE(QFileInfo(path + u"/inside").isDir());
+    else
+        EXPECT_EQ(contents(path), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, AFailedSave,
+                         ::testing::Values(FailedSave{"FolderInTheWay", true, 0},
+                                           FailedSave{"DiskFullAfter300Bytes", false, 300}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A SIGTERM while the quit is under way must not write the file a second time.
 TEST(SettingsPersistence, TheQuitSavesOnceHoweverOftenItIsAsked)

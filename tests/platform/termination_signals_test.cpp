@@ -32,4 +32,22 @@ TEST(TerminationSignals, ReachTheWindowThreadAndGiveTheEarlierHandlersBack)
     std::signal(SIGTERM, SIG_DFL);
 }
 
+// A quit that hangs after taking the first request must not keep the program alive.
+TEST(TerminationSignals, OneThatComesAfterTheRequestWasTakenEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int second : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                TerminationSignals signals;
+                QSignalSpy requests(&signals, &TerminationSignals::requested);
+                std::raise(SIGTERM);
+                if (requests.wait(2000))
+                    std::raise(second);
+                std::exit(0);
+            },
+            ::testing::KilledBySignal(second), "");
+    }
+}
+
 } // namespace

@@ -1,0 +1,209 @@
+// The built simulator in a process of its own, ended from outside as a logout or `kill` ends it.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The main thread's processor time so far, in clock ticks.
+qint64 mainThreadTicks(qint64 pid)
+{
+    const QByteArray stat = contents(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    // The name in parentheses may hold blanks; the fields after it do not.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+bool catchesTermination(qint64 pid)
+{
+    for (const QByteArray &line : contents(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+// Once the program takes the signals itself and its window thread has gone quiet, it waits in
+// its loop: in the start-up's message when the settings hold a fault, else in the main loop.
+void waitUntilWaiting(qint64 pid)
+{
+    const QDeadlineTimer deadline(20000);
+    while (!catchesTermination(pid) && !deadline.hasExpired())
+        QThread::msleep(10);
+    qint64 ticks = -1;
+    for (int quiet = 0; quiet < 6 && !deadline.hasExpired(); QThread::msleep(50)) {
+        const qint64 now = mainThreadTicks(pid);
+        quiet = now == ticks ? quiet + 1 : 0;
+        ticks = now;
+    }
+}
+
+struct ProcessEnd
+{
+    bool ended = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    // What the program said about the settings, without Qt's notes on the headless platform.
+    QList<QByteArray> settingsLines;
+};
+
+// The program copied into a folder of its own, where its settings file lies beside it.
+class SimulatorProcess
+{
+public:
+    SimulatorProcess()
+    {
+        EXPECT_TRUE(QFile::copy(QStringLiteral(UNARIO_PATH), program()));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString program() const { return m_dir.filePath(QStringLiteral("unario")); }
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("unario.in4")); }
+
+    // Starts the program, sends the signal once it waits, and gives it ten seconds to end.
+    // limitFileSize: no file may grow past that many bytes, and the signal that says so is
+    // ignored, as on a full disk.
+    ProcessEnd runUntil(int signal, qint64 limitFileSize = 0) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_dir.path());
+        if (limitFileSize > 0) {
+            process.setChildProcessModifier([limitFileSize] {
+                const rlimit limit{static_cast<rlim_t>(limitFileSize), static_cast<rlim_t>(limitFileSize)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                ::signal(SIGXFSZ, SIG_IGN);
+            });
+        }
+        process.start(program(), {});
+        if (!process.waitForStarted(10000)) {
+            ADD_FAILURE() << "the program did not start";
+            return {};
+        }
+        waitUntilWaiting(process.processId());
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ProcessEnd run;
+        run.ended = process.waitForFinished(10000);
+        if (!run.ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        run.status = process.exitStatus();
+        run.exitCode = process.exitCode();
+        for (const QByteArray &line : process.readAllStandardError().split('\n')) {
+            if (line.contains("settings"))
+                run.settingsLines << line;
+        }
+        return run;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// What a first run leaves: the settings the quit on a signal saves.
+QByteArray savedSettings()
+{
+    static const QByteArray saved = [] {
+        SimulatorProcess first;
+        const ProcessEnd run = first.runUntil(SIGTERM);
+        EXPECT_TRUE(run.ended);
+        EXPECT_TRUE(run.settingsLines.isEmpty());
+        return contents(first.settingsPath());
+    }();
+    return saved;
+}
+
+void expectEndedOnItsOwn(const ProcessEnd &run)
+{
+    EXPECT_TRUE(run.ended) << "still running ten seconds after the signal";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(SimulatorProcess, FirstRunSavesTheSettingsOnASignal)
+{
+    EXPECT_EQ(savedSettings().size(), 608);
+}
+
+class SignalDuringTheStartUpMessage : public ::testing::TestWithParam<int>
+{
+};
+
+// A settings file cut short stops the start-up with its message; the signal ends the program
+// there and leaves the file as it was.
+TEST_P(SignalDuringTheStartUpMessage, EndsTheProgramAndKeepsTheFile)
+{
+    ASSERT_EQ(savedSettings().size(), 608);
+    SimulatorProcess simulator;
+    const QByteArray truncated = savedSettings().first(100);
+    writeFile(simulator.settingsPath(), truncated);
+    const ProcessEnd run = simulator.runUntil(GetParam());
+    expectEndedOnItsOwn(run);
+    EXPECT_TRUE(run.settingsLines.isEmpty()) << run.settingsLines.join('\n').toStdString();
+    EXPECT_EQ(contents(simulator.settingsPath()), truncated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTheStartUpMessage, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto &info) {
+                             return std::string(info.param == SIGTERM ? "Term" : "Interrupt");
+                         });
+
+// With no window to wait on, a failed save leaves one line on standard error and the old
+// settings where they were.
+TEST(SimulatorProcess, AFailedSaveOnASignalSaysSoInOneLine)
+{
+    SimulatorProcess simulator;
+    ASSERT_TRUE(QDir().mkpath(simulator.settingsPath() + u"/inside"));
+    const ProcessEnd run = simulator.runUntil(SIGTERM);
+    expectEndedOnItsOwn(run);
+    ASSERT_EQ(run.settingsLines.size(), 1);
+    EXPECT_TRUE(run.settingsLines.front().startsWith("unario: error: the settings could not be saved: "))
+        << run.settingsLines.front().toStdString();
+    EXPECT_TRUE(QFileInfo(simulator.settingsPath() + u"/inside").isDir());
+}
+
+// A disk that fills up during the save: the file keeps its old bytes, whatever the new ones were.
+TEST(SimulatorProcess, ASaveCutShortByAFullDiskKeepsTheOldFile)
+{
+    ASSERT_EQ(savedSettings().size(), 608);
+    SimulatorProcess simulator;
+    writeFile(simulator.settingsPath(), savedSettings());
+    const ProcessEnd run = simulator.runUntil(SIGTERM, 300);
+    expectEndedOnItsOwn(run);
+    EXPECT_EQ(run.settingsLines.size(), 1) << run.settingsLines.join('\n').toStdString();
+    EXPECT_EQ(contents(simulator.settingsPath()), savedSettings());
+}
+
+} // namespace
