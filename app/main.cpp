@@ -12,10 +12,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <csignal>
 #include <future>
 
 int main(int argc, char *argv[])
 {
+    // A settings file grown past the user's size limit is a failed save that the user is told
+    // of, and not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Qt reads the system's font configuration when it lays out the first text; read on a worker
     // while the application connects to the display, it is there by then.
     const std::future<FcBool> fontConfiguration = std::async(std::launch::async, &FcInit);
