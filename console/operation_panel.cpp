@@ -177,6 +177,11 @@ void OperationPanel::setRoute(const QString &route, const QString &section, bool
     setRouteFromEntry(1);
 }
 
+bool OperationPanel::lateNightFares() const
+{
+    return m_lateNightCheck->isChecked();
+}
+
 void OperationPanel::playRouteSetSound()
 {
     playOnKeyChannel(SoundSlot::RouteSet);

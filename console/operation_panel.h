@@ -58,6 +58,7 @@ public:
     // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
+    bool lateNightFares() const;
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
     // released, settings saved.
     void quit();
