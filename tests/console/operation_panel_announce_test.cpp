@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -86,6 +87,32 @@ TEST_F(AnnouncementTest, TheGroupFollowsItsStateTable)
     setRoute({7}, {1});
     EXPECT_FALSE(group()->isEnabled());
     EXPECT_TRUE(tapeButtonsEnabled());
+}
+
+// As a refused route leaves the panel showing what it showed, it leaves the announcements.
+TEST_F(AnnouncementTest, ARefusedRouteSetLeavesTheAnnouncementsAsTheyWere)
+{
+    operationPanel.show();
+    operationPanel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&operationPanel));
+    setRoute({1, 2}, {9, 9});
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_TRUE(messages.calls.first().prompt.startsWith(QStringLiteral("指定した区間はデータの数よりも多いです")));
+    EXPECT_EQ(operationPanel.announcements().count(), 0);
+    EXPECT_FALSE(tapeButtonsEnabled());
+    heard();
+    QTest::keyClick(&operationPanel, Qt::Key_Space);
+    EXPECT_TRUE(heard().filter(QStringLiteral("speak ")).isEmpty());
+
+    setRoute({1, 2}, {1});
+    writeRoute(QStringLiteral("7"), numberedStops(2));
+    writeAnnouncements(QStringLiteral("7"), {QStringLiteral("七番です。,0,0")});
+    setRoute({7}, {5});
+    ASSERT_EQ(messages.calls.size(), 2);
+    EXPECT_EQ(operationPanel.announcements().count(), 4);
+    EXPECT_TRUE(group()->isEnabled());
+    tape(QStringLiteral("cmdTapeNext"))->click();
+    EXPECT_TRUE(heard().contains(QStringLiteral("speak 発車します。")));
 }
 
 TEST_F(OperationPanelTest, WithoutSpeechTheGroupStaysDisabledWhateverIsLoaded)
