@@ -377,7 +377,9 @@ void OperationPanel::onBlankingToggled()
         control->setEnabled(true);
     if (!m_panel.clockCell(0)->isHidden())
         m_panel.clockTimer()->start();
-    m_announcementGroup->setEnabled(m_speech != nullptr);
+    // The group comes back as the route's announcements left it: a route without them has none
+    // to offer.
+    m_announcementGroup->setEnabled(m_speech != nullptr && m_announcements.count() > 0);
     showStop(m_route.CurrentStop + 1);
 }
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -113,6 +114,34 @@ TEST_F(AnnouncementTest, ARefusedRouteSetLeavesTheAnnouncementsAsTheyWere)
     EXPECT_TRUE(group()->isEnabled());
     tape(QStringLiteral("cmdTapeNext"))->click();
     EXPECT_TRUE(heard().contains(QStringLiteral("speak 発車します。")));
+}
+
+// A route without announcements has nothing to offer, whatever is opened and closed over it:
+// the options, and the blanking that a user may toggle around them.
+TEST_F(AnnouncementTest, ARouteWithoutAnnouncementsKeepsTheGroupDisabled)
+{
+    setRoute({1, 2}, {1});
+    writeRoute(QStringLiteral("7"), numberedStops(2));
+    setRoute({7}, {1});
+    ASSERT_FALSE(group()->isEnabled());
+    auto *blanking = control<QPushButton>(QStringLiteral("Check1"));
+    blanking->click();
+    bool enabledWhileOpen = true;
+    QTimer::singleShot(0, &options, [&] {
+        enabledWhileOpen = tape(QStringLiteral("cmdTapeNext"))->isEnabled();
+        child<QPushButton>(options, QStringLiteral("Command4"))->click();
+    });
+    control<QPushButton>(QStringLiteral("Command4"))->click();
+    EXPECT_FALSE(enabledWhileOpen);
+    blanking->click();
+    EXPECT_FALSE(group()->isEnabled());
+    EXPECT_FALSE(tape(QStringLiteral("cmdTapeNext"))->isEnabled());
+
+    // The next route with announcements brings the group back, through the blanking too.
+    setRoute({1, 2}, {1});
+    blanking->click();
+    blanking->click();
+    EXPECT_TRUE(group()->isEnabled());
 }
 
 TEST_F(OperationPanelTest, WithoutSpeechTheGroupStaysDisabledWhateverIsLoaded)
