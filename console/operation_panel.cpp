@@ -44,6 +44,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -426,17 +427,25 @@ void OperationPanel::copyPreview()
 
 void OperationPanel::openOptions()
 {
+    StopNameStrip *strip = m_panel.stopNameStrip();
+    const auto stripLook = [strip] {
+        return std::tuple(strip->backColor(), strip->foreColor(), strip->fontMode(), strip->fontBold());
+    };
+    const auto lookBefore = stripLook();
     m_panel.setEnabled(false);
     setEnabled(false);
     {
-        const ScrollHold hold(*m_panel.stopNameStrip());
+        const ScrollHold hold(*strip);
         m_options.edit();
     }
     m_panel.setEnabled(true);
     setEnabled(true);
-    StopNameStrip *strip = m_panel.stopNameStrip();
+    // The name goes on where it was held unless it is to be drawn in another look.
+    if (stripLook() == lookBefore)
+        return;
     strip->showName(QString());
-    strip->showName(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
+    if (!m_blankingButton->isChecked())
+        strip->showName(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
 }
 
 void OperationPanel::showVersion()
