@@ -337,12 +337,19 @@ bool OperationPanel::showStop(int n)
         m_services.drawTicket(ticket, m_ticketPreview->image());
         m_ticketPreview->update();
     }
+    m_pendingStripName = stop.StopName;
     const quint64 display = ++m_stopDisplays;
     QCoreApplication::processEvents();
     // A queued click may have shown a later stop meanwhile; its name is the one to keep.
     if (display == m_stopDisplays)
-        m_panel.stopNameStrip()->showName(stop.StopName);
+        showPendingStripName();
     return true;
+}
+
+void OperationPanel::showPendingStripName()
+{
+    if (const std::optional<QString> name = std::exchange(m_pendingStripName, std::nullopt))
+        m_panel.stopNameStrip()->showName(*name);
 }
 
 void OperationPanel::stepStop(int index)
@@ -461,6 +468,9 @@ void OperationPanel::showVersion()
 
 void OperationPanel::closeEvent(QCloseEvent *event)
 {
+    // A close held by a wait arrives while the stop after it is being shown; the question is
+    // asked over that stop's name.
+    showPendingStripName();
     const QMessageBox::StandardButton answer = m_services.messageBox->ask(
         this, QStringLiteral("ユナリオを終了しますか？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, QStringLiteral("ユナリオの終了確認"));

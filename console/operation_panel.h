@@ -117,6 +117,8 @@ private:
     void onBlankingToggled();
     void onScrollBarChanged(int index);
     void onPreviewToggled();
+    // The name of a stop display that let events run before it reached the strip.
+    void showPendingStripName();
     void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
     void copyPreview();
     void openOptions();
@@ -145,6 +147,7 @@ private:
     qint16 m_entryMode = 0;
     QString m_previewDate;
     quint64 m_stopDisplays = 0;
+    std::optional<QString> m_pendingStripName;
     bool m_quitting = false;
     std::vector<QRegion> m_keypadRegions;
 
