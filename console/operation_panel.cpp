@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <initializer_list>
@@ -320,23 +321,8 @@ bool OperationPanel::showStop(int n)
                                                     m_options.informationDigits(),
                                                     m_route.RouteNumber))
         m_panel.fareCell(write.cell)->setValue(write.value);
-    const QDateTime now = m_services.now();
-    const QString dateText = previewDateText(m_options.previewDateChoice(), now.date(),
-                                             m_previewDate, m_options.fixedPreviewDate());
-    m_ticketPreview->clear();
-    if (m_options.ticketPreviewUsed() && m_services.drawTicket) {
-        TicketDrawing ticket;
-        ticket.pluginPath = m_options.ticketPluginPath();
-        ticket.stopName = stop.StopName;
-        ticket.dateText = dateText;
-        ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
-        ticket.routeNumber = m_route.routeFileName().left(9).toInt();
-        ticket.ticketNumber = stop.TicketNumber;
-        ticket.stopPosition = static_cast<qint16>(n);
-        ticket.companyIndex = static_cast<qint16>(m_companyList->currentIndex());
-        m_services.drawTicket(ticket, m_ticketPreview->image());
-        m_ticketPreview->update();
-    }
+    m_shownStop = n;
+    drawTicketPreview();
     m_pendingStripName = stop.StopName;
     const quint64 display = ++m_stopDisplays;
     QCoreApplication::processEvents();
@@ -350,6 +336,27 @@ void OperationPanel::showPendingStripName()
 {
     if (const std::optional<QString> name = std::exchange(m_pendingStripName, std::nullopt))
         m_panel.stopNameStrip()->showName(*name);
+}
+
+void OperationPanel::drawTicketPreview()
+{
+    m_ticketPreview->clear();
+    if (m_shownStop == 0 || !m_options.ticketPreviewUsed() || !m_services.drawTicket)
+        return;
+    const StopRecord &stop = m_route.fareTable().at(m_shownStop);
+    const QDateTime now = m_services.now();
+    TicketDrawing ticket;
+    ticket.pluginPath = m_options.ticketPluginPath();
+    ticket.stopName = stop.StopName;
+    ticket.dateText = previewDateText(m_options.previewDateChoice(), now.date(), m_previewDate,
+                                      m_options.fixedPreviewDate());
+    ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
+    ticket.routeNumber = m_route.routeFileName().left(9).toInt();
+    ticket.ticketNumber = stop.TicketNumber;
+    ticket.stopPosition = static_cast<qint16>(m_shownStop);
+    ticket.companyIndex = static_cast<qint16>(m_companyList->currentIndex());
+    m_services.drawTicket(ticket, m_ticketPreview->image());
+    m_ticketPreview->update();
 }
 
 void OperationPanel::stepStop(int index)
@@ -402,13 +409,17 @@ void OperationPanel::onScrollBarChanged(int index)
 
 void OperationPanel::showTicketPlugin()
 {
-    m_companyList->clear();
-    m_companyList->addItems(m_options.ticketCompanies());
-    // Qt chooses the first entry of a filled list; the panel's list starts with none chosen.
-    m_companyList->setCurrentIndex(-1);
+    {
+        // The ticket is drawn once, when the list and the picture are both ready.
+        const QSignalBlocker quiet(m_companyList);
+        m_companyList->clear();
+        // The first company is chosen, as the plug-in prints the first while none is.
+        m_companyList->addItems(m_options.ticketCompanies());
+    }
     const QSize size = m_options.ticketPreviewSize();
     if (size.isValid())
         m_ticketPreview->resize(size);
+    drawTicketPreview();
 }
 
 void OperationPanel::onPreviewToggled()
@@ -447,6 +458,7 @@ void OperationPanel::openOptions()
     }
     m_panel.setEnabled(true);
     setEnabled(true);
+    drawTicketPreview();
     // The name goes on where it was held unless it is to be drawn in another look.
     if (stripLook() == lookBefore)
         return;
