@@ -40,10 +40,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <initializer_list>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -175,6 +177,11 @@ void OperationPanel::setRoute(const QString &route, const QString &section, bool
     m_entryDisplays[0]->setText(route);
     m_entryDisplays[2]->setText(section);
     setRouteFromEntry(1);
+}
+
+bool OperationPanel::lateNightFares() const
+{
+    return m_lateNightCheck->isChecked();
 }
 
 void OperationPanel::playRouteSetSound()
@@ -314,29 +321,42 @@ bool OperationPanel::showStop(int n)
                                                     m_options.informationDigits(),
                                                     m_route.RouteNumber))
         m_panel.fareCell(write.cell)->setValue(write.value);
-    const QDateTime now = m_services.now();
-    const QString dateText = previewDateText(m_options.previewDateChoice(), now.date(),
-                                             m_previewDate, m_options.fixedPreviewDate());
-    m_ticketPreview->clear();
-    if (m_options.ticketPreviewUsed() && m_services.drawTicket) {
-        TicketDrawing ticket;
-        ticket.pluginPath = m_options.ticketPluginPath();
-        ticket.stopName = stop.StopName;
-        ticket.dateText = dateText;
-        ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
-        ticket.routeNumber = m_route.routeFileName().left(9).toInt();
-        ticket.ticketNumber = stop.TicketNumber;
-        ticket.stopPosition = static_cast<qint16>(n);
-        ticket.companyIndex = static_cast<qint16>(m_companyList->currentIndex());
-        m_services.drawTicket(ticket, m_ticketPreview->image());
-        m_ticketPreview->update();
-    }
+    m_shownStop = n;
+    drawTicketPreview();
+    m_pendingStripName = stop.StopName;
     const quint64 display = ++m_stopDisplays;
     QCoreApplication::processEvents();
     // A queued click may have shown a later stop meanwhile; its name is the one to keep.
     if (display == m_stopDisplays)
-        m_panel.stopNameStrip()->showName(stop.StopName);
+        showPendingStripName();
     return true;
+}
+
+void OperationPanel::showPendingStripName()
+{
+    if (const std::optional<QString> name = std::exchange(m_pendingStripName, std::nullopt))
+        m_panel.stopNameStrip()->showName(*name);
+}
+
+void OperationPanel::drawTicketPreview()
+{
+    m_ticketPreview->clear();
+    if (m_shownStop == 0 || !m_options.ticketPreviewUsed() || !m_services.drawTicket)
+        return;
+    const StopRecord &stop = m_route.fareTable().at(m_shownStop);
+    const QDateTime now = m_services.now();
+    TicketDrawing ticket;
+    ticket.pluginPath = m_options.ticketPluginPath();
+    ticket.stopName = stop.StopName;
+    ticket.dateText = previewDateText(m_options.previewDateChoice(), now.date(), m_previewDate,
+                                      m_options.fixedPreviewDate());
+    ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
+    ticket.routeNumber = m_route.routeFileName().left(9).toInt();
+    ticket.ticketNumber = stop.TicketNumber;
+    ticket.stopPosition = static_cast<qint16>(m_shownStop);
+    ticket.companyIndex = static_cast<qint16>(m_companyList->currentIndex());
+    m_services.drawTicket(ticket, m_ticketPreview->image());
+    m_ticketPreview->update();
 }
 
 void OperationPanel::stepStop(int index)
@@ -372,7 +392,9 @@ void OperationPanel::onBlankingToggled()
         control->setEnabled(true);
     if (!m_panel.clockCell(0)->isHidden())
         m_panel.clockTimer()->start();
-    m_announcementGroup->setEnabled(m_speech != nullptr);
+    // The group comes back as the route's announcements left it: a route without them has none
+    // to offer.
+    m_announcementGroup->setEnabled(m_speech != nullptr && m_announcements.count() > 0);
     showStop(m_route.CurrentStop + 1);
 }
 
@@ -387,13 +409,17 @@ void OperationPanel::onScrollBarChanged(int index)
 
 void OperationPanel::showTicketPlugin()
 {
-    m_companyList->clear();
-    m_companyList->addItems(m_options.ticketCompanies());
-    // Qt chooses the first entry of a filled list; the panel's list starts with none chosen.
-    m_companyList->setCurrentIndex(-1);
+    {
+        // The ticket is drawn once, when the list and the picture are both ready.
+        const QSignalBlocker quiet(m_companyList);
+        m_companyList->clear();
+        // The first company is chosen, as the plug-in prints the first while none is.
+        m_companyList->addItems(m_options.ticketCompanies());
+    }
     const QSize size = m_options.ticketPreviewSize();
     if (size.isValid())
         m_ticketPreview->resize(size);
+    drawTicketPreview();
 }
 
 void OperationPanel::onPreviewToggled()
@@ -419,17 +445,26 @@ void OperationPanel::copyPreview()
 
 void OperationPanel::openOptions()
 {
+    StopNameStrip *strip = m_panel.stopNameStrip();
+    const auto stripLook = [strip] {
+        return std::tuple(strip->backColor(), strip->foreColor(), strip->fontMode(), strip->fontBold());
+    };
+    const auto lookBefore = stripLook();
     m_panel.setEnabled(false);
     setEnabled(false);
     {
-        const ScrollHold hold(*m_panel.stopNameStrip());
+        const ScrollHold hold(*strip);
         m_options.edit();
     }
     m_panel.setEnabled(true);
     setEnabled(true);
-    StopNameStrip *strip = m_panel.stopNameStrip();
+    drawTicketPreview();
+    // The name goes on where it was held unless it is to be drawn in another look.
+    if (stripLook() == lookBefore)
+        return;
     strip->showName(QString());
-    strip->showName(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
+    if (!m_blankingButton->isChecked())
+        strip->showName(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
 }
 
 void OperationPanel::showVersion()
@@ -445,6 +480,9 @@ void OperationPanel::showVersion()
 
 void OperationPanel::closeEvent(QCloseEvent *event)
 {
+    // A close held by a wait arrives while the stop after it is being shown; the question is
+    // asked over that stop's name.
+    showPendingStripName();
     const QMessageBox::StandardButton answer = m_services.messageBox->ask(
         this, QStringLiteral("ユナリオを終了しますか？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, QStringLiteral("ユナリオの終了確認"));

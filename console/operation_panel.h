@@ -51,13 +51,15 @@ public:
 
     // Shows stop position n (1..301) on the whole display; false when n lies outside.
     bool showStop(int n) override;
-    // The loaded plug-in's companies in the company list, none chosen, and its preview size.
+    // The loaded plug-in's companies in the company list, the first chosen, and its preview
+    // size; the shown stop's ticket is drawn again.
     void showTicketPlugin();
     // One stop back (0) or forward (1) with its sound, then the stop shown; nothing at the ends.
     void stepStop(int index);
     // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
+    bool lateNightFares() const;
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
     // released, settings saved. Asked again while that runs, it ends the program at once.
     void quit();
@@ -116,6 +118,10 @@ private:
     void onBlankingToggled();
     void onScrollBarChanged(int index);
     void onPreviewToggled();
+    // The ticket of the stop shown last, or the white picture before any stop was shown.
+    void drawTicketPreview();
+    // The name of a stop display that let events run before it reached the strip.
+    void showPendingStripName();
     void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
     void copyPreview();
     void openOptions();
@@ -144,6 +150,8 @@ private:
     qint16 m_entryMode = 0;
     QString m_previewDate;
     quint64 m_stopDisplays = 0;
+    int m_shownStop = 0;
+    std::optional<QString> m_pendingStripName;
     bool m_quitting = false;
     std::vector<QRegion> m_keypadRegions;
 

@@ -288,6 +288,7 @@ void OperationPanel::buildPreviewArea()
                               QRect(357, 20, 233, 122));
     connect(m_ticketPreview, &PictureBox::pressed, this, &OperationPanel::onPreviewPressed);
     m_companyList = placed(new QComboBox(this), QStringLiteral("Combo1"), QRect(357, 147, 233, 22));
+    connect(m_companyList, &QComboBox::currentIndexChanged, this, &OperationPanel::drawTicketPreview);
 
     m_previewMenu = new QMenu(this);
     m_previewMenu->setObjectName(QStringLiteral("MnuHide"));

@@ -37,19 +37,29 @@ StripLayout layOutStripName(const QString &text, qint16 mode)
     // still shows in its own cells.
     const QByteArray name = codec.encodeSubstituting(text, QChar(0x3000));
     const qsizetype byteCount = name.size();
+    const auto isLead = [&name](qsizetype at) {
+        return Cp932Codec::isLeadByte(static_cast<unsigned char>(name.at(at)));
+    };
+    // Byte pairs, except that a one-byte character before a two-byte one takes a cell of its
+    // own: a pair of it and half of the other would show neither.
+    QList<QByteArrayView> cells;
+    qsizetype at = 0;
+    while (at + 1 < byteCount) {
+        const qsizetype size = !isLead(at) && isLead(at + 1) ? 1 : 2;
+        cells.append(QByteArrayView(name).sliced(at, size));
+        at += size;
+    }
     StripLayout layout;
-    layout.cellCount = byteCount / 2;
+    layout.cellCount = cells.size();
     layout.scrolls = layout.cellCount > MostStandingCells;
     layout.namePictureHeight = layout.scrolls ? CellHeight * static_cast<int>(layout.cellCount)
                                            : StripHeight;
+    // An odd last byte makes a piece of its own below the cells.
+    if (at < byteCount)
+        cells.append(QByteArrayView(name).sliced(at));
     const StripCellPlacement placement = stripCellPlacement(layout.cellCount, mode);
-    // An odd last byte makes a piece of its own; pieces further on are empty and draw nothing.
-    layout.pieces.reserve((byteCount + 1) / 2);
-    for (qsizetype i = 1; 2 * i - 1 <= byteCount; ++i) {
-        QString piece = codec.midOfBytes(name, 2 * i - 1, 2);
-        // A byte that reads as no character (half of a split pair) leaves its half blank.
-        piece.replace(u'\uFFFD', u' ');
-        layout.pieces.append({piece, placement.firstTop + placement.pitch * static_cast<int>(i - 1)});
-    }
+    layout.pieces.reserve(cells.size());
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        layout.pieces.append({codec.decode(cells.at(i)), placement.firstTop + placement.pitch * static_cast<int>(i)});
     return layout;
 }

@@ -13,7 +13,7 @@ struct StripCellPlacement
 
 StripCellPlacement stripCellPlacement(qsizetype cellCount, qint16 mode);
 
-// One byte pair of the name and the top of the cell it is drawn in.
+// One cell's text of the name and the top of the cell it is drawn in.
 struct StripPiece
 {
     QString text;
@@ -24,12 +24,14 @@ struct StripPiece
 
 struct StripLayout
 {
-    qsizetype cellCount = 0; // full byte pairs
+    qsizetype cellCount = 0; // cells, the odd last byte not counted
     int namePictureHeight = 0;
     bool scrolls = false;
     QList<StripPiece> pieces;
 };
 
-// Cuts a name into byte pairs of its code page 932 form, as the resource library's cp932ByteMid
-// cuts them, and places them; the name is encoded once, so a long one costs its length. A character the code page lacks takes one blank full-width cell.
+// Cuts a name into byte pairs of its code page 932 form and places them; the name is encoded
+// once, so a long one costs its length. A cell never holds half a character: a one-byte
+// character before a two-byte one takes a cell of its own. A character the code page lacks
+// takes one blank full-width cell.
 StripLayout layOutStripName(const QString &text, qint16 mode);

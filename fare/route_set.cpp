@@ -59,12 +59,13 @@ bool RouteSet::run(const RouteSetRequest &request)
     m_route.SectionNumber = sectionNumberOf(request.sectionText);
     const QString routeFileName = m_route.routeFileName();
 
-    m_panel.loadAnnouncements(announcementFolder, routeFileName);
     const FareLoadResult loaded = m_route.loadFareFile(fareFolder + routeFileName + u".hy3");
     if (loaded.outcome != FareLoadOutcome::Loaded) {
         m_panel.showMessage(messageFor(loaded));
         return false;
     }
+    // A refused route leaves the announcements of the route still shown, as it leaves the panel.
+    m_panel.loadAnnouncements(announcementFolder, routeFileName);
     m_panel.showOnStrip(QStringLiteral("系統選別中"));
     m_panel.lightAllCells();
     m_panel.pauseForLampTest(LampTestMilliseconds);

@@ -50,7 +50,9 @@ void OptionsDialog::applyToPanel()
     applyCellColors(panel.clockCell(1));
 
     StopNameStrip *strip = panel.stopNameStrip();
-    strip->setBackColor(m_stripColorButtons[0]->backColor());
+    // A new background erases the name; the same one leaves it standing.
+    if (const quint32 back = m_stripColorButtons[0]->backColor(); back != strip->backColor())
+        strip->setBackColor(back);
     strip->setForeColor(m_stripColorButtons[1]->backColor());
     strip->setFontMode(static_cast<qint16>(m_stripFontList->currentIndex()));
     strip->setFontBold(m_stripBoldCheck->isChecked());

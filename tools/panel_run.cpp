@@ -136,7 +136,8 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
                                    + QString(m_messages->message).replace(u"\r\n"_s, u" "_s));
     simulator.options().setFareFolder(options.fareFolder);
     OperationPanel &console = simulator.operationPanel();
-    console.setRoute(options.route, options.section, options.lateNight);
+    // The settings' late-night fares stay unless the tool turns them on.
+    console.setRoute(options.route, options.section, options.lateNight || console.lateNightFares());
     if (!m_messages->message.isEmpty())
         return ToolResult::refused(m_messages->message);
 

@@ -21,8 +21,13 @@ public:
     int sendCommand(const QString &command) override
     {
         m_log << command;
+        if (whileSent)
+            whileSent(command);
         return 0;
     }
+
+    // Runs as the command is carried out, as a sound played to its end runs.
+    std::function<void(const QString &command)> whileSent;
 
 private:
     QStringList &m_log;
@@ -45,6 +50,8 @@ public:
                                        QMessageBox::Icon icon, const QString &title) override
     {
         calls << Call{owner, prompt, buttons, icon, title};
+        if (whileAsked)
+            whileAsked();
         return answer;
     }
 
@@ -58,6 +65,7 @@ public:
 
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QList<Call> calls;
+    std::function<void()> whileAsked;
 };
 
 class FakeClipboard final : public Clipboard

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -86,6 +88,60 @@ TEST_F(AnnouncementTest, TheGroupFollowsItsStateTable)
     setRoute({7}, {1});
     EXPECT_FALSE(group()->isEnabled());
     EXPECT_TRUE(tapeButtonsEnabled());
+}
+
+// As a refused route leaves the panel showing what it showed, it leaves the announcements.
+TEST_F(AnnouncementTest, ARefusedRouteSetLeavesTheAnnouncementsAsTheyWere)
+{
+    operationPanel.show();
+    operationPanel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&operationPanel));
+    setRoute({1, 2}, {9, 9});
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_TRUE(messages.calls.first().prompt.startsWith(QStringLiteral("指定した区間はデータの数よりも多いです")));
+    EXPECT_EQ(operationPanel.announcements().count(), 0);
+    EXPECT_FALSE(tapeButtonsEnabled());
+    heard();
+    QTest::keyClick(&operationPanel, Qt::Key_Space);
+    EXPECT_TRUE(heard().filter(QStringLiteral("speak ")).isEmpty());
+
+    setRoute({1, 2}, {1});
+    writeRoute(QStringLiteral("7"), numberedStops(2));
+    writeAnnouncements(QStringLiteral("7"), {QStringLiteral("七番です。,0,0")});
+    setRoute({7}, {5});
+    ASSERT_EQ(messages.calls.size(), 2);
+    EXPECT_EQ(operationPanel.announcements().count(), 4);
+    EXPECT_TRUE(group()->isEnabled());
+    tape(QStringLiteral("cmdTapeNext"))->click();
+    EXPECT_TRUE(heard().contains(QStringLiteral("speak 発車します。")));
+}
+
+// A route without announcements has nothing to offer, whatever is opened and closed over it:
+// the options, and the blanking that a user may toggle around them.
+TEST_F(AnnouncementTest, ARouteWithoutAnnouncementsKeepsTheGroupDisabled)
+{
+    setRoute({1, 2}, {1});
+    writeRoute(QStringLiteral("7"), numberedStops(2));
+    setRoute({7}, {1});
+    ASSERT_FALSE(group()->isEnabled());
+    auto *blanking = control<QPushButton>(QStringLiteral("Check1"));
+    blanking->click();
+    bool enabledWhileOpen = true;
+    QTimer::singleShot(0, &options, [&] {
+        enabledWhileOpen = tape(QStringLiteral("cmdTapeNext"))->isEnabled();
+        child<QPushButton>(options, QStringLiteral("Command4"))->click();
+    });
+    control<QPushButton>(QStringLiteral("Command4"))->click();
+    EXPECT_FALSE(enabledWhileOpen);
+    blanking->click();
+    EXPECT_FALSE(group()->isEnabled());
+    EXPECT_FALSE(tape(QStringLiteral("cmdTapeNext"))->isEnabled());
+
+    // The next route with announcements brings the group back, through the blanking too.
+    setRoute({1, 2}, {1});
+    blanking->click();
+    blanking->click();
+    EXPECT_TRUE(group()->isEnabled());
 }
 
 TEST_F(OperationPanelTest, WithoutSpeechTheGroupStaysDisabledWhateverIsLoaded)

@@ -307,6 +307,8 @@ TEST_F(OperationPanelTest, OptionsOpenModallyOverDisabledWindowsThenTheStripIsSe
         EXPECT_FALSE(panelWindow.isEnabled());
         EXPECT_FALSE(operationPanel.isEnabled());
         checked = true;
+        // A strip option changed: the name is drawn again in the new look.
+        child<QCheckBox>(options, QStringLiteral("Check4"))->toggle();
         child<QPushButton>(options, QStringLiteral("Command4"))->click();
     });
     control<QPushButton>(QStringLiteral("Command4"))->click();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(OperationPanelTicketTest, TheFixedDateIsTheLabelsWhateverTheDay)
     EXPECT_EQ(tickets.back().dateText, u"2024/03/05"_qs);
 }
 
-TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithNoneChosenAndTheChoiceReachesTheTicket)
+TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithTheFirstChosenAndAChoiceRedrawsTheTicket)
 {
     QTemporaryDir dir;
     const QString plugin = writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()));
@@ -60,14 +61,50 @@ TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithNoneChosenAndTheChoi
     auto *companies = control<QComboBox>(u"Combo1"_qs);
     ASSERT_EQ(companies->count(), 2);
     EXPECT_EQ(companies->itemText(1), u"乙バス"_qs);
-    EXPECT_EQ(companies->currentIndex(), -1);
+    // The ticket carries the first company while none is chosen, so the list shows it chosen.
+    EXPECT_EQ(companies->currentIndex(), 0);
     EXPECT_EQ(control<QWidget>(u"picSeirikenPrev"_qs)->size(), QSize(120, 80));
 
     setRoute({1, 2}, {1});
-    EXPECT_EQ(tickets.back().companyIndex, -1);
+    EXPECT_EQ(tickets.back().companyIndex, 0);
+    const qsizetype drawn = tickets.size();
     companies->setCurrentIndex(1);
+    ASSERT_EQ(tickets.size(), drawn + 1);
+    EXPECT_EQ(tickets.back().companyIndex, 1);
+    EXPECT_EQ(tickets.back().stopPosition, 1);
     stepForward();
     EXPECT_EQ(tickets.back().companyIndex, 1);
+}
+
+TEST_F(OperationPanelTicketTest, APluginChosenInTheOptionsDrawsTheShownStopsTicketAtOnce)
+{
+    QObject::connect(&options, &OptionsDialog::ticketPluginChanged, &operationPanel,
+                     &OperationPanel::showTicketPlugin);
+    operationPanel.show();
+    setRoute({1, 2}, {2});
+    ASSERT_FALSE(tickets.isEmpty());
+    EXPECT_TRUE(tickets.back().pluginPath.isEmpty());
+
+    QTemporaryDir dir;
+    const QString plugin = writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()));
+    pickers.fileAnswer = plugin;
+    QTimer::singleShot(0, &options, [this] {
+        child<QPushButton>(options, u"Command1"_qs)->click();
+        child<QPushButton>(options, u"Command4"_qs)->click();
+    });
+    control<QPushButton>(u"Command4"_qs)->click();
+    EXPECT_EQ(tickets.back().pluginPath, plugin);
+    EXPECT_EQ(tickets.back().stopPosition, 2);
+    EXPECT_EQ(tickets.back().companyIndex, 0);
+}
+
+TEST_F(OperationPanelTicketTest, NoTicketIsDrawnBeforeAStopIsShown)
+{
+    QTemporaryDir dir;
+    ASSERT_NE(options.showPlugin(writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()))), 0);
+    operationPanel.showTicketPlugin();
+    control<QComboBox>(u"Combo1"_qs)->setCurrentIndex(1);
+    EXPECT_TRUE(tickets.isEmpty());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ class StripPieces : public ::testing::TestWithParam<PieceCase>
 {
 };
 
-TEST_P(StripPieces, CutsTheNameIntoBytePairs)
+TEST_P(StripPieces, CutsTheNameIntoBytePairsOfWholeCharacters)
 {
     const PieceCase &row = GetParam();
     const StripLayout layout = layOutStripName(row.text, row.mode);
@@ -104,12 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"ExtraByteOutsideALongerName", u"駅前通A"_s, 2, 3,
                   {{u"駅"_s, 16}, {u"前"_s, 80}, {u"通"_s, 144}, {u"A"_s, 208}}},
         PieceCase{"HalfWidthKatakanaAreSingleBytes", u"ｱｲｳ"_s, 2, 1, {{u"ｱｲ"_s, 80}, {u"ｳ"_s, 80}}},
-        // 駅 is 89 77: the lead byte is cut off, the trail byte reads as "w".
-        PieceCase{"OddSingleBytesSplitADoubleByteCharacter", u"A駅"_s, 2, 1,
-                  {{u"A"_s, 80}, {u"w"_s, 80}}},
-        // ÷ is 81 80: a lone 80 is no character and leaves its half of the cell blank.
-        PieceCase{"ATrailByteThatIsNoCharacterLeavesItsHalfBlank", u"A÷B"_s, 2, 2,
-                  {{u"A"_s, 48}, {u" B"_s, 112}}},
+        PieceCase{"AnOddSingleByteBeforeADoubleByteCharacterTakesACellOfItsOwn", u"A駅"_s, 2, 2,
+                  {{u"A"_s, 48}, {u"駅"_s, 112}}},
+        PieceCase{"ADigitAfterAKanjiTakesACellOfItsOwn", u"第3ゲート"_s, 2, 5,
+                  {{u"第"_s, 4}, {u"3"_s, 42}, {u"ゲ"_s, 80}, {u"ー"_s, 118}, {u"ト"_s, 156}}},
+        PieceCase{"SingleBytesPairFromTheirFirstAndTheOddOneStandsAlone", u"R12バイパス入口"_s, 2, 8,
+                  {{u"R1"_s, 0}, {u"2"_s, 32}, {u"バ"_s, 64}, {u"イ"_s, 96}, {u"パ"_s, 128},
+                   {u"ス"_s, 160}, {u"入"_s, 192}, {u"口"_s, 224}}},
+        PieceCase{"AnEvenRunOfSingleBytesKeepsItsPairs", u"JR東森"_s, 2, 3,
+                  {{u"JR"_s, 16}, {u"東"_s, 80}, {u"森"_s, 144}}},
+        PieceCase{"ADoubleByteCharacterWithAnUnreadableTrailByteStaysWhole", u"A÷B"_s, 2, 2,
+                  {{u"A"_s, 48}, {u"÷"_s, 112}, {u"B"_s, 176}}},
         PieceCase{"AnUnwritableCharacterIsOneBlankCell", u"駅🚌前"_s, 2, 3,
                   {{u"駅"_s, 16}, {u"\u3000"_s, 80}, {u"前"_s, 144}}},
         // A lone surrogate is a character of its own, a pair is one.
@@ -117,9 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"\xD83D"_s + u"한🚌"_s + u"\xDE8C"_s + u"AB"_s, 2, 5,
                   {{u"\u3000"_s, 4}, {u"\u3000"_s, 42}, {u"\u3000"_s, 80}, {u"\u3000"_s, 118},
                    {u"AB"_s, 156}}},
-        // "A" and the ideographic space are 41 81 40: the space is split as any character is.
-        PieceCase{"ALoneHighSurrogateAtTheEndIsAnIdeographicSpace", u"A"_s + u"\xD83D"_s, 2, 1,
-                  {{u"A"_s, 80}, {u"@"_s, 80}}}),
+        PieceCase{"ALoneHighSurrogateAtTheEndIsAnIdeographicSpace", u"A"_s + u"\xD83D"_s, 2, 2,
+                  {{u"A"_s, 48}, {u"\u3000"_s, 112}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

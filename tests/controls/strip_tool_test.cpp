@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -115,6 +118,64 @@ TEST(StripTool, WritesTheSamePixelsAsPng)
     strip.showName(u"駅前"_s);
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), strip.namePicture());
 }
+
+struct WholeCellsCase
+{
+    const char *name;
+    QString text;
+    std::vector<std::pair<QString, int>> cells;  // text and top of each cell
+    int rows;
+};
+
+void PrintTo(const WholeCellsCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StripToolWholeCells : public ::testing::TestWithParam<WholeCellsCase>
+{
+};
+
+// A one-byte character beside a two-byte one is drawn alone, and the two-byte one whole.
+TEST_P(StripToolWholeCells, NoCellHoldsHalfACharacter)
+{
+    const WholeCellsCase &row = GetParam();
+    const ToolRun run = runTool({row.text, u"--ascii"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    expectPictureLines(run.standardOutput, row.rows);
+    StripEngine strip(std::make_unique<FakeScrollClock>());
+    QImage expected(37, row.rows, QImage::Format_RGB32);
+    expected.fill(strip.backRgb());
+    for (const auto &[text, top] : row.cells) {
+        strip.showName(QString());
+        strip.drawDot16(2, 0, text);
+        const QImage cell = strip.namePicture().copy(0, 0, 37, 32);
+        for (int y = 0; y < 32 && top + y < row.rows; ++y) {
+            for (int x = 0; x < 37; ++x) {
+                if (cell.pixel(x, y) == strip.dotRgb())
+                    expected.setPixel(x, top + y, strip.dotRgb());
+            }
+        }
+    }
+    QByteArray ascii;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < 37; ++x)
+            ascii += expected.pixel(x, y) == strip.dotRgb() ? '#' : '.';
+        ascii += '\n';
+    }
+    EXPECT_EQ(run.standardOutput, ascii);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StripToolWholeCells,
+    ::testing::Values(
+        WholeCellsCase{"DigitAfterAKanji", u"第3ゲート"_s,
+                       {{u"第"_s, 4}, {u"3"_s, 42}, {u"ゲ"_s, 80}, {u"ー"_s, 118}, {u"ト"_s, 156}}, 192},
+        WholeCellsCase{"OddLatinBeforeKana", u"R12バイパス入口"_s,
+                       {{u"R1"_s, 0}, {u"2"_s, 32}, {u"バ"_s, 64}, {u"イ"_s, 96}, {u"パ"_s, 128},
+                        {u"ス"_s, 160}, {u"入"_s, 192}, {u"口"_s, 224}},
+                       256}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct ErrorCase
 {

@@ -100,7 +100,7 @@ class RefusedRouteSets : public RouteSetTest, public ::testing::WithParamInterfa
 {
 };
 
-TEST_P(RefusedRouteSets, ShowTheirMessageAndStop)
+TEST_P(RefusedRouteSets, ShowTheirMessageAndStopBeforeTheAnnouncements)
 {
     const RefusedCase &row = GetParam();
     if (row.route == u"0") {
@@ -111,8 +111,7 @@ TEST_P(RefusedRouteSets, ShowTheirMessageAndStop)
     EXPECT_FALSE(set(row.route, row.section));
     ASSERT_FALSE(m_panel.steps.isEmpty());
     EXPECT_EQ(m_panel.steps.back(), u"message " + row.message);
-    EXPECT_EQ(m_panel.steps, (QStringList{QStringLiteral("sound"), u"announcements /ann/" + RouteData::routeFileNameOf(row.route),
-                                          u"message " + row.message}));
+    EXPECT_EQ(m_panel.steps, (QStringList{QStringLiteral("sound"), u"message " + row.message}));
     EXPECT_FALSE(m_panel.steps.contains(QStringLiteral("lamp test")));
     EXPECT_EQ(m_route.RouteNumber, row.route);
 }

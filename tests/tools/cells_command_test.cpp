@@ -1,4 +1,5 @@
 #include "fare_records.h"
+#include "settings_file/settings_file_codec.h"
 #include "support/tool_run.h"
 
 #include <QDir>
@@ -62,6 +63,52 @@ TEST_F(CellsCommand, StepsToTheStopAndDoublesLateAtNight)
     EXPECT_EQ(run.standardOutput,
               "    | 360| 340|0000|    |    |    |    |    |    \n" + blankLines(5));
 }
+
+struct LateNightCase
+{
+    const char *name;
+    qint16 stored;
+    bool flag;
+    const char *firstLine;
+};
+
+void PrintTo(const LateNightCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LateNightCells : public CellsCommand, public ::testing::WithParamInterface<LateNightCase>
+{
+};
+
+// A settings file gives the fares the simulator started with it shows.
+TEST_P(LateNightCells, FollowTheSettingsFileAndTheFlagTurnsThemOn)
+{
+    const LateNightCase &row = GetParam();
+    SettingsRecords records;
+    records.ctrlDataInfo = {0, 1, 0, row.stored, 0, 0, 0};
+    const QString in4 = m_dir.filePath(u"a.in4"_s);
+    QFile file(in4);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes);
+    file.close();
+    QStringList arguments{u"--route"_s, u"12"_s, u"--section"_s, u"1"_s, u"--stop"_s, u"2"_s,
+                          u"--settings"_s, in4};
+    if (row.flag)
+        arguments << u"--late-night"_s;
+    const ToolRun run = cells(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput.left(run.standardOutput.indexOf('\n') + 1), QByteArray(row.firstLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LateNightCells,
+    ::testing::Values(
+        LateNightCase{"StoredOff", 0, false, " 190| 170|    |    |    |    |    |    |    |    \n"},
+        LateNightCase{"StoredOn", 1, false, " 380| 340|    |    |    |    |    |    |    |    \n"},
+        LateNightCase{"StoredOffTurnedOn", 0, true, " 380| 340|    |    |    |    |    |    |    |    \n"},
+        LateNightCase{"StoredOnAndTheFlag", 1, true, " 380| 340|    |    |    |    |    |    |    |    \n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CellsCommand, LabelsPrintTheCaptions)
 {
