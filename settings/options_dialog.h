@@ -82,7 +82,8 @@ Q_SIGNALS:
     void ticketPluginChanged();
 
 public Q_SLOTS:
-    // There is no cancel: Escape and the window's close do nothing, only "OK" closes.
+    // There is no cancel, and what was changed stays changed: Escape and the window's close
+    // end the dialog as "OK" does.
     void reject() override;
 
 private:
