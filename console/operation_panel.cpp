@@ -262,6 +262,7 @@ void OperationPanel::showSpeechSettings()
 {
     if (m_speech)
         m_speech->showSettings(&m_panel, QStringLiteral("音声の調節"));
+    activateWindow();
 }
 
 void OperationPanel::showOnStrip(const QString &text)
@@ -427,6 +428,9 @@ void OperationPanel::openOptions()
     }
     m_panel.setEnabled(true);
     setEnabled(true);
+    // The window manager hands the keyboard to the main window when a dialog closes; the
+    // console's keys must work again at once.
+    activateWindow();
     StopNameStrip *strip = m_panel.stopNameStrip();
     strip->showName(QString());
     strip->showName(m_route.fareTable().at(m_route.CurrentStop + 1).StopName);
@@ -441,6 +445,7 @@ void OperationPanel::showVersion()
         m_services.messageDialog->showMessage(this, 1, versionText(executableBaseName(), version));
     }
     m_panel.setEnabled(true);
+    activateWindow();
 }
 
 void OperationPanel::closeEvent(QCloseEvent *event)

@@ -45,6 +45,8 @@ public:
                                        QMessageBox::Icon icon, const QString &title) override
     {
         calls << Call{owner, prompt, buttons, icon, title};
+        if (shownBy)
+            return shownBy->ask(owner, prompt, buttons, icon, title);
         return answer;
     }
 
@@ -57,6 +59,8 @@ public:
     }
 
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // A real box to show the question on, which the test answers; the answer given there counts.
+    MessageBox *shownBy = nullptr;
     QList<Call> calls;
 };
 
@@ -89,9 +93,13 @@ public:
         texts << text;
         if (whileShown)
             whileShown();
+        if (shownBy)
+            return shownBy->showMessage(owner, mode, text);
         return 1;
     }
 
+    // A real dialog to show the message in, which the test closes.
+    MessageDialog *shownBy = nullptr;
     QList<QWidget *> owners;
     QList<qint16> modes;
     QStringList texts;
