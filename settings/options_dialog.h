@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ColorButton;
 class PanelWindow;
@@ -172,4 +173,6 @@ private:
     QStringList m_pluginCompanies;
     QSize m_ticketPreviewSize;
     std::function<void(QWidget *, const QString &, const QString &)> m_showError;
+    // Where its frame was when it last closed; none before its first opening.
+    std::optional<QPoint> m_lastPlace;
 };
