@@ -99,6 +99,9 @@ Simulator::~Simulator() = default;
 void Simulator::start()
 {
     m_panelWindow.start(this);
+    // The main window is shown last and would keep the keyboard; the console's keys work from
+    // the start.
+    operationPanel().activateWindow();
 }
 
 int Simulator::run()

@@ -269,6 +269,7 @@ void OperationPanel::showSpeechSettings()
 {
     if (m_speech)
         m_speech->showSettings(&m_panel, QStringLiteral("音声の調節"));
+    activateWindow();
 }
 
 void OperationPanel::showOnStrip(const QString &text)
@@ -458,6 +459,9 @@ void OperationPanel::openOptions()
     }
     m_panel.setEnabled(true);
     setEnabled(true);
+    // The window manager hands the keyboard to the main window when a dialog closes; the
+    // console's keys must work again at once.
+    activateWindow();
     drawTicketPreview();
     // The name goes on where it was held unless it is to be drawn in another look.
     if (stripLook() == lookBefore)
@@ -476,6 +480,7 @@ void OperationPanel::showVersion()
         m_services.messageDialog->showMessage(this, 1, versionText(executableBaseName(), version));
     }
     m_panel.setEnabled(true);
+    activateWindow();
 }
 
 void OperationPanel::closeEvent(QCloseEvent *event)

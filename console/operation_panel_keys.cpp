@@ -1,5 +1,7 @@
 #include "console/operation_panel.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -7,36 +9,67 @@
 
 namespace {
 
-// A key acts as a click on its control: the shortcut belongs to the control, so it is dead
-// whenever the control is hidden or disabled, exactly where a click could not reach it. A
-// synchronous click, not an animated one, so quick typing loses no key.
-void bindKeys(QPushButton *control, std::initializer_list<QKeySequence> keys, const QString &caption)
+// The console's keys and where they may go. A key acts as a click on its control: the shortcut
+// belongs to the control, so it is dead whenever the control is hidden or disabled, exactly
+// where a click could not reach it. Then the key goes nowhere else either: a list or the
+// company list with the focus never sees it.
+class ConsoleKeys : public QObject
 {
-    for (const QKeySequence &key : keys) {
-        auto *shortcut = new QShortcut(key, control);
-        QObject::connect(shortcut, &QShortcut::activated, control, &QPushButton::click);
+public:
+    using QObject::QObject;
+
+    // A synchronous click, not an animated one, so quick typing loses no key.
+    void bind(QPushButton *control, std::initializer_list<Qt::Key> keys, const QString &caption)
+    {
+        for (const Qt::Key key : keys) {
+            auto *shortcut = new QShortcut(QKeySequence(key), control);
+            connect(shortcut, &QShortcut::activated, control, &QPushButton::click);
+            m_keys << key;
+        }
+        control->setToolTip(u"キー: " + caption);
     }
-    control->setToolTip(u"キー: " + caption);
-}
+
+protected:
+    // A key its shortcut took never arrives here; one that arrives found its control dead.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && m_keys.contains(static_cast<QKeyEvent *>(event)->key());
+    }
+
+private:
+    QList<int> m_keys;
+};
 
 } // namespace
 
 void OperationPanel::bindKeyboard()
 {
+    auto *keys = new ConsoleKeys(this);
     // The numeric keypad's digits match too: a shortcut without the keypad modifier takes them.
     for (int digit = 0; digit <= 9; ++digit)
-        bindKeys(m_keypadKeys.at(static_cast<size_t>(digit)), {QKeySequence(Qt::Key_0 + digit)},
-                 QString::number(digit));
+        keys->bind(m_keypadKeys.at(static_cast<size_t>(digit)), {static_cast<Qt::Key>(Qt::Key_0 + digit)},
+                   QString::number(digit));
     // A route cannot be typed without its two target keys.
-    bindKeys(m_keypadKeys.at(KeypadEntry::RouteKey), {QKeySequence(Qt::Key_R)}, QStringLiteral("R"));
-    bindKeys(m_keypadKeys.at(KeypadEntry::SectionKey), {QKeySequence(Qt::Key_S)}, QStringLiteral("S"));
+    keys->bind(m_keypadKeys.at(KeypadEntry::RouteKey), {Qt::Key_R}, QStringLiteral("R"));
+    keys->bind(m_keypadKeys.at(KeypadEntry::SectionKey), {Qt::Key_S}, QStringLiteral("S"));
     for (QPushButton *reset : m_resetButtons)
-        bindKeys(reset, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, QStringLiteral("Enter"));
-    bindKeys(m_stepButtons[0], {QKeySequence(Qt::Key_PageUp)}, QStringLiteral("PageUp"));
-    bindKeys(m_stepButtons[1], {QKeySequence(Qt::Key_PageDown)}, QStringLiteral("PageDown"));
-    bindKeys(m_announcementButtons[AnnounceNextButton], {QKeySequence(Qt::Key_Space)}, QStringLiteral("Space"));
-    bindKeys(m_blankingButton, {QKeySequence(Qt::Key_B)}, QStringLiteral("B"));
+        keys->bind(reset, {Qt::Key_Return, Qt::Key_Enter}, QStringLiteral("Enter"));
+    keys->bind(m_stepButtons[0], {Qt::Key_PageUp}, QStringLiteral("PageUp"));
+    keys->bind(m_stepButtons[1], {Qt::Key_PageDown}, QStringLiteral("PageDown"));
+    keys->bind(m_announcementButtons[AnnounceNextButton], {Qt::Key_Space}, QStringLiteral("Space"));
+    keys->bind(m_blankingButton, {Qt::Key_B}, QStringLiteral("B"));
     for (int state = 0; state < 3; ++state)
-        bindKeys(m_backlightButtons.at(static_cast<size_t>(state)), {QKeySequence(Qt::Key_F1 + state)},
-                 u'F' + QString::number(state + 1));
+        keys->bind(m_backlightButtons.at(static_cast<size_t>(state)), {static_cast<Qt::Key>(Qt::Key_F1 + state)},
+                   u'F' + QString::number(state + 1));
+    // The options cannot be reached by the keyboard otherwise: no key presses a focused button.
+    keys->bind(m_optionsButton, {Qt::Key_O}, QStringLiteral("O"));
+
+    // A focused button would take Space and Enter for itself: on the console a button is pressed
+    // by a click or by its own key, never by the key of a control that cannot be used.
+    for (QAbstractButton *control : findChildren<QAbstractButton *>())
+        control->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(keys);
+    }
 }

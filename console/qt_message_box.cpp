@@ -9,5 +9,10 @@ QMessageBox::StandardButton QtMessageBox::ask(QWidget *owner, const QString &pro
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, title, lines, buttons, owner);
     box.setTextFormat(Qt::PlainText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    // Once the box is gone the window manager may hand the keyboard to another of the
+    // program's windows; the owner's keys must work again at once.
+    if (owner)
+        owner->window()->activateWindow();
+    return answer;
 }

@@ -2,7 +2,8 @@
 
 #include "console/message_box.h"
 
-// The message box as the program shows it: a QMessageBox, modal over its owner.
+// The message box as the program shows it: a QMessageBox, modal over its owner, which is the
+// active window again once the box is answered.
 class QtMessageBox final : public MessageBox
 {
 public:

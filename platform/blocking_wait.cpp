@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace BlockingWait {
@@ -38,14 +41,21 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-// Swallows input while it lives. A close request cannot be dropped like a click (the user could
-// not end the program), so it is held and handed to its window once the wait is over.
+// Swallows input while it lives, and shows that it does with the busy cursor over every window.
+// A close request cannot be dropped like a click (the user could not end the program), so it
+// is held and handed to its window once the wait is over; a second click on the same close box
+// adds nothing, or its request would close the window under the question the first one asks.
 class InputSwallower : public QObject
 {
 public:
-    InputSwallower() { QCoreApplication::instance()->installEventFilter(this); }
+    InputSwallower()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
     ~InputSwallower() override
     {
+        QGuiApplication::restoreOverrideCursor();
         QCoreApplication::instance()->removeEventFilter(this);
         for (const QPointer<QObject> &target : m_closeRequests) {
             if (target)
@@ -57,13 +67,20 @@ protected:
     bool eventFilter(QObject *target, QEvent *event) override
     {
         if (event->type() == QEvent::Close) {
-            m_closeRequests.emplace_back(target);
+            if (!isHeld(target))
+                m_closeRequests.emplace_back(target);
             return true;
         }
         return isUserInput(event->type());
     }
 
 private:
+    bool isHeld(QObject *target) const
+    {
+        return std::any_of(m_closeRequests.begin(), m_closeRequests.end(),
+                           [target](const QPointer<QObject> &held) { return held == target; });
+    }
+
     std::vector<QPointer<QObject>> m_closeRequests;
 };
 

@@ -180,6 +180,7 @@ QPushButton *OptionsDialog::fileButton(const QString &name, QLineEdit *target,
 
 void OptionsDialog::reject()
 {
+    confirm();
 }
 
 void OptionsDialog::confirm()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ColorButton;
 class PanelWindow;
@@ -82,7 +83,8 @@ Q_SIGNALS:
     void ticketPluginChanged();
 
 public Q_SLOTS:
-    // There is no cancel: Escape and the window's close do nothing, only "OK" closes.
+    // There is no cancel, and what was changed stays changed: Escape and the window's close
+    // end the dialog as "OK" does.
     void reject() override;
 
 private:
@@ -171,4 +173,6 @@ private:
     QStringList m_pluginCompanies;
     QSize m_ticketPreviewSize;
     std::function<void(QWidget *, const QString &, const QString &)> m_showError;
+    // Where its frame was when it last closed; none before its first opening.
+    std::optional<QPoint> m_lastPlace;
 };

@@ -113,5 +113,10 @@ PanelPictureSource OptionsDialog::panelPictureSource(int backlightState) const
 
 void OptionsDialog::edit()
 {
+    // Shown again, Qt would place it anew from window frames it knows only now, a title bar
+    // lower than the last time; it opens where it was.
+    if (m_lastPlace)
+        move(*m_lastPlace);
     exec();
+    m_lastPlace = pos();
 }

@@ -48,6 +48,14 @@ TEST(Simulator, StartsWithTheLabelsNumberedAndTheOptionsApplied)
         EXPECT_EQ(panel.builtInPicture(state).cacheKey(), panel.picture().cacheKey());
 }
 
+// A driver types the route at once, without a click on the console first.
+TEST(Simulator, StartsWithTheKeyboardOnTheConsole)
+{
+    Simulator simulator;
+    simulator.start();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&simulator.operationPanel(), 1000));
+}
+
 TEST(Simulator, OkWithTheLabelsOffHidesThemAll)
 {
     Simulator simulator;

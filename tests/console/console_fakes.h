@@ -52,6 +52,8 @@ public:
         calls << Call{owner, prompt, buttons, icon, title};
         if (whileAsked)
             whileAsked();
+        if (shownBy)
+            return shownBy->ask(owner, prompt, buttons, icon, title);
         return answer;
     }
 
@@ -64,6 +66,8 @@ public:
     }
 
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // A real box to show the question on, which the test answers; the answer given there counts.
+    MessageBox *shownBy = nullptr;
     QList<Call> calls;
     std::function<void()> whileAsked;
 };
@@ -97,9 +101,13 @@ public:
         texts << text;
         if (whileShown)
             whileShown();
+        if (shownBy)
+            return shownBy->showMessage(owner, mode, text);
         return 1;
     }
 
+    // A real dialog to show the message in, which the test closes.
+    MessageDialog *shownBy = nullptr;
     QList<QWidget *> owners;
     QList<qint16> modes;
     QStringList texts;

@@ -76,6 +76,8 @@ mkdir -p "$work/bin" "$work/samples" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$unario" "$work/bin/unario"
 cp "$samples"/*.hy3 "$samples"/*tp.csv "$samples"/*.wav "$samples"/*.4SP "$work/samples/"
+# Route 77: route 12's fares without announcements.
+cp "$samples/12.hy3" "$work/samples/77.hy3"
 settings_file=$work/bin/unario.in4
 audio=$work/audio.raw
 
@@ -116,9 +118,13 @@ wait_for 20 "openbox to manage the display" window_manager_runs
 console_name='^集中操作盤$'
 panel_name='^ユナリオ - 型番:unario$'
 quit_box_name='^ユナリオの終了確認$'
+message_box_name='^ユナリオ$'
+options_name='^オプション$'
 
 # The visible window of that name, into $found.
 window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
+
+gone() { ! window_shown "$1"; }
 
 # A window's client area on the screen: x y width height.
 client_geometry() {
@@ -141,6 +147,8 @@ raise_console() {
     xdotool windowactivate "$console"
     wait_for 10 "the console in front" console_on_top
 }
+# The window manager gives the console the keyboard.
+console_active() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$console" ]; }
 
 # Client coordinates of the running scale onto the window.
 click() {
@@ -157,21 +165,33 @@ start_unario() {
     console=$found
     wait_for 30 "the fare panel to appear" window_shown "$panel_name"
     panel=$found
+    # Without a click: a route can be typed on the keyboard from the start.
+    wait_for 10 "the console to have the keyboard at the start" console_active
     raise_console
+}
+
+# The close box at the right of a window's title bar.
+click_close_box() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    xdotool mousemove $((x + w + right - top / 2)) $((y - top / 2)) click 1
+}
+
+# A button at the quit box's bottom right, by its centre's distance from the box's right edge
+# in pixels of the program's own: "はい" is 142, "いいえ" 53.
+answer_quit_box() {
+    wait_for 10 "the quit box after the close box" window_shown "$quit_box_name"
+    local box=$found x y w h
+    read -r x y w h < <(client_geometry "$box")
+    xdotool mousemove $((x + w - $1 * scale)) $((y + h - 24 * scale)) click 1
 }
 
 # The close box at the right of the console's title bar, then "はい" in the box that asks.
 quit_through_close_box() {
-    local x y w h left right top bottom
     raise_console
-    read -r x y w h < <(client_geometry "$console")
-    read -r left right top bottom < <(frame_extents "$console")
-    xdotool mousemove $((x + w + right - top / 2)) $((y - top / 2)) click 1
-    wait_for 10 "the quit box after the close box" window_shown "$quit_box_name"
-    local box=$found
-    read -r x y w h < <(client_geometry "$box")
-    # "はい" is the left one of the two buttons at the box's bottom right.
-    xdotool mousemove $((x + w - 142 * scale)) $((y + h - 24 * scale)) click 1
+    click_close_box "$console"
+    answer_quit_box 142
     wait_for 15 "the program to end after はい" ended "$unario_pid"
     local status=0
     wait "$unario_pid" || status=$?
@@ -384,5 +404,102 @@ restored() {
         near $((cy - top)) $((console_y - frame_top))
 }
 wait_for 10 "the panel at 96,72 and the console's frame where it was after the restart" restored
+
+# --- The keyboard alone, as a driver without a mouse ---------------------------------------
+
+# The windows where the first run had them, so that the console covers few fare cells at scale 2.
+xdotool windowmove "$panel" 0 0
+read -r _ _ w h < <(client_geometry "$console")
+read -r left right top bottom < <(frame_extents "$console")
+xdotool windowmove "$console" $((screen_width - w - left - right)) $((screen_height - h - top - bottom))
+at_first_places() {
+    local px py cx cy
+    read -r px py _ _ < <(client_geometry "$panel")
+    read -r cx cy _ _ < <(client_geometry "$console")
+    last_seen="panel at $px,$py; console at $cx,$cy"
+    ((px == 0 && py == 0 && cx + w + right >= screen_width - scale && cy + h + bottom >= screen_height - scale))
+}
+wait_for 10 "the windows back where the first run had them" at_first_places
+
+# Into whichever window has the keyboard, as the window manager hands it on.
+type_keys() { xdotool key --delay 150 "$@"; }
+box_answered_by_enter() {
+    wait_for 10 "the box after $1" window_shown "$message_box_name"
+    type_keys Return
+    wait_for 10 "the box after $1 to close" gone "$message_box_name"
+    wait_for 10 "the console to have the keyboard after the box after $1" console_active
+}
+
+# A section beyond route 12's stops, then a route without data: each box closes on Enter and
+# leaves the keyboard with the console.
+type_keys r 1 2 s 9 9 Return
+box_answered_by_enter "section 99"
+type_keys r 9 s 1 Return
+box_answered_by_enter "route 9"
+
+# Route 12 from its first section. Two clicks on the close box during the lamp test ask once,
+# and "いいえ" leaves the console with its keys.
+type_keys r 1 2 s 1 Return
+sleep 0.5
+click_close_box "$console"
+sleep 0.3
+click_close_box "$console"
+answer_quit_box 53
+wait_for 10 "the quit box to close on いいえ" gone "$quit_box_name"
+sleep 1
+! window_shown "$quit_box_name" || fail "a second quit box after two clicks on the close box"
+window_shown "$console_name" || fail "the console is gone after いいえ"
+wait_for 10 "the console to have the keyboard after いいえ" console_active
+wait_for 10 "stop 1 after the lamp test" panel_shows "$(cells_with_fares 1 1)" dots
+
+type_keys Next Next Next
+wait_for 10 "stop 4 after PageDown three times" panel_shows "$(cells_with_fares 4 1)" dots
+quiet=$(audio_length)
+type_keys space
+wait_for 20 "sound after Space" sound_after "$quiet"
+
+# "設定..." by its key; Esc ends the options as "OK" does, and the next opening is where the
+# last one was, not a title bar lower.
+type_keys o
+wait_for 10 "the options after O" window_shown "$options_name"
+read -r options_x options_y _ _ < <(client_geometry "$found")
+type_keys Escape
+wait_for 10 "the options to close on Esc" gone "$options_name"
+wait_for 10 "the console to have the keyboard after the options" console_active
+type_keys o
+wait_for 10 "the options after O again" window_shown "$options_name"
+options=$found
+read -r x y _ _ < <(client_geometry "$options")
+# To a pixel of the program's own, which at scale 2 is two of the screen's.
+near "$x" "$options_x" && near "$y" "$options_y" ||
+    fail "the options opened at $x,$y the second time, at $options_x,$options_y the first"
+# The title bar's close box ends them as "OK" does too.
+click_close_box "$options"
+wait_for 10 "the options to close by the close box" gone "$options_name"
+wait_for 10 "the console to have the keyboard after the options' close box" console_active
+type_keys Next
+wait_for 10 "stop 5 after the options" panel_shows "$(cells_with_fares 5 1)" dots
+
+# Route 77 has no announcements, so Space has nothing to press: not "リセット" clicked last,
+# and not "ﾊﾞｰｼﾞｮﾝ" after "表示消去".
+type_keys r 7 7 s 1
+click "$console" 64 153
+wait_for 15 "the lamp test of route 77" panel_shows "$all_lit" dots
+wait_for 15 "route 77's first stop" panel_shows "$(cells_with_fares 1 1)" dots
+type_keys Next
+wait_for 10 "route 77's stop 2" panel_shows "$(cells_with_fares 2 1)" dots
+type_keys space
+sleep 1
+panel_shows "$(cells_with_fares 2 1)" dots || fail "Space after リセット set the route again"
+click "$console" 306 96
+box_answered_by_enter "ﾊﾞｰｼﾞｮﾝ"
+type_keys b
+wait_for 10 "a dark panel after B" panel_shows "$all_dark" none
+type_keys space
+sleep 1
+! window_shown "$message_box_name" || fail "Space after ﾊﾞｰｼﾞｮﾝ and 表示消去 opened the version box"
+type_keys b
+wait_for 10 "route 77's stop 2 after B again" panel_shows "$(cells_with_fares 2 1)" dots
+
 quit_through_close_box
 echo "PASS (scale $scale)"

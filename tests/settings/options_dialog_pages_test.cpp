@@ -1,9 +1,16 @@
 #include "tests/settings/options_dialog_fixture.h"
 
+#include "main_window/panel_window.h"
 #include "support/child_widget.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QStackedWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,12 +72,33 @@ TEST_F(OptionsDialogTest, OkEndsAModalShowing)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(OptionsDialogTest, EscapeAndCloseDoNotCloseIt)
+// There is no cancel: Escape and the title bar's close box (Alt+F4 too) end it as "OK" does.
+TEST_F(OptionsDialogTest, EscapeAndTheWindowsCloseEndItAsOkDoes)
 {
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.close();
-    EXPECT_TRUE(dialog.isVisible());
+    PanelWindow panel;
+    dialog.setPanel(&panel);
+    dialog.hide();
+    const std::vector<std::pair<const char *, std::function<void()>>> ends{
+        {"Escape", [this] { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [this] {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(dialog.windowHandle(), &close);
+         }},
+    };
+    for (const auto &[name, end] : ends) {
+        auto *labels = child<QCheckBox>(dialog, QStringLiteral("Check1"));
+        labels->setChecked(!labels->isChecked());
+        bool ended = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            end();
+            ended = !dialog.isVisible();
+            if (!ended)
+                dialog.accept();
+        });
+        dialog.edit();
+        EXPECT_TRUE(ended) << name;
+        EXPECT_EQ(panel.ticketNumberLabel(1)->isVisibleTo(&panel), labels->isChecked()) << name << ": not applied";
+    }
 }
 
 } // namespace
