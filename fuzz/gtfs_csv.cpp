@@ -2,6 +2,7 @@
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_table.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,19 +27,19 @@ constexpr char TableSeparator = '\xFF';
 // Every field of every row by its header's name, and each row's place for messages.
 void checkTable(const QString &name, QByteArrayView bytes)
 {
-    QString error;
-    const std::optional<GtfsTable> table = GtfsTable::parse(name, bytes, {}, &error);
-    if (!table) {
-        if (error.isEmpty())
-            std::abort();
-        return;
-    }
-    for (qsizetype row = 0; row < table->rowCount(); ++row) {
-        if (!table->where(row).startsWith(name))
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes.toByteArray());
+    buffer->open(QIODevice::ReadOnly);
+    GtfsTable table(name, std::move(buffer), {});
+    while (table.next()) {
+        if (!table.where().startsWith(name))
             std::abort();
         for (int column = -1; column < 4; ++column)
-            (void)table->field(row, column);
+            (void)table.field(column);
     }
+    QString error;
+    if (!table.finish(&error) && error.isEmpty())
+        std::abort();
 }
 
 // What the listing and an import ask of a feed that was read.

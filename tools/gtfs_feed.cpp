@@ -4,8 +4,10 @@
 #include "tools/gtfs_table.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -14,22 +16,53 @@ namespace {
 
 enum class Presence { Required, Optional };
 
+constexpr qint64 MiB = 1024 * 1024;
+
+// The most a file may hold once unpacked. The timetable of a large operator runs to a few hundred
+// megabytes; it is read row by row and only the calls of known trips are kept. Fare rules (one
+// per pair of stops of each route, for some operators) run to tens of megabytes, the other files
+// to a few. Every file is read row by row; what is kept of it grows with the file.
+qint64 maxBytesOf(const QString &name)
+{
+    if (name == u"stop_times.txt")
+        return 1024 * MiB;
+    if (name == u"fare_rules.txt")
+        return 256 * MiB;
+    return 64 * MiB;
+}
+
+// The key of a hash looked up with text of a row, without a copy.
+QString lookupKey(QStringView text)
+{
+    return QString::fromRawData(text.data(), text.size());
+}
+
+// One copy of each text that many rows repeat, shared by them.
+class SharedTexts
+{
+public:
+    QString of(QStringView text)
+    {
+        if (const auto found = m_texts.constFind(lookupKey(text)); found != m_texts.constEnd())
+            return *found;
+        return *m_texts.insert(text.toString());
+    }
+
+private:
+    QSet<QString> m_texts;
+};
+
 // No table and an empty *error for an optional file the feed lacks.
-std::optional<GtfsTable> readTable(const GtfsFeedFiles &files, const QString &name,
+std::optional<GtfsTable> openTable(const GtfsFeedFiles &files, const QString &name,
                                    const QStringList &columns, Presence presence, QString *error)
 {
-    const std::optional<QByteArray> bytes = files.read(name, error);
-    if (!bytes) {
+    std::unique_ptr<QIODevice> device = files.openFile(name, maxBytesOf(name), error);
+    if (!device) {
         if (error->isEmpty() && presence == Presence::Required)
             *error = u"the feed has no " + name;
         return std::nullopt;
     }
-    return GtfsTable::parse(name, *bytes, columns, error);
-}
-
-QString fareKey(const QString &routeId, const QString &origin, const QString &destination)
-{
-    return routeId + u'\t' + origin + u'\t' + destination;
+    return std::optional<GtfsTable>(std::in_place, name, std::move(device), columns);
 }
 
 } // namespace
@@ -48,7 +81,7 @@ std::optional<GtfsFeed> GtfsFeed::read(const GtfsFeedFiles &files, Fares fares, 
 
 bool GtfsFeed::readStops(const GtfsFeedFiles &files, QString *error)
 {
-    const std::optional<GtfsTable> table = readTable(
+    std::optional<GtfsTable> table = openTable(
         files, QStringLiteral("stops.txt"), {u"stop_id"_s, u"stop_name"_s}, Presence::Required,
         error);
     if (!table)
@@ -57,14 +90,15 @@ bool GtfsFeed::readStops(const GtfsFeedFiles &files, QString *error)
     const int name = table->column(u"stop_name"_s);
     const int zone = table->column(u"zone_id"_s);
     const int parent = table->column(u"parent_station"_s);
-    for (qsizetype row = 0; row < table->rowCount(); ++row) {
-        Stop stop{table->field(row, id), table->field(row, name), table->field(row, zone),
-                  table->field(row, parent)};
+    while (table->next()) {
+        Stop stop{table->field(id), table->field(name), table->field(zone), table->field(parent)};
         if (stop.id.isEmpty())
             continue;
         m_stopIndex.insert(stop.id, static_cast<int>(m_stops.size()));
         m_stops.push_back(std::move(stop));
     }
+    if (!table->finish(error))
+        return false;
     for (Stop &stop : m_stops) {
         const int station = m_stopIndex.value(stop.parentId, -1);
         if (station < 0)
@@ -79,23 +113,22 @@ bool GtfsFeed::readStops(const GtfsFeedFiles &files, QString *error)
 
 bool GtfsFeed::readRoutes(const GtfsFeedFiles &files, QString *error)
 {
-    const std::optional<GtfsTable> table = readTable(files, QStringLiteral("routes.txt"),
-                                                     {u"route_id"_s}, Presence::Required, error);
+    std::optional<GtfsTable> table = openTable(files, QStringLiteral("routes.txt"),
+                                               {u"route_id"_s}, Presence::Required, error);
     if (!table)
         return false;
     const int id = table->column(u"route_id"_s);
     const int shortName = table->column(u"route_short_name"_s);
     const int longName = table->column(u"route_long_name"_s);
-    for (qsizetype row = 0; row < table->rowCount(); ++row)
-        m_routes.insert(table->field(row, id),
-                        {table->field(row, shortName), table->field(row, longName)});
-    return true;
+    while (table->next())
+        m_routes.insert(table->field(id), {table->field(shortName), table->field(longName)});
+    return table->finish(error);
 }
 
 bool GtfsFeed::readTrips(const GtfsFeedFiles &files, QString *error)
 {
-    const std::optional<GtfsTable> table
-        = readTable(files, QStringLiteral("trips.txt"), {u"route_id"_s, u"trip_id"_s},
+    std::optional<GtfsTable> table
+        = openTable(files, QStringLiteral("trips.txt"), {u"route_id"_s, u"trip_id"_s},
                     Presence::Required, error);
     if (!table)
         return false;
@@ -103,20 +136,21 @@ bool GtfsFeed::readTrips(const GtfsFeedFiles &files, QString *error)
     const int id = table->column(u"trip_id"_s);
     const int direction = table->column(u"direction_id"_s);
     const int headsign = table->column(u"trip_headsign"_s);
-    for (qsizetype row = 0; row < table->rowCount(); ++row) {
-        Trip trip{table->field(row, id), table->field(row, route), table->field(row, direction),
-                  table->field(row, headsign), {}};
+    SharedTexts shared;
+    while (table->next()) {
+        Trip trip{table->field(id), shared.of(table->view(route)), shared.of(table->view(direction)),
+                  shared.of(table->view(headsign)), {}};
         if (trip.id.isEmpty() || m_tripIndex.contains(trip.id))
             continue;
         m_tripIndex.insert(trip.id, static_cast<int>(m_trips.size()));
         m_trips.push_back(std::move(trip));
     }
-    return true;
+    return table->finish(error);
 }
 
 bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, QString *error)
 {
-    const std::optional<GtfsTable> table = readTable(
+    std::optional<GtfsTable> table = openTable(
         files, QStringLiteral("stop_times.txt"),
         {u"trip_id"_s, u"stop_id"_s, u"stop_sequence"_s}, Presence::Required, error);
     if (!table)
@@ -124,57 +158,88 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, QString *error)
     const int tripColumn = table->column(u"trip_id"_s);
     const int stopColumn = table->column(u"stop_id"_s);
     const int sequenceColumn = table->column(u"stop_sequence"_s);
-    std::vector<std::vector<std::pair<qint64, int>>> calls(m_trips.size());
-    for (qsizetype row = 0; row < table->rowCount(); ++row) {
-        const int trip = m_tripIndex.value(table->field(row, tripColumn), -1);
-        if (trip < 0)
+    // Four bytes for the number: a feed of millions of calls keeps them all until the end.
+    struct Call
+    {
+        qint32 sequence;
+        qint32 stop;
+    };
+    std::vector<std::vector<Call>> calls(m_trips.size());
+    // Publishers list the calls of a trip together: its id is looked up once per run of rows.
+    QString runTripId;
+    int runTrip = -1;
+    while (table->next()) {
+        if (const QStringView tripId = table->view(tripColumn); tripId != runTripId) {
+            runTripId = tripId.toString();
+            runTrip = m_tripIndex.value(runTripId, -1);
+        }
+        if (runTrip < 0)
             continue; // a trip trips.txt does not have runs on no route
-        const QString stopId = table->field(row, stopColumn);
-        const int stop = m_stopIndex.value(stopId, -1);
+        const QStringView stopId = table->view(stopColumn);
+        const int stop = m_stopIndex.value(lookupKey(stopId), -1);
         if (stop < 0) {
-            *error = table->where(row) + u": stop \"" + stopId + u"\" is not in stops.txt";
-            return false;
+            table->refuse(table->where() + u": stop \"" + stopId.toString() + u"\" is not in stops.txt");
+            break;
         }
         bool isNumber = false;
-        const qint64 sequence = table->field(row, sequenceColumn).toLongLong(&isNumber);
+        const qint64 sequence = table->view(sequenceColumn).toLongLong(&isNumber);
         if (!isNumber) {
-            *error = table->where(row) + u": stop_sequence \"" + table->field(row, sequenceColumn)
-                + u"\" is not a whole number";
-            return false;
+            table->refuse(table->where() + u": stop_sequence \"" + table->field(sequenceColumn)
+                          + u"\" is not a whole number");
+            break;
         }
-        calls[static_cast<size_t>(trip)].emplace_back(sequence, stop);
+        if (sequence < std::numeric_limits<qint32>::min()
+            || sequence > std::numeric_limits<qint32>::max()) {
+            table->refuse(table->where() + u": stop_sequence \"" + table->field(sequenceColumn)
+                          + u"\" is out of range; a stop_sequence is from -2147483648 to 2147483647");
+            break;
+        }
+        calls[static_cast<size_t>(runTrip)].push_back({static_cast<qint32>(sequence), stop});
     }
+    if (!table->finish(error))
+        return false;
+    const auto bySequence = [](const Call &a, const Call &b) { return a.sequence < b.sequence; };
     for (size_t i = 0; i < calls.size(); ++i) {
-        std::stable_sort(calls[i].begin(), calls[i].end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (const auto &call : calls[i])
-            m_trips[i].stops.push_back(call.second);
+        if (!std::is_sorted(calls[i].begin(), calls[i].end(), bySequence))
+            std::stable_sort(calls[i].begin(), calls[i].end(), bySequence);
+        m_trips[i].stops.reserve(calls[i].size());
+        for (const Call &call : calls[i])
+            m_trips[i].stops.push_back(call.stop);
+        std::vector<Call>().swap(calls[i]);
     }
     return true;
 }
 
 bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
 {
-    const std::optional<GtfsTable> attributes
-        = readTable(files, QStringLiteral("fare_attributes.txt"), {u"fare_id"_s, u"price"_s},
+    std::optional<GtfsTable> attributes
+        = openTable(files, QStringLiteral("fare_attributes.txt"), {u"fare_id"_s, u"price"_s},
                     Presence::Required, error);
     if (!attributes)
         return false;
-    QHash<QString, double> prices;
+    QHash<QString, int> fareNumbers; // into m_fareList
     const int fareColumn = attributes->column(u"fare_id"_s);
     const int priceColumn = attributes->column(u"price"_s);
-    for (qsizetype row = 0; row < attributes->rowCount(); ++row) {
+    while (attributes->next()) {
         bool isNumber = false;
-        const double price = attributes->field(row, priceColumn).toDouble(&isNumber);
+        const double price = attributes->view(priceColumn).toDouble(&isNumber);
         if (!isNumber) {
-            *error = attributes->where(row) + u": price \"" + attributes->field(row, priceColumn)
-                + u"\" is not a number";
-            return false;
+            attributes->refuse(attributes->where() + u": price \"" + attributes->field(priceColumn)
+                               + u"\" is not a number");
+            break;
         }
-        prices.insert(attributes->field(row, fareColumn), price);
+        const QString fareId = attributes->field(fareColumn);
+        if (const auto known = fareNumbers.constFind(fareId); known != fareNumbers.constEnd()) {
+            m_fareList[static_cast<size_t>(*known)].price = price;
+            continue;
+        }
+        fareNumbers.insert(fareId, static_cast<int>(m_fareList.size()));
+        m_fareList.push_back({fareId, price});
     }
+    if (!attributes->finish(error))
+        return false;
 
-    const std::optional<GtfsTable> rules = readTable(
+    std::optional<GtfsTable> rules = openTable(
         files, QStringLiteral("fare_rules.txt"),
         {u"fare_id"_s, u"origin_id"_s, u"destination_id"_s}, Presence::Required, error);
     if (!rules)
@@ -183,22 +248,32 @@ bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
     const int route = rules->column(u"route_id"_s);
     const int origin = rules->column(u"origin_id"_s);
     const int destination = rules->column(u"destination_id"_s);
-    for (qsizetype row = 0; row < rules->rowCount(); ++row) {
-        const QString fareId = rules->field(row, ruleFare);
-        if (!prices.contains(fareId)) {
-            *error = rules->where(row) + u": fare \"" + fareId + u"\" is not in fare_attributes.txt";
-            return false;
+    const auto numberOf = [this](QStringView text) {
+        const auto found = m_ruleTextNumbers.constFind(lookupKey(text));
+        if (found != m_ruleTextNumbers.constEnd())
+            return *found;
+        const int number = static_cast<int>(m_ruleTextNumbers.size());
+        m_ruleTextNumbers.insert(text.toString(), number);
+        return number;
+    };
+    while (rules->next()) {
+        const QStringView fareId = rules->view(ruleFare);
+        const auto fare = fareNumbers.constFind(lookupKey(fareId));
+        if (fare == fareNumbers.constEnd()) {
+            rules->refuse(rules->where() + u": fare \"" + fareId.toString()
+                          + u"\" is not in fare_attributes.txt");
+            break;
         }
-        m_fares.insert(fareKey(rules->field(row, route), rules->field(row, origin),
-                               rules->field(row, destination)),
-                       {fareId, prices.value(fareId)});
+        m_rules.insert({numberOf(rules->view(route)), numberOf(rules->view(origin)),
+                        numberOf(rules->view(destination))},
+                       *fare);
     }
-    return true;
+    return rules->finish(error);
 }
 
 bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
 {
-    std::optional<GtfsTable> table = readTable(files, QStringLiteral("translations.txt"), {},
+    std::optional<GtfsTable> table = openTable(files, QStringLiteral("translations.txt"), {},
                                                Presence::Optional, error);
     if (!table)
         return error->isEmpty();
@@ -208,22 +283,21 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
         const int language = table->column(u"lang"_s);
         const int translation = table->column(u"translation"_s);
         if (language < 0 || translation < 0) {
-            *error = QStringLiteral("translations.txt has no column ")
-                + (language < 0 ? u"lang" : u"translation");
-            return false;
+            table->refuse(QStringLiteral("translations.txt has no column ")
+                          + (language < 0 ? u"lang" : u"translation"));
         }
-        for (qsizetype row = 0; row < table->rowCount(); ++row) {
-            if (table->field(row, language) == kana)
-                m_readingByName.insert(table->field(row, text), table->field(row, translation));
+        while (table->next()) {
+            if (table->view(language) == kana)
+                m_readingByName.insert(table->field(text), table->field(translation));
         }
-        return true;
+        return table->finish(error);
     }
     const QStringList columns{u"table_name"_s, u"field_name"_s, u"language"_s,
                               u"translation"_s};
     for (const QString &name : columns) {
         if (table->column(name) < 0) {
-            *error = u"translations.txt has no column " + name;
-            return false;
+            table->refuse(u"translations.txt has no column " + name);
+            break;
         }
     }
     const int tableName = table->column(u"table_name"_s);
@@ -232,16 +306,16 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
     const int translation = table->column(u"translation"_s);
     const int recordId = table->column(u"record_id"_s);
     const int fieldValue = table->column(u"field_value"_s);
-    for (qsizetype row = 0; row < table->rowCount(); ++row) {
-        if (table->field(row, tableName) != u"stops" || table->field(row, fieldName) != u"stop_name"
-            || table->field(row, language) != kana)
+    while (table->next()) {
+        if (table->view(tableName) != u"stops" || table->view(fieldName) != u"stop_name"
+            || table->view(language) != kana)
             continue;
-        if (const QString id = table->field(row, recordId); !id.isEmpty())
-            m_readingByStopId.insert(id, table->field(row, translation));
-        else if (const QString value = table->field(row, fieldValue); !value.isEmpty())
-            m_readingByName.insert(value, table->field(row, translation));
+        if (const QString id = table->field(recordId); !id.isEmpty())
+            m_readingByStopId.insert(id, table->field(translation));
+        else if (const QString value = table->field(fieldValue); !value.isEmpty())
+            m_readingByName.insert(value, table->field(translation));
     }
-    return true;
+    return table->finish(error);
 }
 
 const GtfsFeed::Trip *GtfsFeed::trip(const QString &tripId) const
@@ -284,10 +358,12 @@ QString GtfsFeed::headsignOf(const Trip &trip) const
 std::optional<GtfsFeed::Fare> GtfsFeed::fare(const QString &routeId, const QString &originZone,
                                              const QString &destinationZone) const
 {
+    const int origin = m_ruleTextNumbers.value(originZone, -1);
+    const int destination = m_ruleTextNumbers.value(destinationZone, -1);
     for (const QString &route : {routeId, QString()}) {
-        const auto found = m_fares.constFind(fareKey(route, originZone, destinationZone));
-        if (found != m_fares.constEnd())
-            return *found;
+        const auto found = m_rules.constFind({m_ruleTextNumbers.value(route, -1), origin, destination});
+        if (found != m_rules.constEnd())
+            return m_fareList[static_cast<size_t>(*found)];
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "tools/gtfs_pattern.h"
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QString>
 
 #include <optional>
@@ -78,7 +79,22 @@ private:
     QHash<QString, Route> m_routes;
     std::vector<Trip> m_trips;
     QHash<QString, int> m_tripIndex;
-    QHash<QString, Fare> m_fares; // by route, origin and destination joined by tabs
+    // A fare rule by the numbers of its route and zones, which large feeds repeat in millions of
+    // rules.
+    struct RuleKey
+    {
+        int route = 0;
+        int origin = 0;
+        int destination = 0;
+        friend bool operator==(const RuleKey &, const RuleKey &) = default;
+        friend size_t qHash(const RuleKey &key, size_t seed) noexcept
+        {
+            return qHashMulti(seed, key.route, key.origin, key.destination);
+        }
+    };
+    QHash<QString, int> m_ruleTextNumbers; // route and zone ids of the rules, the empty one too
+    QHash<RuleKey, int> m_rules;           // into m_fareList
+    std::vector<Fare> m_fareList;
     QHash<QString, QString> m_readingByStopId;
     QHash<QString, QString> m_readingByName;
 };

@@ -1,16 +1,91 @@
 #include "tools/gtfs_feed_files.h"
 
-#include "tools/input_file.h"
+#include "fare/regular_file_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
 
 #include <zip.h>
 
 namespace {
 
-// A timetable of a large operator runs to a few hundred megabytes; more is no feed.
-constexpr qint64 MaxFileBytes = 1024LL * 1024 * 1024;
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    if (bytes % (1024 * MiB) == 0)
+        return QString::number(bytes / (1024 * MiB)) + u" GiB";
+    if (bytes % MiB == 0)
+        return QString::number(bytes / MiB) + u" MiB";
+    return QString::number(bytes) + u" bytes";
+}
+
+// One file of the feed, a piece at each read, from the folder or inflated from the archive. The
+// size an archive declares for a member is not checked by the library, so the bound is counted
+// here.
+class FeedFileDevice final : public QIODevice
+{
+public:
+    FeedFileDevice(std::unique_ptr<RegularFileReader> file, const QString &failure, qint64 maxBytes)
+        : m_file(std::move(file))
+        , m_failure(failure)
+        , m_maxBytes(maxBytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    FeedFileDevice(zip_file_t *member, const QString &failure, qint64 maxBytes)
+        : m_member(member)
+        , m_failure(failure)
+        , m_maxBytes(maxBytes)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~FeedFileDevice() override
+    {
+        if (m_member)
+            zip_fclose(m_member);
+    }
+    FeedFileDevice(const FeedFileDevice &) = delete;
+    FeedFileDevice &operator=(const FeedFileDevice &) = delete;
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        qint64 count = 0;
+        if (m_member) {
+            count = zip_fread(m_member, data, static_cast<zip_uint64_t>(maxSize));
+            if (count < 0)
+                return fail(QString::fromUtf8(zip_file_strerror(m_member)));
+        } else {
+            const QByteArray bytes = m_file->read(maxSize);
+            if (m_file->problem() != RegularFileReader::Problem::None)
+                return fail(m_file->errorString());
+            count = bytes.size();
+            std::memcpy(data, bytes.constData(), static_cast<size_t>(count));
+        }
+        m_total += count;
+        if (m_total > m_maxBytes)
+            return fail(u"it is larger than " + sizeText(m_maxBytes));
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 fail(const QString &why)
+    {
+        setErrorString(m_failure + why);
+        return -1;
+    }
+
+    std::unique_ptr<RegularFileReader> m_file;
+    zip_file_t *m_member = nullptr;
+    QString m_failure; // "cannot read NAME in FEED: "
+    qint64 m_maxBytes;
+    qint64 m_total = 0;
+};
 
 } // namespace
 
@@ -46,50 +121,61 @@ GtfsFeedFiles::~GtfsFeedFiles()
         zip_discard(m_archive);
 }
 
-std::optional<QByteArray> GtfsFeedFiles::read(const QString &name, QString *error) const
+std::unique_ptr<QIODevice> GtfsFeedFiles::openFile(const QString &name, qint64 maxBytes,
+                                                   QString *error) const
 {
     error->clear();
-    if (m_isFolder) {
-        const QString path = m_path + u'/' + name;
-        if (!QFileInfo::exists(path))
-            return std::nullopt;
-        return readInputFile(path, MaxFileBytes, QStringLiteral("1 GiB"), error);
+    return m_isFolder ? openInFolder(name, maxBytes, error) : openInArchive(name, maxBytes, error);
+}
+
+std::unique_ptr<QIODevice> GtfsFeedFiles::openInFolder(const QString &name, qint64 maxBytes,
+                                                       QString *error) const
+{
+    const QString path = m_path + u'/' + name;
+    const QString failure = u"cannot read " + path + u": ";
+    auto file = std::make_unique<RegularFileReader>(path);
+    switch (file->problem()) {
+    case RegularFileReader::Problem::None:
+        break;
+    case RegularFileReader::Problem::Missing:
+        // A link to nothing is a file the publisher meant to give.
+        if (QFileInfo(path).isSymLink())
+            *error = failure + u"it is a symbolic link to a file that does not exist";
+        return nullptr;
+    default:
+        *error = failure + file->errorString();
+        return nullptr;
     }
+    if (QFileInfo(path).size() > maxBytes) {
+        *error = failure + u"it is larger than " + sizeText(maxBytes);
+        return nullptr;
+    }
+    return std::make_unique<FeedFileDevice>(std::move(file), failure, maxBytes);
+}
+
+std::unique_ptr<QIODevice> GtfsFeedFiles::openInArchive(const QString &name, qint64 maxBytes,
+                                                        QString *error) const
+{
     const zip_int64_t index
         = zip_name_locate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
     if (index < 0)
-        return std::nullopt;
+        return nullptr;
     const QString failure = u"cannot read " + name + u" in " + m_path + u": ";
     zip_stat_t status;
     zip_stat_init(&status);
     if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
         || !(status.valid & ZIP_STAT_SIZE)) {
         *error = failure + QString::fromUtf8(zip_strerror(m_archive));
-        return std::nullopt;
+        return nullptr;
     }
-    if (status.size > static_cast<zip_uint64_t>(MaxFileBytes)) {
-        *error = failure + u"it is larger than 1 GiB";
-        return std::nullopt;
+    if (status.size > static_cast<zip_uint64_t>(maxBytes)) {
+        *error = failure + u"it is larger than " + sizeText(maxBytes);
+        return nullptr;
     }
-    zip_file_t *file = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
-    if (!file) {
+    zip_file_t *member = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
+    if (!member) {
         *error = failure + QString::fromUtf8(zip_strerror(m_archive));
-        return std::nullopt;
+        return nullptr;
     }
-    QByteArray bytes(static_cast<qsizetype>(status.size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const zip_int64_t n = zip_fread(file, bytes.data() + done,
-                                        static_cast<zip_uint64_t>(bytes.size() - done));
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const bool complete = done == bytes.size();
-    if (!complete)
-        *error = failure + QString::fromUtf8(zip_file_strerror(file));
-    zip_fclose(file);
-    if (!complete)
-        return std::nullopt;
-    return bytes;
+    return std::make_unique<FeedFileDevice>(member, failure, maxBytes);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 struct zip;
 
@@ -19,11 +18,20 @@ public:
     GtfsFeedFiles(const GtfsFeedFiles &) = delete;
     GtfsFeedFiles &operator=(const GtfsFeedFiles &) = delete;
 
-    // The whole file; no bytes and an empty *error when the feed has no such file.
-    std::optional<QByteArray> read(const QString &name, QString *error) const;
+    // The file, to be read a piece at a time (a member of the archive is inflated as it is
+    // read). Null and an empty *error when the feed has no such file; null and in *error why
+    // when it cannot be read or says it holds more than maxBytes ("cannot read NAME in FEED: it
+    // is larger than 256 MiB"). A read fails once more than maxBytes came out, whatever the
+    // archive said; the device's errorString() is then the whole message.
+    std::unique_ptr<QIODevice> openFile(const QString &name, qint64 maxBytes, QString *error) const;
 
 private:
     GtfsFeedFiles() = default;
+
+    std::unique_ptr<QIODevice> openInFolder(const QString &name, qint64 maxBytes,
+                                            QString *error) const;
+    std::unique_ptr<QIODevice> openInArchive(const QString &name, qint64 maxBytes,
+                                             QString *error) const;
 
     QString m_path;
     bool m_isFolder = false;
