@@ -109,14 +109,15 @@ TEST_F(JapaneseInterfaceTest, FileAndFolderPickersListFoldersAndDatesInJapanese)
     ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("音")));
     QFile(root.filePath(QStringLiteral("a.wav"))).open(QIODevice::WriteOnly);
     const QDateTime changed = QFileInfo(root.filePath(QStringLiteral("音"))).lastModified();
-    const QString japaneseDate = QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat);
+    const QString japaneseDate =
+        QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat);
 
-    const std::function<void()> pickers[] = {
-        [this, &root] { this->pickers.pickFile(nullptr, 0, QString(), root.filePath(QStringLiteral("a.wav")),
-                                               QStringLiteral("サウンドの選択")); },
-        [this] { this->pickers.pickFolder(nullptr, QStringLiteral("フォルダーを選択してください")); },
+    const QString sound = root.filePath(QStringLiteral("a.wav"));
+    const std::function<void()> picks[] = {
+        [this, &sound] { pickers.pickFile(nullptr, 0, QString(), sound, QStringLiteral("サウンドの選択")); },
+        [this] { pickers.pickFolder(nullptr, QStringLiteral("フォルダーを選択してください")); },
     };
-    for (const auto &pick : pickers) {
+    for (const auto &pick : picks) {
         FolderRow row;
         whenShown<QFileDialog>([&](QFileDialog *dialog) {
             dialog->setDirectory(root.path());
