@@ -1,14 +1,12 @@
 #include "announce/espeak_synthesizer.h"
 #include "app/installed_data.h"
 #include "app/simulator.h"
+#include "resource_library/japanese_interface.h"
 #include "resource_library/system_faces.h"
 #include "settings_file/settings_file_place.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -30,11 +28,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
-    // Qt's own dialogs (colours, files) speak Japanese like the rest of the panel.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // Qt's own dialogs (colours, files, dates) speak Japanese like the rest of the panel.
+    const JapaneseInterface japanese;
 
     const InstalledData installed(QCoreApplication::applicationDirPath(),
                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE));

@@ -2,6 +2,7 @@
 
 #include "announce/espeak_speech_engine.h"
 #include "app/corner_placement.h"
+#include "app/on_screen_keeper.h"
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
@@ -128,6 +129,7 @@ OperationPanel &Simulator::operationPanel()
         m_operationPanel = std::make_unique<OperationPanel>(m_panelWindow, options(), m_route,
                                                     *m_sound->player, m_services);
         m_panelWindow.setOperationPanel(m_operationPanel.get());
+        new OnScreenKeeper(*m_operationPanel);
         QObject::connect(&options(), &OptionsDialog::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
     }
@@ -152,7 +154,7 @@ void Simulator::moveOperationPanelToScreenBottomRight()
     const QScreen *screen = m_panelWindow.screen();
     if (!screen)
         return;
-    CornerPlacement::placeBottomRight(operationPanel(), screen->geometry());
+    placeInBottomRightCorner(operationPanel(), screen->geometry());
 }
 
 MessageBox &Simulator::messageBox()

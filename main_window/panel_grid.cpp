@@ -1,5 +1,6 @@
 #include "main_window/panel_grid.h"
 
+#include <algorithm>
 #include <array>
 
 namespace PanelGrid {
@@ -30,6 +31,19 @@ QRect cellRect(int position)
 QRect labelRect(int position)
 {
     return {LabelLeft.at(column(position)), LabelTop.at(row(position)), 52, 16};
+}
+
+QRect frameRect(int position)
+{
+    return cellRect(position).adjusted(-1, -1, 1, 1);
+}
+
+int captionTextTop(int position)
+{
+    const int labelTop = labelRect(position).top();
+    if (position <= Columns)
+        return labelTop;
+    return std::max(labelTop, frameRect(position - Columns).bottom() + 2);
 }
 
 } // namespace PanelGrid

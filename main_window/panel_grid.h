@@ -13,4 +13,12 @@ constexpr int Positions = Rows * Columns;
 QRect cellRect(int position);
 QRect labelRect(int position);
 
+// The frame the panel's picture draws around a cell: its lines on the pixels next to the cell,
+// since some captions have only one free row between a cell above and their own label.
+QRect frameRect(int position);
+
+// The first pixel row of a caption's text: one black row under the frame of the cell above it,
+// and never above its label.
+int captionTextTop(int position);
+
 } // namespace PanelGrid

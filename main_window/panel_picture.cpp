@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 
 namespace {
 
@@ -70,15 +69,11 @@ void drawUnlitEight(QPainter &painter, const QRectF &box)
 
 void drawCellFrames(QPainter &painter)
 {
-    painter.setPen(QPen(FrameLine, 1));
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        // Filled, not stroked: a stroke of a pixel's width leaves out corner pixels at scale 2.
         const QRect cell = PanelGrid::cellRect(position);
-        QRectF frame = QRectF(cell).adjusted(-1.5, -1.5, 1.5, 1.5);
-        // Where the next row's captions sit close, the frame's lower edge gives way to them.
-        if (position + PanelGrid::Columns <= PanelGrid::Positions)
-            frame.setBottom(std::min(frame.bottom(),
-                                     PanelGrid::labelRect(position + PanelGrid::Columns).top() - 0.5));
-        painter.drawRect(frame);
+        painter.fillRect(PanelGrid::frameRect(position), FrameLine);
+        painter.fillRect(cell, Panel);
         const qreal digitWidth = cell.width() / 4.0;
         for (int digit = 0; digit < 4; ++digit)
             drawUnlitEight(painter, QRectF(cell.left() + digit * digitWidth, cell.top(), digitWidth,

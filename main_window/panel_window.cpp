@@ -127,7 +127,8 @@ void PanelWindow::createTicketNumberLabels()
     for (int index = 0; index <= PanelGrid::Positions; ++index) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblSeiriNum(%1)").arg(index));
-        label->setAlignment(Qt::AlignCenter);
+        // The text hangs from its first row, which the grid gives each row of captions.
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(font);
         label->setAttribute(Qt::WA_TranslucentBackground);
         QPalette text = label->palette();
@@ -135,8 +136,11 @@ void PanelWindow::createTicketNumberLabels()
         label->setPalette(text);
         if (index == 0)
             label->hide();
-        else
-            label->setGeometry(PanelGrid::labelRect(index));
+        else {
+            const QRect place = PanelGrid::labelRect(index);
+            label->setGeometry(place);
+            label->setContentsMargins(0, PanelGrid::captionTextTop(index) - place.top(), 0, 0);
+        }
         m_ticketNumberLabels[static_cast<size_t>(index)] = label;
     }
 }

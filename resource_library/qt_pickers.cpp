@@ -1,6 +1,7 @@
 #include "resource_library/qt_pickers.h"
 
 #include "platform/windows_color.h"
+#include "resource_library/japanese_file_list.h"
 #include "resource_library/name_filters.h"
 #include "resource_library/storable_path.h"
 
@@ -27,6 +28,7 @@ QString keepableOrEmpty(QWidget *owner, const QString &path)
 
 QString pickedPath(QWidget *owner, QFileDialog &dialog)
 {
+    dialog.setProxyModel(new JapaneseFileList(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return keepableOrEmpty(owner, dialog.selectedFiles().value(0));

@@ -5,15 +5,12 @@
 #include "main_window/frame_place.h"
 #include "main_window/panel_grid.h"
 #include "main_window/panel_window.h"
-#include "main_window/visible_place.h"
 #include "settings/option_info_binding.h"
 #include "settings/options_dialog.h"
 #include "settings_file/settings_file_codec.h"
 #include "settings_file/settings_file_store.h"
 
-#include <QGuiApplication>
 #include <QIODevice>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -36,21 +33,6 @@ QString consoleErrorDescription(int code)
     default:
         return QStringLiteral("プロパティの値が不正です。");
     }
-}
-
-// A window saved on a monitor that is gone comes back on screen.
-void keepOnScreen(QWidget &window)
-{
-    const QScreen *main = QGuiApplication::primaryScreen();
-    if (!main)
-        return;
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    const QRect frame = window.frameGeometry();
-    const QPoint place = visiblePlace(frame, screens, main->availableGeometry());
-    if (place != frame.topLeft())
-        moveFrameTo(window, place);
 }
 
 } // namespace
@@ -137,6 +119,7 @@ void SettingsPersistence::loadIni()
         fail(code, consoleErrorDescription(code));
         return;
     }
+    // A window saved on a monitor that is gone, or partly off a screen, comes back whole on one.
     keepOnScreen(*m_console.window);
     m_panel.setFormInfo(records.formInfo);
     keepOnScreen(m_panel);

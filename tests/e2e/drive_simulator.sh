@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the built simulator as a user would, on a virtual display of its own under openbox, and
 # checks from outside what came of it: the screen's pixels, the sound written by SDL's disk
-# driver and the settings file. A second start must bring the panel back where it was.
+# driver and the settings file. Start after start, both windows must come back where they were
+# left, the ticket preview open or closed, and a console saved off the screen comes back whole.
 #   usage: drive_simulator.sh UNARIO UNARIO_TOOL SAMPLES [SCALE]
 # SCALE is Qt's scale factor (1 or 2). On failure the folder with the screenshots and logs is
 # kept and named.
@@ -360,16 +361,44 @@ silent_before "$quiet" || fail "sound was written before the announcement"
 click "$console" 225 57
 wait_for 20 "sound after the announcement's 送り" sound_after "$quiet"
 
-# Both windows somewhere else, for the settings file to keep.
+# "≫" at the first run's place in the bottom-right corner: the console widens to the left, so
+# the ticket preview is on the screen too.
+console_frame() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$console")
+    read -r left right top bottom < <(frame_extents "$console")
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+# The console's frame whole on the screen, its client area the given width (a pixel of the
+# program's own).
+console_whole() {
+    local fx fy fw fh w
+    read -r fx fy fw fh < <(console_frame)
+    read -r _ _ w _ < <(client_geometry "$console")
+    last_seen="console's frame at $fx,$fy size ${fw}x$fh"
+    ((w == $1 * scale && fx >= 0 && fy >= 0 && fx + fw <= screen_width && fy + fh <= screen_height))
+}
+click "$console" 340 96
+wait_for 10 "the console widened for its ticket preview, whole on the screen" console_whole 594
+read -r fx fy fw fh < <(console_frame)
+((screen_width - (fx + fw) < scale && screen_height - (fy + fh) < scale)) ||
+    fail "the widened console left the corner: frame at $fx,$fy size ${fw}x$fh"
+
+# Both windows somewhere else, moved by the window manager, for the settings file to keep; the
+# console with its preview open, where the wide console fits at either scale.
 xdotool windowmove "$panel" 96 72
 panel_moved() { [ "$(client_geometry "$panel" | cut -d' ' -f1-2)" = "96 72" ]; }
 wait_for 10 "the panel moved to 96,72" panel_moved
-read -r old_x old_y _ _ < <(client_geometry "$console")
-xdotool windowmove "$console" 500 400
-console_moved() { [ "$(client_geometry "$console" | cut -d' ' -f1-2)" != "$old_x $old_y" ]; }
-wait_for 10 "the console moved" console_moved
-read -r console_x console_y _ _ < <(client_geometry "$console")
-read -r frame_left _ frame_top _ < <(frame_extents "$console")
+moved_console_to() {
+    local old_x old_y
+    read -r old_x old_y _ _ < <(client_geometry "$console")
+    xdotool windowmove "$console" "$1" "$2"
+    console_moved() { [ "$(client_geometry "$console" | cut -d' ' -f1-2)" != "$old_x $old_y" ]; }
+    wait_for 10 "the console moved to $1,$2" console_moved
+    read -r console_x console_y _ _ < <(client_geometry "$console")
+    read -r frame_left _ frame_top _ < <(frame_extents "$console")
+}
+moved_console_to 40 400
 
 quit_through_close_box
 
@@ -380,30 +409,55 @@ quit_through_close_box
 # A first run's file: every text empty but the fixed ticket date yyyy/mm/dd.
 length=$(stat -c %s "$settings_file")
 ((length == 608)) || fail "the settings file has $length bytes, not 608"
-settings_json=$("$tool" settings to-json "$settings_file")
-setting() { grep -o "\"$1\": -\?[0-9]*" <<< "$settings_json" | grep -o -- '-\?[0-9]*$'; }
+setting() { grep -o "\"$1\": -\?[0-9]*" <<< "$("$tool" settings to-json "$settings_file")" | grep -o -- '-\?[0-9]*$'; }
 # Twips are 15 to a pixel of the program's own, which at scale 2 is two pixels of the screen.
 [ "$(setting FormLeft) $(setting FormTop)" = "$((96 / scale * 15)) $((72 / scale * 15))" ] ||
     fail "FormLeft/FormTop are $(setting FormLeft)/$(setting FormTop) for the panel at 96,72"
 near() { (($1 - $2 <= scale - 1 && $2 - $1 <= scale - 1)); }
-saved_x=$(($(setting PanelLeft) / 15 * scale))
-saved_y=$(($(setting PanelTop) / 15 * scale))
-near "$saved_x" $((console_x - frame_left)) && near "$saved_y" $((console_y - frame_top)) ||
-    fail "PanelLeft/PanelTop are $(setting PanelLeft)/$(setting PanelTop) for the console's frame at $((console_x - frame_left)),$((console_y - frame_top))"
+saved_where_it_was() {
+    local saved_x=$(($(setting PanelLeft) / 15 * scale)) saved_y=$(($(setting PanelTop) / 15 * scale))
+    near "$saved_x" $((console_x - frame_left)) && near "$saved_y" $((console_y - frame_top)) ||
+        fail "PanelLeft/PanelTop are $(setting PanelLeft)/$(setting PanelTop) for the console's frame at $((console_x - frame_left)),$((console_y - frame_top))"
+}
+saved_where_it_was
+[ "$(setting PreviewOpen)" = 1 ] || fail "PreviewOpen is $(setting PreviewOpen) with the preview open"
 
-# --- The second run: both windows come back where they were -----------------------------
+# --- Later runs: both windows come back where they were, start after start ----------------
 
-start_unario
+# The console's frame where the window manager left it and the given width; the panel at 96,72.
 restored() {
-    local px py cx cy left top
+    local px py cx cy cw left top
     read -r px py _ _ < <(client_geometry "$panel")
-    read -r cx cy _ _ < <(client_geometry "$console")
+    read -r cx cy cw _ < <(client_geometry "$console")
     read -r left _ top _ < <(frame_extents "$console")
-    last_seen="panel at $px,$py; console's frame at $((cx - left)),$((cy - top))"
-    ((px == 96 && py == 72)) && near $((cx - left)) $((console_x - frame_left)) &&
+    last_seen="panel at $px,$py; console's frame at $((cx - left)),$((cy - top)), width $cw"
+    ((px == 96 && py == 72 && cw == $1 * scale)) && near $((cx - left)) $((console_x - frame_left)) &&
         near $((cy - top)) $((console_y - frame_top))
 }
-wait_for 10 "the panel at 96,72 and the console's frame where it was after the restart" restored
+# A settled place stays: a look a while after the windows are back.
+restored_and_stays() {
+    wait_for 10 "the panel at 96,72 and the console's frame where it was after start $2" restored "$1"
+    sleep 0.5
+    restored "$1" || fail "the console moved away after start $2"
+}
+for run in 2 3 4; do
+    start_unario
+    restored_and_stays 594 "$run with the preview open"
+    quit_through_close_box
+    saved_where_it_was
+done
+
+# The preview closed ("<<") and the console moved again: it comes back so.
+start_unario
+restored_and_stays 594 5
+click "$console" 340 96
+wait_for 10 "the console narrowed" console_whole 353
+moved_console_to 500 400
+quit_through_close_box
+saved_where_it_was
+[ "$(setting PreviewOpen)" = 0 ] || fail "PreviewOpen is $(setting PreviewOpen) with the preview closed"
+start_unario
+restored_and_stays 353 "6 with the preview closed"
 
 # --- The keyboard alone, as a driver without a mouse ---------------------------------------
 
@@ -502,4 +556,24 @@ type_keys b
 wait_for 10 "route 77's stop 2 after B again" panel_shows "$(cells_with_fares 2 1)" dots
 
 quit_through_close_box
+
+# --- A saved place with only a corner of the title bar on the screen ----------------------
+
+# As a file saved on a larger screen or at a smaller scale leaves it: the whole console comes
+# back on the screen, and the quit saves that place.
+"$tool" settings to-json "$settings_file" > "$work/settings.json"
+sed -i "s/\"PanelLeft\": -\?[0-9]*/\"PanelLeft\": $(((screen_width / scale - 35) * 15))/;
+        s/\"PanelTop\": -\?[0-9]*/\"PanelTop\": $(((screen_height / scale - 8) * 15))/;
+        s/\"PreviewOpen\": [0-9]*/\"PreviewOpen\": 1/" "$work/settings.json"
+"$tool" settings from-json "$work/settings.json" -o "$settings_file"
+start_unario
+wait_for 10 "the console whole on the screen from a place beyond its corner" console_whole 594
+sleep 0.5
+console_whole 594 || fail "the console left the screen again"
+read -r fx fy fw fh < <(console_frame)
+quit_through_close_box
+saved_left=$(($(setting PanelLeft) / 15 * scale)) saved_top=$(($(setting PanelTop) / 15 * scale))
+((saved_left >= 0 && saved_top >= 0 && saved_left + fw <= screen_width + scale &&
+    saved_top + fh <= screen_height + scale)) ||
+    fail "PanelLeft/PanelTop $(setting PanelLeft)/$(setting PanelTop) leave the console's frame (${fw}x$fh) off the screen"
 echo "PASS (scale $scale)"
