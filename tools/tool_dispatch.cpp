@@ -1,55 +1,33 @@
 #include "tools/tool_dispatch.h"
 
-#include "tools/announce_command.h"
-#include "tools/cells_command.h"
-#include "tools/digit_command.h"
-#include "tools/gtfs_command.h"
-#include "tools/hy3_command.h"
-#include "tools/render_command.h"
-#include "tools/say_command.h"
-#include "tools/settings_command.h"
-#include "tools/strip_command.h"
-#include "tools/ticket_command.h"
-
 namespace {
 
-struct Subcommand
-{
-    QStringView name;
-    QStringView usage;
-    ToolResult (*run)(const QStringList &arguments);
-};
-
-constexpr Subcommand Subcommands[] = {
-    {u"hy3", Hy3Command::Usage, Hy3Command::run},
-    {u"strip", StripCommand::Usage, StripCommand::run},
-    {u"digit", DigitCommand::Usage, DigitCommand::run},
-    {u"cells", CellsCommand::Usage, CellsCommand::run},
-    {u"render", RenderCommand::Usage, RenderCommand::run},
-    {u"announce", AnnounceCommand::Usage, AnnounceCommand::run},
-    {u"say", SayCommand::Usage, SayCommand::run},
-    {u"ticket", TicketCommand::Usage, TicketCommand::run},
-    {u"settings", SettingsCommand::Usage, SettingsCommand::run},
-    {u"gtfs", GtfsCommand::Usage, GtfsCommand::run},
-};
-
-ToolResult usageError(const QString &problem)
+ToolResult usageError(const QString &problem, std::span<const Subcommand> subcommands)
 {
     QString usages;
-    for (const Subcommand &subcommand : Subcommands)
+    for (const Subcommand &subcommand : subcommands)
         usages += (usages.isEmpty() ? u"" : u" | ") + subcommand.usage;
     return ToolResult::failure(problem + u"; usage: " + usages);
 }
 
 } // namespace
 
-ToolResult runTool(const QStringList &arguments)
+QByteArray helperProgramOf(QByteArrayView name, std::span<const Subcommand> subcommands)
+{
+    for (const Subcommand &subcommand : subcommands) {
+        if (QStringView(subcommand.name) == QLatin1StringView(name))
+            return subcommand.helper.toByteArray();
+    }
+    return {};
+}
+
+ToolResult runTool(const QStringList &arguments, std::span<const Subcommand> subcommands)
 {
     if (arguments.isEmpty())
-        return usageError(QStringLiteral("no subcommand given"));
-    for (const Subcommand &subcommand : Subcommands) {
-        if (arguments.front() == subcommand.name)
+        return usageError(QStringLiteral("no subcommand given"), subcommands);
+    for (const Subcommand &subcommand : subcommands) {
+        if (subcommand.run && arguments.front() == subcommand.name)
             return subcommand.run(arguments.mid(1));
     }
-    return usageError(u"unknown subcommand \"" + arguments.front() + u'"');
+    return usageError(u"unknown subcommand \"" + arguments.front() + u'"', subcommands);
 }

@@ -1,0 +1,33 @@
+#include "resource_library/system_faces.h"
+#include "tools/digit_command.h"
+#include "tools/offscreen_environment.h"
+#include "tools/strip_command.h"
+#include "tools/ticket_command.h"
+#include "tools/tool_dispatch.h"
+#include "tools/tool_output.h"
+
+#include <QGuiApplication>
+
+#include <csignal>
+
+// The helper of unario-tool for the subcommands that draw glyphs and tickets.
+
+namespace {
+
+constexpr Subcommand DrawingSubcommands[] = {
+    {u"strip", StripCommand::Usage, StripCommand::run},
+    {u"digit", DigitCommand::Usage, DigitCommand::run},
+    {u"ticket", TicketCommand::Usage, TicketCommand::run},
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const OffscreenEnvironment offscreen;
+    keepQtNotesOffStandardError();
+    const QGuiApplication app(argc, argv);
+    installSystemFaceSubstitutions();
+    return writeToolResult(runTool(QCoreApplication::arguments().mid(1), DrawingSubcommands));
+}

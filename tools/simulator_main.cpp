@@ -1,0 +1,35 @@
+#include "resource_library/system_faces.h"
+#include "tools/cells_command.h"
+#include "tools/offscreen_environment.h"
+#include "tools/render_command.h"
+#include "tools/render_scale.h"
+#include "tools/say_command.h"
+#include "tools/tool_dispatch.h"
+#include "tools/tool_output.h"
+
+#include <QApplication>
+
+#include <csignal>
+
+// The helper of unario-tool for the subcommands that run the simulator's panel or its voice.
+
+namespace {
+
+constexpr Subcommand SimulatorSubcommands[] = {
+    {u"cells", CellsCommand::Usage, CellsCommand::run},
+    {u"render", RenderCommand::Usage, RenderCommand::run},
+    {u"say", SayCommand::Usage, SayCommand::run},
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const OffscreenEnvironment offscreen;
+    keepQtNotesOffStandardError();
+    applyRenderScale(argc, argv);
+    const QApplication app(argc, argv);
+    installSystemFaceSubstitutions();
+    return writeToolResult(runTool(QCoreApplication::arguments().mid(1), SimulatorSubcommands));
+}
