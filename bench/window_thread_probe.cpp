@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     double worstStepMs = 0;
     for (int step = 0; step < 10; ++step) {
-        runOnLoop([&] { simulator.operationPanel().stepStop(1); }, 50);
+        runOnLoop([&] { simulator.operationPanel().stepStop(Step::Forward); }, 50);
         worstStepMs = std::max(worstStepMs, probe.takeWorstMs());
     }
 

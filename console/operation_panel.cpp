@@ -12,10 +12,8 @@
 #include "console/stepping.h"
 #include "console/version_text.h"
 #include "controls/scroll_hold.h"
-#include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "main_window/frame_place.h"
-#include "main_window/panel_grid.h"
 #include "main_window/panel_window.h"
 #include "main_window/stop_display.h"
 #include "main_window/twips.h"
@@ -41,7 +39,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <initializer_list>
 #include <limits>
@@ -139,20 +136,23 @@ void OperationPanel::onKeypadKey(int index)
     m_entryDisplays[2]->setText(m_keypad.sectionText());
 }
 
-void OperationPanel::switchEntryFrame(int index)
+void OperationPanel::bringEntryToFront(EntryMode mode)
 {
-    m_entryMode = static_cast<qint16>(index);
+    m_entryMode = mode;
+    EntryFrame *keypad = m_entryFrames[1];
+    EntryFrame *digitLists = m_entryFrames[0];
+    const bool keypadInFront = mode == EntryMode::Keypad;
     // The frame behind is covered by the other, so it is neither seen nor used.
-    m_entryFrames.at(static_cast<size_t>(index))->hide();
-    m_entryFrames.at(static_cast<size_t>(1 - index))->show();
+    (keypadInFront ? digitLists : keypad)->hide();
+    (keypadInFront ? keypad : digitLists)->show();
 }
 
-void OperationPanel::setRouteFromEntry(int index)
+void OperationPanel::setRouteFromEntry(EntryMode entry)
 {
     RouteSetRequest request;
     request.fareFolder = m_options.fareFolder();
     request.announcementFolder = m_options.announcementFolder();
-    if (index == 1) {
+    if (entry == EntryMode::Keypad) {
         request.routeText = m_entryDisplays[0]->text();
         request.sectionText = m_entryDisplays[2]->text();
     } else {
@@ -176,7 +176,7 @@ void OperationPanel::setRoute(const QString &route, const QString &section, bool
     m_lateNightCheck->setChecked(lateNight);
     m_entryDisplays[0]->setText(route);
     m_entryDisplays[2]->setText(section);
-    setRouteFromEntry(1);
+    setRouteFromEntry(EntryMode::Keypad);
 }
 
 bool OperationPanel::lateNightFares() const
@@ -208,14 +208,14 @@ void OperationPanel::onAnnounceNext()
 {
     announceNext();
     if (m_announcements.advanceFlag(m_announcements.cursor()) == 1)
-        stepStop(1);
+        stepStop(Step::Forward);
 }
 
 void OperationPanel::onAnnouncePrevious()
 {
     announcePrevious();
     if (m_announcements.advanceFlag(m_announcements.cursor()) == 1)
-        stepStop(0);
+        stepStop(Step::Back);
 }
 
 void OperationPanel::announceNext()
@@ -274,13 +274,12 @@ void OperationPanel::showSpeechSettings()
 
 void OperationPanel::showOnStrip(const QString &text)
 {
-    m_panel.stopNameStrip()->showName(text);
+    m_panel.showStopName(text);
 }
 
 void OperationPanel::lightAllCells()
 {
-    for (int cell = 1; cell <= PanelGrid::Positions; ++cell)
-        m_panel.fareCell(cell)->showAllSegments(true);
+    m_panel.lightAllCells();
 }
 
 void OperationPanel::pauseForLampTest(int milliseconds)
@@ -291,8 +290,7 @@ void OperationPanel::pauseForLampTest(int milliseconds)
 
 void OperationPanel::zeroAllCells()
 {
-    for (int cell = 1; cell <= PanelGrid::Positions; ++cell)
-        m_panel.fareCell(cell)->setValue(0);
+    m_panel.zeroAllCells();
 }
 
 void OperationPanel::enableStepping()
@@ -317,11 +315,8 @@ bool OperationPanel::showStop(int n)
     if (n < 1 || n > FareTable::Size)
         return false;
     const StopRecord &stop = m_route.fareTable().at(n);
-    for (const CellWrite &write : stopDisplayWrites(stop, n, m_route.SectionNumber,
-                                                    m_lateNightCheck->isChecked(),
-                                                    m_options.informationDigits(),
-                                                    m_route.RouteNumber))
-        m_panel.fareCell(write.cell)->setValue(write.value);
+    m_panel.showStopCells(stopDisplayWrites(stop, n, m_route.SectionNumber, m_lateNightCheck->isChecked(),
+                                            m_options.informationDigits(), m_route.RouteNumber));
     m_shownStop = n;
     drawTicketPreview();
     m_pendingStripName = stop.StopName;
@@ -336,7 +331,7 @@ bool OperationPanel::showStop(int n)
 void OperationPanel::showPendingStripName()
 {
     if (const std::optional<QString> name = std::exchange(m_pendingStripName, std::nullopt))
-        m_panel.stopNameStrip()->showName(*name);
+        m_panel.showStopName(*name);
 }
 
 void OperationPanel::drawTicketPreview()
@@ -360,9 +355,9 @@ void OperationPanel::drawTicketPreview()
     m_ticketPreview->update();
 }
 
-void OperationPanel::stepStop(int index)
+void OperationPanel::stepStop(Step step)
 {
-    if (!stepCurrentStop(m_route, index))
+    if (!stepCurrentStop(m_route, step))
         return;
     const StopRecord &stop = m_route.fareTable().at(m_route.CurrentStop + 1);
     const SteppingSoundRule rule = m_options.steppingSoundRule();
@@ -378,12 +373,7 @@ void OperationPanel::onBlankingToggled()
     const std::initializer_list<QWidget *> entryAndStepping{m_entryFrames[0], m_entryFrames[1], m_stepButtons[0],
                                                             m_stepButtons[1], m_scrollFrame};
     if (m_blankingButton->isChecked()) {
-        m_panel.stopNameStrip()->showName(QString());
-        for (int cell = 1; cell <= PanelGrid::Positions; ++cell)
-            m_panel.fareCell(cell)->showAllSegments(false);
-        m_panel.clockTimer()->stop();
-        m_panel.clockCell(0)->setValue(QString());
-        m_panel.clockCell(1)->setValue(QString());
+        m_panel.blank();
         for (QWidget *control : entryAndStepping)
             control->setEnabled(false);
         m_announcementGroup->setEnabled(false);
@@ -391,8 +381,7 @@ void OperationPanel::onBlankingToggled()
     }
     for (QWidget *control : entryAndStepping)
         control->setEnabled(true);
-    if (!m_panel.clockCell(0)->isHidden())
-        m_panel.clockTimer()->start();
+    m_panel.unblank();
     // The group comes back as the route's announcements left it: a route without them has none
     // to offer.
     m_announcementGroup->setEnabled(m_speech != nullptr && m_announcements.count() > 0);
@@ -551,7 +540,7 @@ void OperationPanel::getCtrlDataInfo(CtrlDataInfo &info) const
     info.PanelTop = Twips::fromPixels(y());
     info.ScrollSpeed = m_scrollBars[0]->value();
     info.ScrollWait = m_scrollBars[1]->value();
-    info.InputMode = m_entryMode;
+    info.InputMode = static_cast<qint16>(m_entryMode);
     info.PreviewOpen = m_previewButton->isChecked() ? 1 : 0;
     info.LateNight = m_lateNightCheck->isChecked() ? 1 : 0;
 }
@@ -571,15 +560,15 @@ int OperationPanel::setCtrlDataInfo(const CtrlDataInfo &info)
             return InvalidPropertyValue;
         bar->setValue(value);
     }
-    m_entryMode = info.InputMode;
+    m_entryMode = static_cast<EntryMode>(info.InputMode);
     for (const auto &[state, box] : {std::pair<qint16, QAbstractButton *>{info.PreviewOpen, m_previewButton},
                                      {info.LateNight, m_lateNightCheck}}) {
         if (state != 0 && state != 1)
             return InvalidPropertyValue;
         box->setChecked(state == 1);
     }
-    if (m_entryMode != 0 && m_entryMode != 1)
+    if (m_entryMode != EntryMode::Keypad && m_entryMode != EntryMode::DigitLists)
         return NoSuchControl;
-    switchEntryFrame(m_entryMode);
+    bringEntryToFront(m_entryMode);
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "announce/announcement_list.h"
 #include "announce/speech_engine.h"
 #include "console/console_services.h"
+#include "console/entry_mode.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
+#include "console/stepping.h"
 #include "console/system_clipboard.h"
 #include "fare/route_set.h"
 #include "resource_library/modal_message_dialog.h"
@@ -54,8 +56,8 @@ public:
     // The loaded plug-in's companies in the company list, the first chosen, and its preview
     // size; the shown stop's ticket is drawn again.
     void showTicketPlugin();
-    // One stop back (0) or forward (1) with its sound, then the stop shown; nothing at the ends.
-    void stepStop(int index);
+    // One stop back or forward with its sound, then the stop shown; nothing at the ends.
+    void stepStop(Step step);
     // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
@@ -78,7 +80,7 @@ public:
     // frame), the values before it staying applied.
     int setCtrlDataInfo(const CtrlDataInfo &info);
 
-    qint16 entryMode() const { return m_entryMode; }
+    EntryMode entryMode() const { return m_entryMode; }
     qint16 keypadTarget() const { return m_keypad.keypadTarget(); }
     // The date the ticket preview keeps from the last route set.
     const QString &previewDate() const { return m_previewDate; }
@@ -113,8 +115,8 @@ private:
     void stopSpeech();
     void showSpeechSettings();
     void onKeypadKey(int index);
-    void switchEntryFrame(int index);
-    void setRouteFromEntry(int index);
+    void bringEntryToFront(EntryMode mode);
+    void setRouteFromEntry(EntryMode entry);
     void onBlankingToggled();
     void onScrollBarChanged(int index);
     void onPreviewToggled();
@@ -147,7 +149,7 @@ private:
     ModalMessageDialog m_ownMessageDialog;
 
     KeypadEntry m_keypad;
-    qint16 m_entryMode = 0;
+    EntryMode m_entryMode = EntryMode::Keypad;
     QString m_previewDate;
     quint64 m_stopDisplays = 0;
     int m_shownStop = 0;

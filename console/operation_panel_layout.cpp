@@ -85,7 +85,9 @@ void OperationPanel::buildEntryFrames()
         m_entryFrames[static_cast<size_t>(i)] =
             placed(frame, indexedName(u"Frame1", i), QRect(2, 1, 124, 170));
         blackFrame(frame);
-        connect(frame, &EntryFrame::doubleClicked, this, [this, i] { switchEntryFrame(i); });
+        // A double click on the frame in front brings the other to the front.
+        const EntryMode other = i == 0 ? EntryMode::Keypad : EntryMode::DigitLists;
+        connect(frame, &EntryFrame::doubleClicked, this, [this, other] { bringEntryToFront(other); });
     }
     buildDigitListFrame();
     buildKeypadFrame();
@@ -126,7 +128,7 @@ void OperationPanel::buildKeypadFrame()
 
     auto *reset = placed(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(1)"),
                         QRect(17, 140, 90, 24));
-    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(1); });
+    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(EntryMode::Keypad); });
     m_resetButtons[1] = reset;
 }
 
@@ -149,7 +151,7 @@ void OperationPanel::buildDigitListFrame()
 
     auto *reset = placed(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(0)"),
                         QRect(17, 140, 90, 24));
-    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(0); });
+    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(EntryMode::DigitLists); });
     m_resetButtons[0] = reset;
 }
 
@@ -161,7 +163,7 @@ void OperationPanel::buildCommands()
                            QRect(130 + 74 * i, 3, 72, 26));
         colourButton(step, Yellow);
         step->setEnabled(false);
-        connect(step, &QPushButton::clicked, this, [this, i] { stepStop(i); });
+        connect(step, &QPushButton::clicked, this, [this, i] { stepStop(i == 0 ? Step::Back : Step::Forward); });
         m_stepButtons[static_cast<size_t>(i)] = step;
     }
     m_blankingButton = placed(button(QStringLiteral("表示消去"), this), QStringLiteral("Check1"),

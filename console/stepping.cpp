@@ -1,8 +1,8 @@
 #include "console/stepping.h"
 
-bool stepCurrentStop(RouteData &route, int index)
+bool stepCurrentStop(RouteData &route, Step step)
 {
-    if (index == 0) {
+    if (step == Step::Back) {
         if (route.CurrentStop == 0)
             return false;
         --route.CurrentStop;

@@ -6,9 +6,11 @@
 
 #include <optional>
 
-// Moves CurrentStop one stop back (index 0) or forward (index 1). False at either end, where
-// nothing moves.
-bool stepCurrentStop(RouteData &route, int index);
+// The two stepping commands, "データ戻し" and "データ送り".
+enum class Step { Back, Forward };
+
+// Moves CurrentStop one stop back or forward. False at either end, where nothing moves.
+bool stepCurrentStop(RouteData &route, Step step);
 
 // The sound of a step onto stop: the one stepping sound, or by the rule's fare column of the
 // stop, 1, 2 and 3 each giving its sound and any other value none.

@@ -3,6 +3,7 @@
 #include "controls/scroll_hold.h"
 #include "controls/segment_digit.h"
 #include "controls/segment_digit_persistence.h"
+#include "controls/segment_digit_text.h"
 #include "controls/stop_name_strip.h"
 #include "main_window/panel_error_text.h"
 #include "main_window/panel_grid.h"
@@ -279,4 +280,99 @@ void PanelWindow::beginWindowMove()
 {
     if (QWindow *window = windowHandle())
         window->startSystemMove();
+}
+
+void PanelWindow::showStopCells(const std::vector<CellWrite> &writes)
+{
+    for (const CellWrite &write : writes)
+        fareCell(write.cell)->setValue(write.value);
+}
+
+void PanelWindow::showStopName(const QString &name)
+{
+    m_stopNameStrip->showName(name);
+}
+
+void PanelWindow::blank()
+{
+    m_stopNameStrip->showName(QString());
+    for (int position = 1; position <= PanelGrid::Positions; ++position)
+        fareCell(position)->showAllSegments(false);
+    m_clockTimer->stop();
+    clockCell(0)->setValue(QString());
+    clockCell(1)->setValue(QString());
+}
+
+void PanelWindow::unblank()
+{
+    if (!clockCell(0)->isHidden())
+        m_clockTimer->start();
+}
+
+void PanelWindow::lightAllCells()
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position)
+        fareCell(position)->showAllSegments(true);
+}
+
+void PanelWindow::zeroAllCells()
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position)
+        fareCell(position)->setValue(0);
+}
+
+QStringList PanelWindow::litCellTexts() const
+{
+    QStringList texts;
+    for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        const SegmentDigit &cell = *fareCell(position);
+        texts += SegmentDigitText::litView(SegmentDigitText::format(cell.value(), cell.zeroMode(), cell.fillZero(),
+                                                                    cell.shift(), cell.digitCount()),
+                                           cell.digitCount());
+    }
+    return texts;
+}
+
+QStringList PanelWindow::ticketNumberTexts() const
+{
+    QStringList texts;
+    for (int position = 1; position <= PanelGrid::Positions; ++position)
+        texts += ticketNumberLabel(position)->text();
+    return texts;
+}
+
+void PanelWindow::setTicketNumbersShown(bool shown)
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position)
+        ticketNumberLabel(position)->setVisible(shown);
+}
+
+void PanelWindow::setCellColors(const CellColors &colors)
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position)
+        fareCell(position)->setColors(colors.back, colors.unlit, colors.lit);
+    for (SegmentDigit *cell : m_clockCells)
+        cell->setColors(colors.back, colors.unlit, colors.lit);
+}
+
+std::array<DigitCellSetting, 60> PanelWindow::cellSettings() const
+{
+    std::array<DigitCellSetting, 60> settings{};
+    for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        const SegmentDigit &cell = *fareCell(position);
+        settings.at(static_cast<size_t>(position - 1)) = {cell.shift(), cell.zeroMode(), cell.fillZero()};
+    }
+    return settings;
+}
+
+void PanelWindow::restoreCellSettings(const std::array<DigitCellSetting, 60> &settings)
+{
+    for (int position = 1; position <= PanelGrid::Positions; ++position) {
+        SegmentDigit &cell = *fareCell(position);
+        const DigitCellSetting &setting = settings.at(static_cast<size_t>(position - 1));
+        cell.setZeroMode(setting.ZeroMode);
+        cell.setShift(setting.Shift);
+        cell.setFillZero(setting.FillZero);
+        cell.setValue(QStringLiteral(" "));
+    }
 }

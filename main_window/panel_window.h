@@ -1,6 +1,8 @@
 #pragma once
 
+#include "main_window/stop_display.h"
 #include "resource_library/modal_digit_settings_dialog.h"
+#include "settings_file/digit_cell_setting.h"
 #include "settings_file/form_info.h"
 
 #include <QPixmap>
@@ -8,12 +10,21 @@
 
 #include <array>
 #include <future>
+#include <vector>
 
 class StopNameStrip;
 class StartUpHost;
 class SegmentDigit;
 class QLabel;
 class QTimer;
+
+// The colours of every digit cell of the panel, the clock's included, as the settings keep them.
+struct CellColors
+{
+    quint32 back = 0;
+    quint32 unlit = 0;
+    quint32 lit = 0;
+};
 
 // The borderless main window that shows the fare panel. Its load starts the whole panel.
 class PanelWindow : public QWidget
@@ -40,19 +51,35 @@ public:
     // The built-in pictures of the three backlight states.
     const QPixmap &builtInPicture(int index) const { return m_builtInPictures.at(static_cast<size_t>(index)); }
 
-    // Fare cells 0..60; 0 is a hidden spare.
-    SegmentDigit *fareCell(int index) const { return m_fareCells.at(static_cast<size_t>(index)); }
-    // The clock's hours (0) and minutes (1); hidden on this panel.
-    SegmentDigit *clockCell(int index) const { return m_clockCells.at(static_cast<size_t>(index)); }
-    QTimer *clockTimer() const { return m_clockTimer; }
+    // What a stop writes into the fare cells, in its order.
+    void showStopCells(const std::vector<CellWrite> &writes);
+    void showStopName(const QString &name);
+    // Every fare cell and the clock dark, the name gone, the clock stopped.
+    void blank();
+    // The clock runs again where it is shown; the cells wait for the next stop.
+    void unblank();
+    void lightAllCells();
+    void zeroAllCells();
+    // What the fare cells show, as their lit segments read, positions 1..60 in order.
+    QStringList litCellTexts() const;
+    // The ticket-number captions above the fare cells, positions 1..60 in order.
+    QStringList ticketNumberTexts() const;
+
+    // The look the options give the panel.
+    void setTicketNumbersShown(bool shown);
+    void setCellColors(const CellColors &colors);
+
+    // The digit settings of fare cells 1..60.
+    std::array<DigitCellSetting, 60> cellSettings() const;
+    // Each cell takes its settings and shows a blank.
+    void restoreCellSettings(const std::array<DigitCellSetting, 60> &settings);
+
     StopNameStrip *stopNameStrip() const { return m_stopNameStrip; }
     // The digit-settings dialog the cells open; the default is the program's own.
     void setDigitSettingsDialog(DigitSettingsDialog *dialog);
     // The console, disabled while the digit settings of a cell are open.
     void setOperationPanel(QWidget *panel) { m_operationPanel = panel; }
 
-    // Ticket-number labels 0..60; 0 is hidden and never used.
-    QLabel *ticketNumberLabel(int index) const { return m_ticketNumberLabels.at(static_cast<size_t>(index)); }
     // Writes the ticket-number captions of a numbering style (the options' list index).
     void numberTicketLabels(int style, bool zeroFill);
     // The text colour of the 60 ticket-number labels, lit by the backlight.
@@ -67,6 +94,16 @@ protected:
     virtual void beginWindowMove();
 
 private:
+    friend class PanelWindowProbe;
+
+    // Fare cells 0..60; 0 is a hidden spare.
+    SegmentDigit *fareCell(int index) const { return m_fareCells.at(static_cast<size_t>(index)); }
+    // The clock's hours (0) and minutes (1); hidden on this panel.
+    SegmentDigit *clockCell(int index) const { return m_clockCells.at(static_cast<size_t>(index)); }
+    // Ticket-number labels 0..60; 0 is hidden and never used.
+    QLabel *ticketNumberLabel(int index) const { return m_ticketNumberLabels.at(static_cast<size_t>(index)); }
+    QTimer *clockTimer() const { return m_clockTimer; }
+
     void blankFareCells();
     void moveToScreenTopLeft();
     void setRoundedRegion();

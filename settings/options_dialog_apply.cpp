@@ -36,18 +36,15 @@ void OptionsDialog::applyToPanel()
     if (!m_panel)
         return;
     PanelWindow &panel = *m_panel;
-    for (int position = 1; position <= PanelGrid::Positions; ++position)
-        panel.ticketNumberLabel(position)->setVisible(m_ticketNumbersCheck->isChecked());
+    panel.setTicketNumbersShown(m_ticketNumbersCheck->isChecked());
     panel.numberTicketLabels(m_numberingStyleList->currentIndex(), m_zeroFillCheck->isChecked());
 
     const int state = m_backlightState ? m_backlightState() : 0;
     panel.setTicketNumberColor(state >= 0 && state <= 2 ? fromWindowsColor(ticketNumberColor(state))
                                                         : QColor(Qt::black));
 
-    for (int position = 1; position <= PanelGrid::Positions; ++position)
-        applyCellColors(panel.fareCell(position));
-    applyCellColors(panel.clockCell(0));
-    applyCellColors(panel.clockCell(1));
+    panel.setCellColors({m_cellColorButtons[0]->backColor(), m_cellColorButtons[1]->backColor(),
+                         m_cellColorButtons[2]->backColor()});
 
     StopNameStrip *strip = panel.stopNameStrip();
     // A new background erases the name; the same one leaves it standing.

@@ -1,9 +1,7 @@
 #include "settings/settings_persistence.h"
 
-#include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "main_window/frame_place.h"
-#include "main_window/panel_grid.h"
 #include "main_window/panel_window.h"
 #include "settings/option_info_binding.h"
 #include "settings/options_dialog.h"
@@ -51,11 +49,7 @@ SettingsPersistence::SettingsPersistence(OptionsDialog &options, PanelWindow &pa
 QString SettingsPersistence::saveIni()
 {
     SettingsRecords records;
-    for (int cell = 1; cell <= PanelGrid::Positions; ++cell) {
-        const SegmentDigit *digit = m_panel.fareCell(cell);
-        records.digitCellSettings.at(static_cast<size_t>(cell - 1)) = {digit->shift(), digit->zeroMode(),
-                                                                       digit->fillZero()};
-    }
+    records.digitCellSettings = m_panel.cellSettings();
     OptionInfoBinding::getOptionInfo(m_options, records);
     m_console.getCtrlDataInfo(records.ctrlDataInfo);
     m_panel.getFormInfo(records.formInfo);
@@ -89,22 +83,9 @@ void SettingsPersistence::loadIni()
     const SettingsRecords records = SettingsFileCodec().decode(read.bytes).records;
 
     const DigitInfo &digits = records.digitInfo;
-    const auto cellColors = [&digits](SegmentDigit *cell) {
-        cell->setColors(static_cast<quint32>(digits.CellBackColor),
-                        static_cast<quint32>(digits.CellUnlitColor),
-                        static_cast<quint32>(digits.CellLitColor));
-    };
-    for (int cell = 1; cell <= PanelGrid::Positions; ++cell) {
-        SegmentDigit *digit = m_panel.fareCell(cell);
-        const DigitCellSetting &setting = records.digitCellSettings.at(static_cast<size_t>(cell - 1));
-        digit->setZeroMode(setting.ZeroMode);
-        digit->setShift(setting.Shift);
-        digit->setFillZero(setting.FillZero);
-        cellColors(digit);
-        digit->setValue(QStringLiteral(" "));
-    }
-    cellColors(m_panel.clockCell(0));
-    cellColors(m_panel.clockCell(1));
+    m_panel.restoreCellSettings(records.digitCellSettings);
+    m_panel.setCellColors({static_cast<quint32>(digits.CellBackColor), static_cast<quint32>(digits.CellUnlitColor),
+                           static_cast<quint32>(digits.CellLitColor)});
     StopNameStrip *strip = m_panel.stopNameStrip();
     strip->setBackColor(static_cast<quint32>(records.chimeiInfo.ChimeiBackColor));
     strip->setForeColor(static_cast<quint32>(records.chimeiInfo.ChimeiForeColor));

@@ -1,25 +1,10 @@
 #include "tools/cells_command.h"
 
 #include "app/simulator.h"
-#include "controls/segment_digit.h"
-#include "controls/segment_digit_text.h"
 #include "main_window/panel_grid.h"
 #include "tools/panel_run.h"
 
-#include <QLabel>
-
 namespace CellsCommand {
-namespace {
-
-QString litText(const SegmentDigit &cell)
-{
-    return SegmentDigitText::litView(SegmentDigitText::format(cell.value(), cell.zeroMode(),
-                                                              cell.fillZero(), cell.shift(),
-                                                              cell.digitCount()),
-                                     cell.digitCount());
-}
-
-} // namespace
 
 ToolResult run(const QStringList &arguments)
 {
@@ -29,11 +14,12 @@ ToolResult run(const QStringList &arguments)
         return result;
     const PanelRun::Options &options = run.options();
 
-    PanelWindow &panel = run.simulator().mainWindow();
+    const PanelWindow &panel = run.simulator().mainWindow();
+    const QStringList cells = options.labels ? panel.ticketNumberTexts() : panel.litCellTexts();
     QString text;
-    for (int position = 1; position <= PanelGrid::Positions; ++position) {
-        text += options.labels ? panel.ticketNumberLabel(position)->text() : litText(*panel.fareCell(position));
-        text += position % PanelGrid::Columns == 0 ? u'\n' : u'|';
+    for (qsizetype at = 0; at < cells.size(); ++at) {
+        text += cells.at(at);
+        text += (at + 1) % PanelGrid::Columns == 0 ? u'\n' : u'|';
     }
     result.output = text.toUtf8();
     return result;

@@ -148,9 +148,9 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
                                            .arg(*options.stop)
                                            .arg(route.StopCount));
         while (route.CurrentStop + 1 < *options.stop)
-            console.stepStop(1);
+            console.stepStop(Step::Forward);
         while (route.CurrentStop + 1 > *options.stop)
-            console.stepStop(0);
+            console.stepStop(Step::Back);
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include "sound/command_interface.h"
 
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,7 +146,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
         ProgramRun first(path);
         Simulator &simulator = first.simulator;
         changeEveryPage(simulator.options());
-        SegmentDigit *cell = simulator.mainWindow().fareCell(7);
+        SegmentDigit *cell = PanelWindowProbe(simulator.mainWindow()).fareCell(7);
         cell->setShift(1);
         cell->setZeroMode(2);
         cell->setFillZero(3);
@@ -171,16 +172,16 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     simulator.operationPanel().getCtrlDataInfo(console);
     EXPECT_EQ(console, savedConsole);
     EXPECT_EQ(simulator.mainWindow().pos(), QPoint(45, 60));
-    const SegmentDigit *cell = simulator.mainWindow().fareCell(7);
+    const SegmentDigit *cell = PanelWindowProbe(simulator.mainWindow()).fareCell(7);
     EXPECT_EQ(cell->shift(), 1);
     EXPECT_EQ(cell->zeroMode(), 2);
     EXPECT_EQ(cell->fillZero(), 3);
-    EXPECT_EQ(simulator.mainWindow().fareCell(8)->shift(), 0);
+    EXPECT_EQ(PanelWindowProbe(simulator.mainWindow()).fareCell(8)->shift(), 0);
     // Applied as "OK" applies it, and every cell blank until a route is shown.
     PanelWindow &panel = simulator.mainWindow();
-    EXPECT_FALSE(panel.ticketNumberLabel(1)->isVisible());
-    EXPECT_EQ(panel.fareCell(60)->backColor(), 0x00102030u);
-    EXPECT_EQ(panel.fareCell(60)->value(), QVariant(QStringLiteral(" ")));
+    EXPECT_FALSE(PanelWindowProbe(panel).ticketNumberLabel(1)->isVisible());
+    EXPECT_EQ(PanelWindowProbe(panel).fareCell(60)->backColor(), 0x00102030u);
+    EXPECT_EQ(PanelWindowProbe(panel).fareCell(60)->value(), QVariant(QStringLiteral(" ")));
     EXPECT_EQ(panel.stopNameStrip()->backColor(), 0x00405060u);
     EXPECT_EQ(panel.stopNameStrip()->fontMode(), 2);
     EXPECT_EQ(simulator.options().fixedPreviewDate(), QStringLiteral("2020/01/02"));

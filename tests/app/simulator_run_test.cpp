@@ -158,7 +158,7 @@ const Moment moments[] = {
          indexedChild<QLineEdit>(options, u"txtSelectSound", 7)
              ->setText(QStringLiteral(UNARIO_SAMPLES_DIR "/chime1.wav"));
          setSampleRoute(simulator);
-         simulator.operationPanel().stepStop(1);
+         simulator.operationPanel().stepStop(Step::Forward);
      },
      [](Simulator &, EndlessSounds &sounds) { return sounds.playing(); }},
     {"OptionsDialogOpen",

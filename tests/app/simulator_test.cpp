@@ -11,6 +11,7 @@
 #include "settings/options_dialog.h"
 
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,14 +35,14 @@ TEST(Simulator, StartsWithTheLabelsNumberedAndTheOptionsApplied)
     EXPECT_FALSE(simulator.options().isVisible());
     EXPECT_TRUE(child<QCheckBox>(simulator.options(), QStringLiteral("Check1"))->isChecked());
     for (int position : {1, 9, 10, 60}) {
-        EXPECT_TRUE(panel.ticketNumberLabel(position)->isVisible());
-        EXPECT_EQ(panel.ticketNumberLabel(position)->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_TRUE(PanelWindowProbe(panel).ticketNumberLabel(position)->isVisible());
+        EXPECT_EQ(PanelWindowProbe(panel).ticketNumberLabel(position)->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
-    EXPECT_EQ(panel.ticketNumberLabel(1)->text(), QStringLiteral("１"));
-    EXPECT_EQ(panel.ticketNumberLabel(60)->text(), QStringLiteral("６０"));
-    EXPECT_EQ(panel.fareCell(30)->backColor(), 0x00808080u);
-    EXPECT_EQ(panel.fareCell(30)->litColor(), 0x0072D2F8u);
-    EXPECT_EQ(panel.clockCell(0)->unlitColor(), 0x00969696u);
+    EXPECT_EQ(PanelWindowProbe(panel).ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(PanelWindowProbe(panel).ticketNumberLabel(60)->text(), QStringLiteral("６０"));
+    EXPECT_EQ(PanelWindowProbe(panel).fareCell(30)->backColor(), 0x00808080u);
+    EXPECT_EQ(PanelWindowProbe(panel).fareCell(30)->litColor(), 0x0072D2F8u);
+    EXPECT_EQ(PanelWindowProbe(panel).clockCell(0)->unlitColor(), 0x00969696u);
     EXPECT_EQ(panel.stopNameStrip()->foreColor(), 0x0000FFFFu);
     EXPECT_EQ(panel.stopNameStrip()->fontMode(), -1);
     for (int state = 0; state < 3; ++state)
@@ -64,7 +65,7 @@ TEST(Simulator, OkWithTheLabelsOffHidesThemAll)
     child<QPushButton>(simulator.options(), QStringLiteral("Command4"))->click();
     EXPECT_FALSE(simulator.options().isVisible());
     for (int position = 1; position <= 60; ++position)
-        EXPECT_FALSE(simulator.mainWindow().ticketNumberLabel(position)->isVisible());
+        EXPECT_FALSE(PanelWindowProbe(simulator.mainWindow()).ticketNumberLabel(position)->isVisible());
 }
 
 } // namespace
@@ -79,16 +80,16 @@ TEST(Simulator, OkAppliesTheCellAndStripColoursOnlyThen)
     child<ColorButton>(options, QStringLiteral("Command8(0)"))->setBackColor(0x00000000);
     child<ColorButton>(options, QStringLiteral("Command8(2)"))->setBackColor(0x000000FF);
     child<ColorButton>(options, QStringLiteral("Command9(1)"))->setBackColor(0x00FFFFFF);
-    EXPECT_EQ(simulator.mainWindow().fareCell(1)->backColor(), 0x00808080u);
+    EXPECT_EQ(PanelWindowProbe(simulator.mainWindow()).fareCell(1)->backColor(), 0x00808080u);
     EXPECT_EQ(child<SegmentDigit>(options, QStringLiteral("M_Degit1"))->backColor(), 0x00000000u);
 
     child<QPushButton>(options, QStringLiteral("Command4"))->click();
     PanelWindow &panel = simulator.mainWindow();
     for (int cell : {1, 60}) {
-        EXPECT_EQ(panel.fareCell(cell)->backColor(), 0x00000000u);
-        EXPECT_EQ(panel.fareCell(cell)->litColor(), 0x000000FFu);
+        EXPECT_EQ(PanelWindowProbe(panel).fareCell(cell)->backColor(), 0x00000000u);
+        EXPECT_EQ(PanelWindowProbe(panel).fareCell(cell)->litColor(), 0x000000FFu);
     }
-    EXPECT_EQ(panel.clockCell(1)->backColor(), 0x00000000u);
+    EXPECT_EQ(PanelWindowProbe(panel).clockCell(1)->backColor(), 0x00000000u);
     EXPECT_EQ(panel.stopNameStrip()->foreColor(), 0x00FFFFFFu);
 }
 
@@ -157,7 +158,7 @@ TEST(Simulator, ThePreviewDrawsTheTicketOfEveryStop)
     white.fill(Qt::white);
     const QImage first = preview->image();
     EXPECT_NE(first, white);
-    console.stepStop(1);
+    console.stepStop(Step::Forward);
     const QImage second = preview->image();
     EXPECT_NE(second, white);
     EXPECT_NE(second, first);

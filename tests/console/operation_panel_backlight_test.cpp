@@ -3,6 +3,7 @@
 #include "settings/color_button.h"
 
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QRadioButton>
 
@@ -102,7 +103,7 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
             EXPECT_EQ(messages.calls.first().title, QStringLiteral("エラー"));
         }
         for (int position : {1, 60})
-            EXPECT_EQ(panelWindow.ticketNumberLabel(position)->palette().color(QPalette::WindowText),
+            EXPECT_EQ(PanelWindowProbe(panelWindow).ticketNumberLabel(position)->palette().color(QPalette::WindowText),
                       QColor::fromRgb(qRgb(colours.at(static_cast<size_t>(state)) & 0xFF,
                                            (colours.at(static_cast<size_t>(state)) >> 8) & 0xFF,
                                            colours.at(static_cast<size_t>(state)) >> 16)))
@@ -145,11 +146,11 @@ TEST_F(OperationPanelTest, BacklightButtonsSelectTheirState)
     EXPECT_EQ(on2->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     on1->click();
     EXPECT_EQ(operationPanel.backlightState(), 1);
-    EXPECT_EQ(panelWindow.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(PanelWindowProbe(panelWindow).ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     on2->click();
     EXPECT_FALSE(on1->isChecked());
     EXPECT_EQ(operationPanel.backlightState(), 2);
-    EXPECT_EQ(panelWindow.ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(PanelWindowProbe(panelWindow).ticketNumberLabel(7)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 } // namespace

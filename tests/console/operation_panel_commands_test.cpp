@@ -3,6 +3,7 @@
 #include "platform/executable_name.h"
 
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,8 +24,8 @@ TEST_F(OperationPanelTest, SteppingAtEitherEndDoesNothing)
 {
     setRoute({1, 2}, {1});
     const qsizetype sent = log.size();
-    panelWindow.fareCell(7)->setValue(1);
-    operationPanel.stepStop(0);
+    PanelWindowProbe(panelWindow).fareCell(7)->setValue(1);
+    operationPanel.stepStop(Step::Back);
     EXPECT_EQ(route.CurrentStop, 0);
     EXPECT_EQ(log.size(), sent);
     EXPECT_EQ(cell(7).toInt(), 1);
@@ -34,8 +35,8 @@ TEST_F(OperationPanelTest, SteppingAtEitherEndDoesNothing)
     EXPECT_EQ(route.CurrentStop, RouteStops - 1);
     EXPECT_EQ(cell(7).toInt(), 507);
     const qsizetype atLast = log.size();
-    panelWindow.fareCell(7)->setValue(1);
-    operationPanel.stepStop(1);
+    PanelWindowProbe(panelWindow).fareCell(7)->setValue(1);
+    operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(route.CurrentStop, RouteStops - 1);
     EXPECT_EQ(log.size(), atLast);
     EXPECT_EQ(cell(7).toInt(), 1);
@@ -68,7 +69,7 @@ TEST_P(SteppingSound, ComesFromTheOptionsOrTheChosenColumn)
     child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(4);
     setRoute({7}, {1});
 
-    operationPanel.stepStop(1);
+    operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(route.CurrentStop, 1);
     EXPECT_EQ(cell(6).toInt(), 206);
     const QStringList played = playedOn(QStringLiteral("S2"));
@@ -109,10 +110,10 @@ TEST_F(OperationPanelTest, AColumnListWithNothingChosenNamesNoColumn)
 TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
 {
     setRoute({1, 2}, {1});
-    operationPanel.stepStop(1);
+    operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(), QStringLiteral("play unarioS2 from 0"));
     child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
-    operationPanel.stepStop(1);
+    operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(),
               QStringLiteral("play unarioS2 from 0 wait"));
 }
@@ -121,15 +122,15 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
 {
     setRoute({1, 2}, {3});
     const QImage named = panelWindow.stopNameStrip()->strip().namePicture();
-    panelWindow.clockCell(0)->setValue(12);
-    panelWindow.clockTimer()->start();
+    PanelWindowProbe(panelWindow).clockCell(0)->setValue(12);
+    PanelWindowProbe(panelWindow).clockTimer()->start();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
     for (int position : {1, 3, 60})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
     EXPECT_NE(panelWindow.stopNameStrip()->strip().namePicture(), named);
-    EXPECT_FALSE(panelWindow.clockTimer()->isActive());
-    EXPECT_EQ(panelWindow.clockCell(0)->value(), QVariant(QString()));
+    EXPECT_FALSE(PanelWindowProbe(panelWindow).clockTimer()->isActive());
+    EXPECT_EQ(PanelWindowProbe(panelWindow).clockCell(0)->value(), QVariant(QString()));
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
                                 QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("grpM_Tape"), QStringLiteral("Frame6")})
@@ -146,7 +147,7 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
     EXPECT_EQ(cell(3).toInt(), 303);
     EXPECT_EQ(cell(60).toInt(), 360);
     // The clock cells are hidden on this panel, so the clock stays stopped.
-    EXPECT_FALSE(panelWindow.clockTimer()->isActive());
+    EXPECT_FALSE(PanelWindowProbe(panelWindow).clockTimer()->isActive());
     for (const QString &name : {QStringLiteral("Frame1(0)"), QStringLiteral("Frame1(1)"),
                                 QStringLiteral("Command2(0)"), QStringLiteral("Command2(1)"),
                                 QStringLiteral("Frame6")})
@@ -157,11 +158,11 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
 TEST_F(OperationPanelTest, EndOfBlankingRestartsTheClockOnlyWhenItShows)
 {
     setRoute({1, 2}, {1});
-    panelWindow.clockCell(0)->show();
+    PanelWindowProbe(panelWindow).clockCell(0)->show();
     auto *blanking = control<QPushButton>(QStringLiteral("Check1"));
     blanking->setChecked(true);
     blanking->setChecked(false);
-    EXPECT_TRUE(panelWindow.clockTimer()->isActive());
+    EXPECT_TRUE(PanelWindowProbe(panelWindow).clockTimer()->isActive());
 }
 
 TEST_F(OperationPanelTest, LateNightFaresShowAtTheNextStopDisplay)
@@ -169,7 +170,7 @@ TEST_F(OperationPanelTest, LateNightFaresShowAtTheNextStopDisplay)
     setRoute({1, 2}, {1});
     control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
     EXPECT_EQ(cell(5).toInt(), 105);
-    operationPanel.stepStop(1);
+    operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(cell(5).toInt(), 410);
 }
 
@@ -379,7 +380,7 @@ TEST_F(OperationPanelTest, PanelRecordCarriesTheStateBothWays)
 {
     const CtrlDataInfo stored{1, 250, 1200, 1, 1, 1500, 3000};
     EXPECT_EQ(operationPanel.setCtrlDataInfo(stored), 0);
-    EXPECT_EQ(operationPanel.entryMode(), 1);
+    EXPECT_EQ(operationPanel.entryMode(), EntryMode::DigitLists);
     EXPECT_FALSE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&operationPanel));
     EXPECT_TRUE(control(QStringLiteral("Frame1(0)"))->isVisibleTo(&operationPanel));
     EXPECT_EQ(operationPanel.width(), 594);

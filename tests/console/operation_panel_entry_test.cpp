@@ -112,16 +112,16 @@ TEST_F(OperationPanelShownTest, DoubleClickOnTheFrameInFrontSwitchesAndKeepsTheD
     EXPECT_FALSE(frame(0)->isVisible());
 
     QTest::mouseDClick(key(5), Qt::LeftButton, {}, QPoint(15, 13));
-    EXPECT_EQ(operationPanel.entryMode(), 0);
+    EXPECT_EQ(operationPanel.entryMode(), EntryMode::Keypad);
     EXPECT_TRUE(frame(1)->isVisible());
 
     doubleClickFrame(1);
-    EXPECT_EQ(operationPanel.entryMode(), 1);
+    EXPECT_EQ(operationPanel.entryMode(), EntryMode::DigitLists);
     EXPECT_TRUE(frame(0)->isVisible());
     EXPECT_FALSE(frame(1)->isVisible());
 
     doubleClickFrame(0);
-    EXPECT_EQ(operationPanel.entryMode(), 0);
+    EXPECT_EQ(operationPanel.entryMode(), EntryMode::Keypad);
     EXPECT_TRUE(frame(1)->isVisible());
     EXPECT_EQ(control<QLabel>(QStringLiteral("Label2(0)"))->text(), QStringLiteral("42"));
 }

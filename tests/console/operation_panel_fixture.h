@@ -12,6 +12,7 @@
 #include "tests/settings/fake_pickers.h"
 
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QFile>
 #include <QLabel>
@@ -98,7 +99,7 @@ protected:
 
     QString soundFile(int slot) const { return indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->text(); }
 
-    QVariant cell(int position) const { return panelWindow.fareCell(position)->value(); }
+    QVariant cell(int position) const { return PanelWindowProbe(panelWindow).fareCell(position)->value(); }
 
     ConsoleServices services()
     {

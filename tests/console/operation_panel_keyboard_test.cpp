@@ -155,7 +155,7 @@ TEST_F(ConsoleKeyboardTest, KeysOfDisabledControlsAreIgnored)
 TEST_F(ConsoleKeyboardTest, WithTheDigitListsInFrontDigitsMissTheHiddenKeypadAndEnterResetsTheLists)
 {
     QTest::mouseDClick(control(QStringLiteral("Frame1(1)")), Qt::LeftButton, {}, QPoint(3, 60));
-    ASSERT_EQ(operationPanel.entryMode(), 1);
+    ASSERT_EQ(operationPanel.entryMode(), EntryMode::DigitLists);
     operationPanel.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&operationPanel));
     control(QStringLiteral("Command1(0)"))->setFocus();
@@ -195,7 +195,7 @@ TEST_F(ConsoleKeyboardTest, SpaceNeverPressesTheButtonClickedLast)
 TEST_F(ConsoleKeyboardTest, TheConsolesKeysNeverReachTheDigitListWithTheFocus)
 {
     QTest::mouseDClick(control(QStringLiteral("Frame1(1)")), Qt::LeftButton, {}, QPoint(3, 60));
-    ASSERT_EQ(operationPanel.entryMode(), 1);
+    ASSERT_EQ(operationPanel.entryMode(), EntryMode::DigitLists);
     auto *list = control<DigitListBox>(QStringLiteral("List2(0)"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(list->hasFocus());

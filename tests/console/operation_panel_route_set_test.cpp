@@ -1,6 +1,7 @@
 #include "tests/console/operation_panel_fixture.h"
 
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +27,7 @@ TEST_F(OperationPanelTest, RouteSetRunsTheLampTestThenShowsTheFirstStop)
     duringPause = [&] { lit << cell(1).toString() << cell(60).toString(); };
     setRoute({0, 0, 0, 1, 2}, {4});
     EXPECT_EQ(pauses, QList<int>{3000});
-    const QString allSegments(panelWindow.fareCell(1)->digitCount(), u'8');
+    const QString allSegments(PanelWindowProbe(panelWindow).fareCell(1)->digitCount(), u'8');
     EXPECT_EQ(lit, (QStringList{allSegments, allSegments}));
     EXPECT_EQ(playedOn(QStringLiteral("S1")).last(), soundFile(0));
 
@@ -77,7 +78,7 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/plugins/bus.4SP"));
     child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
     child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/12/24"));
-    operationPanel.stepStop(1);
+    operationPanel.stepStop(Step::Forward);
     ASSERT_EQ(tickets.size(), 1);
     const TicketDrawing &ticket = tickets.front();
     EXPECT_EQ(ticket.pluginPath, QStringLiteral("/plugins/bus.4SP"));
@@ -90,7 +91,7 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     EXPECT_EQ(ticket.companyIndex, -1);
 
     child<QRadioButton>(options, QStringLiteral("Option4(0)"))->setChecked(true);
-    operationPanel.stepStop(0);
+    operationPanel.stepStop(Step::Back);
     EXPECT_EQ(tickets.back().dateText, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 }
 
@@ -109,7 +110,7 @@ TEST_F(OperationPanelTest, StopDisplayWritesInformationDigitsOverTheFares)
 TEST_F(OperationPanelTest, StopDisplayRefusesPositionsOutsideTheTable)
 {
     setRoute({1, 2}, {1});
-    panelWindow.fareCell(5)->setValue(7);
+    PanelWindowProbe(panelWindow).fareCell(5)->setValue(7);
     EXPECT_FALSE(operationPanel.showStop(0));
     EXPECT_FALSE(operationPanel.showStop(302));
     EXPECT_EQ(cell(5).toInt(), 7);

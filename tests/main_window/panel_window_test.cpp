@@ -4,6 +4,8 @@
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 
+#include "support/panel_window_probe.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -85,24 +87,24 @@ TEST(PanelWindow, LabelsSitAboveTheirCellsAndTakeTheCaptionsOfTheStyle)
 {
     PanelWindow window;
     window.start();
-    EXPECT_FALSE(window.ticketNumberLabel(0)->isVisible());
-    EXPECT_EQ(window.ticketNumberLabel(1)->geometry(), QRect(95, 25, 52, 16));
-    EXPECT_EQ(window.ticketNumberLabel(60)->geometry(), QRect(613, 211, 52, 16));
-    EXPECT_EQ(window.ticketNumberLabel(15)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-    EXPECT_TRUE(window.ticketNumberLabel(15)->font().bold());
+    EXPECT_FALSE(PanelWindowProbe(window).ticketNumberLabel(0)->isVisible());
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(1)->geometry(), QRect(95, 25, 52, 16));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(60)->geometry(), QRect(613, 211, 52, 16));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(15)->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(PanelWindowProbe(window).ticketNumberLabel(15)->font().bold());
 
     window.numberTicketLabels(3, false);
-    EXPECT_EQ(window.ticketNumberLabel(1)->text(), QStringLiteral("な し"));
-    EXPECT_EQ(window.ticketNumberLabel(1)->font().pointSize(), 10);
-    EXPECT_EQ(window.ticketNumberLabel(2)->text(), QStringLiteral("２"));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(1)->text(), QStringLiteral("な し"));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(1)->font().pointSize(), 10);
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(2)->text(), QStringLiteral("２"));
 
     window.numberTicketLabels(0, false);
-    EXPECT_EQ(window.ticketNumberLabel(1)->text(), QStringLiteral("１"));
-    EXPECT_EQ(window.ticketNumberLabel(1)->font().pointSize(), 11);
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(1)->font().pointSize(), 11);
 
     window.numberTicketLabels(-1, true);
-    EXPECT_EQ(window.ticketNumberLabel(1)->text(), QStringLiteral("１"));
-    EXPECT_EQ(window.ticketNumberLabel(60)->text(), QStringLiteral("６０"));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(PanelWindowProbe(window).ticketNumberLabel(60)->text(), QStringLiteral("６０"));
 }
 
 TEST(PanelWindow, BuiltInPictureServesEveryBacklightState)
@@ -154,7 +156,7 @@ protected:
         m_window.setOperationPanel(&m_panel);
         m_window.start();
         for (int cell = 1; cell <= 60; ++cell)
-            m_window.fareCell(cell)->setValue(cell * 10);
+            PanelWindowProbe(m_window).fareCell(cell)->setValue(cell * 10);
     }
 
     PanelWindow m_window;
@@ -175,7 +177,7 @@ TEST_F(CellDoubleClick, TheStripHoldsWhileTheDialogIsOpenAndGoesOnWhereItStopped
         QTest::qWait(150);
         EXPECT_EQ(strip->strip().namePictureTop(), topWhenOpened);
     };
-    QTest::mouseDClick(m_window.fareCell(17), Qt::LeftButton);
+    QTest::mouseDClick(PanelWindowProbe(m_window).fareCell(17), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 1);
     EXPECT_TRUE(strip->strip().isScrolling());
     // A loaded machine may take a while to run the next tick.
@@ -184,32 +186,32 @@ TEST_F(CellDoubleClick, TheStripHoldsWhileTheDialogIsOpenAndGoesOnWhereItStopped
 
 TEST_F(CellDoubleClick, ConfirmedSettingsGoToEveryCellWhichKeepsItsNumber)
 {
-    QTest::mouseDClick(m_window.fareCell(17), Qt::LeftButton);
+    QTest::mouseDClick(PanelWindowProbe(m_window).fareCell(17), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 1);
     EXPECT_FALSE(m_dialog.panelEnabledDuringDialog);
     EXPECT_TRUE(m_panel.isEnabled());
     for (int cell = 1; cell <= 60; ++cell) {
-        EXPECT_EQ(m_window.fareCell(cell)->zeroMode(), 2);
-        EXPECT_EQ(m_window.fareCell(cell)->shift(), 1);
-        EXPECT_EQ(m_window.fareCell(cell)->fillZero(), 3);
-        EXPECT_EQ(m_window.fareCell(cell)->value(), QVariant(cell * 10));
+        EXPECT_EQ(PanelWindowProbe(m_window).fareCell(cell)->zeroMode(), 2);
+        EXPECT_EQ(PanelWindowProbe(m_window).fareCell(cell)->shift(), 1);
+        EXPECT_EQ(PanelWindowProbe(m_window).fareCell(cell)->fillZero(), 3);
+        EXPECT_EQ(PanelWindowProbe(m_window).fareCell(cell)->value(), QVariant(cell * 10));
     }
 }
 
 TEST_F(CellDoubleClick, CancelledDialogLeavesTheOtherCells)
 {
     m_dialog.result = 0;
-    QTest::mouseDClick(m_window.fareCell(5), Qt::LeftButton);
+    QTest::mouseDClick(PanelWindowProbe(m_window).fareCell(5), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 1);
-    EXPECT_EQ(m_window.fareCell(6)->zeroMode(), 0);
+    EXPECT_EQ(PanelWindowProbe(m_window).fareCell(6)->zeroMode(), 0);
     EXPECT_TRUE(m_panel.isEnabled());
 }
 
 TEST_F(CellDoubleClick, CellWithoutUserSetDoesNothing)
 {
-    m_window.fareCell(5)->setUserSettable(false);
+    PanelWindowProbe(m_window).fareCell(5)->setUserSettable(false);
     m_panel.setEnabled(true);
-    QTest::mouseDClick(m_window.fareCell(5), Qt::LeftButton);
+    QTest::mouseDClick(PanelWindowProbe(m_window).fareCell(5), Qt::LeftButton);
     EXPECT_EQ(m_dialog.calls, 0);
 }
 
@@ -217,16 +219,16 @@ TEST(PanelWindowCells, StartBlankedInTheSecondDigitStyleAtTheirPlaces)
 {
     PanelWindow window;
     window.start();
-    EXPECT_FALSE(window.fareCell(0)->isVisible());
-    EXPECT_EQ(window.fareCell(1)->geometry(), QRect(95, 40, 52, 20));
-    EXPECT_EQ(window.fareCell(60)->geometry(), QRect(614, 225, 52, 20));
+    EXPECT_FALSE(PanelWindowProbe(window).fareCell(0)->isVisible());
+    EXPECT_EQ(PanelWindowProbe(window).fareCell(1)->geometry(), QRect(95, 40, 52, 20));
+    EXPECT_EQ(PanelWindowProbe(window).fareCell(60)->geometry(), QRect(614, 225, 52, 20));
     for (int cell = 1; cell <= 60; ++cell) {
-        EXPECT_EQ(window.fareCell(cell)->faceStyle(), 1);
-        EXPECT_EQ(window.fareCell(cell)->value(), QVariant(QString()));
+        EXPECT_EQ(PanelWindowProbe(window).fareCell(cell)->faceStyle(), 1);
+        EXPECT_EQ(PanelWindowProbe(window).fareCell(cell)->value(), QVariant(QString()));
     }
-    EXPECT_FALSE(window.clockCell(0)->isVisible());
-    EXPECT_EQ(window.clockCell(1)->digitCount(), 2);
-    EXPECT_FALSE(window.clockTimer()->isActive());
+    EXPECT_FALSE(PanelWindowProbe(window).clockCell(0)->isVisible());
+    EXPECT_EQ(PanelWindowProbe(window).clockCell(1)->digitCount(), 2);
+    EXPECT_FALSE(PanelWindowProbe(window).clockTimer()->isActive());
     EXPECT_EQ(window.stopNameStrip()->geometry(), QRect(32, 59, 35, 192));
     EXPECT_EQ(window.stopNameStrip()->foreColor(), 8438015u);
     EXPECT_EQ(window.stopNameStrip()->appearance(), 0);
@@ -236,10 +238,71 @@ TEST(PanelWindowCells, PressingACellDoesNotMoveTheWindow)
 {
     RecordingPanelWindow window;
     window.start();
-    QTest::mousePress(window.fareCell(3), Qt::LeftButton);
-    QTest::mousePress(window.ticketNumberLabel(3), Qt::LeftButton);
+    QTest::mousePress(PanelWindowProbe(window).fareCell(3), Qt::LeftButton);
+    QTest::mousePress(PanelWindowProbe(window).ticketNumberLabel(3), Qt::LeftButton);
     QTest::mousePress(window.stopNameStrip(), Qt::LeftButton, {}, QPoint(10, 100));
     EXPECT_EQ(window.moves, 0);
 }
 
 } // namespace
+
+TEST(PanelWindowVerbs, CellSettingsComeBackAsRestoredAndTheCellsShowABlank)
+{
+    PanelWindow window;
+    window.start();
+    std::array<DigitCellSetting, 60> settings{};
+    for (size_t at = 0; at < settings.size(); ++at)
+        settings.at(at) = {static_cast<qint16>(at % 4), static_cast<qint16>(at % 3), static_cast<qint16>(at % 5)};
+    window.showStopCells({{1, 120}, {60, 990}});
+    window.restoreCellSettings(settings);
+    EXPECT_EQ(window.cellSettings(), settings);
+    for (const int position : {1, 31, 60}) {
+        const SegmentDigit *cell = PanelWindowProbe(window).fareCell(position);
+        EXPECT_EQ(cell->value(), QVariant(QStringLiteral(" "))) << position;
+        EXPECT_EQ(cell->shift(), settings.at(static_cast<size_t>(position - 1)).Shift) << position;
+    }
+}
+
+TEST(PanelWindowVerbs, CellColorsReachEveryFareCellAndTheClock)
+{
+    PanelWindow window;
+    window.setCellColors({0x00102030, 0x00405060, 0x00708090});
+    for (SegmentDigit *cell : {PanelWindowProbe(window).fareCell(1), PanelWindowProbe(window).fareCell(60),
+                               PanelWindowProbe(window).clockCell(0), PanelWindowProbe(window).clockCell(1)}) {
+        EXPECT_EQ(cell->backColor(), 0x00102030u) << cell->objectName().toStdString();
+        EXPECT_EQ(cell->unlitColor(), 0x00405060u) << cell->objectName().toStdString();
+        EXPECT_EQ(cell->litColor(), 0x00708090u) << cell->objectName().toStdString();
+    }
+}
+
+TEST(PanelWindowVerbs, TextsReadEveryPositionInOrder)
+{
+    PanelWindow window;
+    window.start();
+    window.numberTicketLabels(0, false);
+    window.showStopCells({{1, 120}, {2, 5}, {60, 9990}});
+    const QStringList cells = window.litCellTexts();
+    ASSERT_EQ(cells.size(), 60);
+    EXPECT_EQ(cells.first(), QStringLiteral(" 120"));
+    EXPECT_EQ(cells.at(1), QStringLiteral("   5"));
+    EXPECT_EQ(cells.last(), QStringLiteral("9990"));
+    const QStringList captions = window.ticketNumberTexts();
+    ASSERT_EQ(captions.size(), 60);
+    EXPECT_EQ(captions.first(), QStringLiteral("１"));
+    EXPECT_EQ(captions.last(), QStringLiteral("６０"));
+}
+
+TEST(PanelWindowVerbs, UnblankRunsTheClockOnlyWhereItIsShown)
+{
+    PanelWindow window;
+    window.start();
+    window.blank();
+    window.unblank();
+    EXPECT_FALSE(PanelWindowProbe(window).clockTimer()->isActive());
+    PanelWindowProbe(window).clockCell(0)->show();
+    window.unblank();
+    EXPECT_TRUE(PanelWindowProbe(window).clockTimer()->isActive());
+    window.blank();
+    EXPECT_FALSE(PanelWindowProbe(window).clockTimer()->isActive());
+    EXPECT_EQ(PanelWindowProbe(window).clockCell(0)->value(), QVariant(QString()));
+}

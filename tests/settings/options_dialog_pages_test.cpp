@@ -2,6 +2,7 @@
 
 #include "main_window/panel_window.h"
 #include "support/child_widget.h"
+#include "support/panel_window_probe.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ TEST_F(OptionsDialogTest, EscapeAndTheWindowsCloseEndItAsOkDoes)
         });
         dialog.edit();
         EXPECT_TRUE(ended) << name;
-        EXPECT_EQ(panel.ticketNumberLabel(1)->isVisibleTo(&panel), labels->isChecked()) << name << ": not applied";
+        EXPECT_EQ(PanelWindowProbe(panel).ticketNumberLabel(1)->isVisibleTo(&panel), labels->isChecked()) << name << ": not applied";
     }
 }
 
