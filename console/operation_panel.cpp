@@ -64,6 +64,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     , m_route(route)
     , m_sound(sound)
     , m_services(std::move(services))
+    , m_session(panel, options, route, sound, *this, [this](int milliseconds) { m_services.lampTestWait(milliseconds); })
 {
     if (!m_services.messageBox)
         m_services.messageBox = &m_ownMessageBox;
@@ -168,7 +169,7 @@ void OperationPanel::setRouteFromEntry(EntryMode entry)
     request.previewDate = m_options.previewDateChoice() == PreviewDateChoice::Fixed
         ? m_options.fixedPreviewDate()
         : m_services.now().date().toString(QStringLiteral("MM-dd-yyyy"));
-    RouteSet(m_route, *this).run(request);
+    m_session.setRoute(request);
 }
 
 void OperationPanel::setRoute(const QString &route, const QString &section, bool lateNight)
@@ -272,37 +273,11 @@ void OperationPanel::showSpeechSettings()
     activateWindow();
 }
 
-void OperationPanel::showOnStrip(const QString &text)
-{
-    m_panel.showStopName(text);
-}
-
-void OperationPanel::lightAllCells()
-{
-    m_panel.lightAllCells();
-}
-
-void OperationPanel::pauseForLampTest(int milliseconds)
-{
-    QCoreApplication::processEvents();
-    m_services.lampTestWait(milliseconds);
-}
-
-void OperationPanel::zeroAllCells()
-{
-    m_panel.zeroAllCells();
-}
-
 void OperationPanel::enableStepping()
 {
     m_stepButtons[0]->setEnabled(true);
     m_stepButtons[1]->setEnabled(true);
     m_blankingButton->setEnabled(true);
-}
-
-void OperationPanel::setPreviewDate(const QString &date)
-{
-    m_previewDate = date;
 }
 
 void OperationPanel::showMessage(const QString &text)
@@ -312,44 +287,30 @@ void OperationPanel::showMessage(const QString &text)
 
 bool OperationPanel::showStop(int n)
 {
-    if (n < 1 || n > FareTable::Size)
-        return false;
-    const StopRecord &stop = m_route.fareTable().at(n);
-    m_panel.showStopCells(stopDisplayWrites(stop, n, m_route.SectionNumber, m_lateNightCheck->isChecked(),
-                                            m_options.informationDigits(), m_route.RouteNumber));
-    m_shownStop = n;
-    drawTicketPreview();
-    m_pendingStripName = stop.StopName;
-    const quint64 display = ++m_stopDisplays;
-    QCoreApplication::processEvents();
-    // A queued click may have shown a later stop meanwhile; its name is the one to keep.
-    if (display == m_stopDisplays)
-        showPendingStripName();
-    return true;
+    return m_session.showStop(n);
 }
 
-void OperationPanel::showPendingStripName()
+void OperationPanel::stopShown()
 {
-    if (const std::optional<QString> name = std::exchange(m_pendingStripName, std::nullopt))
-        m_panel.showStopName(*name);
+    drawTicketPreview();
 }
 
 void OperationPanel::drawTicketPreview()
 {
     m_ticketPreview->clear();
-    if (m_shownStop == 0 || !m_options.ticketPreviewUsed() || !m_services.drawTicket)
+    if (m_session.shownStop() == 0 || !m_options.ticketPreviewUsed() || !m_services.drawTicket)
         return;
-    const StopRecord &stop = m_route.fareTable().at(m_shownStop);
+    const StopRecord &stop = m_route.fareTable().at(m_session.shownStop());
     const QDateTime now = m_services.now();
     TicketDrawing ticket;
     ticket.pluginPath = m_options.ticketPluginPath();
     ticket.stopName = stop.StopName;
-    ticket.dateText = previewDateText(m_options.previewDateChoice(), now.date(), m_previewDate,
+    ticket.dateText = previewDateText(m_options.previewDateChoice(), now.date(), m_session.previewDate(),
                                       m_options.fixedPreviewDate());
     ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
     ticket.routeNumber = m_route.routeFileName().left(9).toInt();
     ticket.ticketNumber = stop.TicketNumber;
-    ticket.stopPosition = static_cast<qint16>(m_shownStop);
+    ticket.stopPosition = static_cast<qint16>(m_session.shownStop());
     ticket.companyIndex = static_cast<qint16>(m_companyList->currentIndex());
     m_services.drawTicket(ticket, m_ticketPreview->image());
     m_ticketPreview->update();
@@ -357,15 +318,7 @@ void OperationPanel::drawTicketPreview()
 
 void OperationPanel::stepStop(Step step)
 {
-    if (!stepCurrentStop(m_route, step))
-        return;
-    const StopRecord &stop = m_route.fareTable().at(m_route.CurrentStop + 1);
-    const SteppingSoundRule rule = m_options.steppingSoundRule();
-    if (const std::optional<SoundSlot> slot = steppingSoundSlot(rule, stop)) {
-        const qint16 sync = rule.waitForEnd ? -1 : 0;
-        m_sound.playSoundFile(m_options.soundPath(*slot), QStringLiteral("S2"), sync, 0);
-    }
-    showStop(m_route.CurrentStop + 1);
+    m_session.step(step);
 }
 
 void OperationPanel::onBlankingToggled()
@@ -385,7 +338,7 @@ void OperationPanel::onBlankingToggled()
     // The group comes back as the route's announcements left it: a route without them has none
     // to offer.
     m_announcementGroup->setEnabled(m_speech != nullptr && m_announcements.count() > 0);
-    showStop(m_route.CurrentStop + 1);
+    m_session.showCurrentStop();
 }
 
 void OperationPanel::onScrollBarChanged(int index)
@@ -476,7 +429,7 @@ void OperationPanel::closeEvent(QCloseEvent *event)
 {
     // A close held by a wait arrives while the stop after it is being shown; the question is
     // asked over that stop's name.
-    showPendingStripName();
+    m_session.showPendingStripName();
     const QMessageBox::StandardButton answer = m_services.messageBox->ask(
         this, QStringLiteral("ユナリオを終了しますか？"), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, QStringLiteral("ユナリオの終了確認"));

@@ -6,9 +6,8 @@
 #include "console/entry_mode.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
-#include "console/stepping.h"
+#include "console/route_session.h"
 #include "console/system_clipboard.h"
-#include "fare/route_set.h"
 #include "resource_library/modal_message_dialog.h"
 #include "settings/program_options.h"
 #include "settings_file/ctrl_data_info.h"
@@ -37,7 +36,7 @@ class SoundPlayer;
 
 // The operation panel "集中操作盤": route entry, the commands that drive the display once a
 // route is set, the backlight, and the only way out of the program.
-class OperationPanel : public QWidget, private RouteSetPanel
+class OperationPanel : public QWidget, private RouteSessionHost
 {
     Q_OBJECT
 
@@ -52,7 +51,7 @@ public:
            ConsoleServices services = {}, QWidget *parent = nullptr);
 
     // Shows stop position n (1..301) on the whole display; false when n lies outside.
-    bool showStop(int n) override;
+    bool showStop(int n);
     // The loaded plug-in's companies in the company list, the first chosen, and its preview
     // size; the shown stop's ticket is drawn again.
     void showTicketPlugin();
@@ -62,6 +61,8 @@ public:
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
     bool lateNightFares() const;
+    // The set route, its stepping and the stop display, which the console's controls drive.
+    RouteSession &routeSession() { return m_session; }
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
     // released, settings saved. Asked again while that runs, it ends the program at once.
     void quit();
@@ -83,7 +84,7 @@ public:
     EntryMode entryMode() const { return m_entryMode; }
     qint16 keypadTarget() const { return m_keypad.keypadTarget(); }
     // The date the ticket preview keeps from the last route set.
-    const QString &previewDate() const { return m_previewDate; }
+    const QString &previewDate() const { return m_session.previewDate(); }
     // The twelve keys' regions, from the panel start until the quit deletes them.
     const std::vector<QRegion> &keypadRegions() const { return m_keypadRegions; }
 
@@ -122,8 +123,6 @@ private:
     void onPreviewToggled();
     // The ticket of the stop shown last, or the white picture before any stop was shown.
     void drawTicketPreview();
-    // The name of a stop display that let events run before it reached the strip.
-    void showPendingStripName();
     void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
     void copyPreview();
     void openOptions();
@@ -131,13 +130,9 @@ private:
 
     void playRouteSetSound() override;
     void loadAnnouncements(const QString &folder, const QString &routeFileName) override;
-    void showOnStrip(const QString &text) override;
-    void lightAllCells() override;
-    void pauseForLampTest(int milliseconds) override;
-    void zeroAllCells() override;
     void enableStepping() override;
-    void setPreviewDate(const QString &date) override;
     void showMessage(const QString &text) override;
+    void stopShown() override;
 
     PanelWindow &m_panel;
     ProgramOptions &m_options;
@@ -148,12 +143,9 @@ private:
     SystemClipboard m_ownClipboard;
     ModalMessageDialog m_ownMessageDialog;
 
+    RouteSession m_session;
     KeypadEntry m_keypad;
     EntryMode m_entryMode = EntryMode::Keypad;
-    QString m_previewDate;
-    quint64 m_stopDisplays = 0;
-    int m_shownStop = 0;
-    std::optional<QString> m_pendingStripName;
     bool m_quitting = false;
     std::vector<QRegion> m_keypadRegions;
 

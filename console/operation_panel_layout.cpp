@@ -280,6 +280,7 @@ void OperationPanel::buildScrollFrame()
     }
     m_lateNightCheck = placed(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), QStringLiteral("Check2"),
                      QRect(5, 36, 80, 16));
+    connect(m_lateNightCheck, &QCheckBox::toggled, this, [this](bool on) { m_session.setLateNight(on); });
 }
 
 void OperationPanel::buildPreviewArea()

@@ -147,10 +147,11 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
             return ToolResult::failure(QStringLiteral("--stop %1 is beyond the route's %2 stops")
                                            .arg(*options.stop)
                                            .arg(route.StopCount));
+        RouteSession &session = console.routeSession();
         while (route.CurrentStop + 1 < *options.stop)
-            console.stepStop(Step::Forward);
+            session.step(Step::Forward);
         while (route.CurrentStop + 1 > *options.stop)
-            console.stepStop(Step::Back);
+            session.step(Step::Back);
     }
     return {};
 }

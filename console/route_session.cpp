@@ -1,0 +1,114 @@
+#include "console/route_session.h"
+
+#include "main_window/panel_window.h"
+#include "main_window/stop_display.h"
+#include "settings/program_options.h"
+#include "sound/sound_player.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+RouteSession::RouteSession(PanelWindow &panel, ProgramOptions &options, RouteData &route, SoundPlayer &sound,
+                           RouteSessionHost &host, std::function<void(int milliseconds)> lampTestWait)
+    : m_panel(panel)
+    , m_options(options)
+    , m_route(route)
+    , m_sound(sound)
+    , m_host(host)
+    , m_lampTestWait(std::move(lampTestWait))
+{
+}
+
+bool RouteSession::setRoute(const RouteSetRequest &request)
+{
+    return RouteSet(m_route, *this).run(request);
+}
+
+bool RouteSession::showStop(int n)
+{
+    if (n < 1 || n > FareTable::Size)
+        return false;
+    const StopRecord &stop = m_route.fareTable().at(n);
+    m_panel.showStopCells(stopDisplayWrites(stop, n, m_route.SectionNumber, m_lateNight,
+                                            m_options.informationDigits(), m_route.RouteNumber));
+    m_shownStop = n;
+    m_host.stopShown();
+    m_pendingStripName = stop.StopName;
+    const quint64 display = ++m_stopDisplays;
+    QCoreApplication::processEvents();
+    // A queued click may have shown a later stop meanwhile; its name is the one to keep.
+    if (display == m_stopDisplays)
+        showPendingStripName();
+    return true;
+}
+
+void RouteSession::showCurrentStop()
+{
+    showStop(m_route.CurrentStop + 1);
+}
+
+void RouteSession::step(Step step)
+{
+    if (!stepCurrentStop(m_route, step))
+        return;
+    const StopRecord &stop = m_route.fareTable().at(m_route.CurrentStop + 1);
+    const SteppingSoundRule rule = m_options.steppingSoundRule();
+    if (const std::optional<SoundSlot> slot = steppingSoundSlot(rule, stop)) {
+        const qint16 sync = rule.waitForEnd ? -1 : 0;
+        m_sound.playSoundFile(m_options.soundPath(*slot), QStringLiteral("S2"), sync, 0);
+    }
+    showCurrentStop();
+}
+
+void RouteSession::showPendingStripName()
+{
+    if (const std::optional<QString> name = std::exchange(m_pendingStripName, std::nullopt))
+        m_panel.showStopName(*name);
+}
+
+void RouteSession::playRouteSetSound()
+{
+    m_host.playRouteSetSound();
+}
+
+void RouteSession::loadAnnouncements(const QString &folder, const QString &routeFileName)
+{
+    m_host.loadAnnouncements(folder, routeFileName);
+}
+
+void RouteSession::showOnStrip(const QString &text)
+{
+    m_panel.showStopName(text);
+}
+
+void RouteSession::lightAllCells()
+{
+    m_panel.lightAllCells();
+}
+
+void RouteSession::pauseForLampTest(int milliseconds)
+{
+    QCoreApplication::processEvents();
+    m_lampTestWait(milliseconds);
+}
+
+void RouteSession::zeroAllCells()
+{
+    m_panel.zeroAllCells();
+}
+
+void RouteSession::enableStepping()
+{
+    m_host.enableStepping();
+}
+
+void RouteSession::setPreviewDate(const QString &date)
+{
+    m_previewDate = date;
+}
+
+void RouteSession::showMessage(const QString &text)
+{
+    m_host.showMessage(text);
+}

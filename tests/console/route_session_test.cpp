@@ -1,0 +1,127 @@
+#include "console/route_session.h"
+
+#include "controls/segment_digit.h"
+#include "fare/fare_file_format.h"
+#include "main_window/panel_window.h"
+#include "settings/options_dialog.h"
+#include "sound/sound_player.h"
+#include "tests/console/console_fakes.h"
+#include "tests/fare/fare_fixture.h"
+#include "tests/settings/fake_pickers.h"
+
+#include "support/child_widget.h"
+#include "support/panel_window_probe.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingHost final : public RouteSessionHost
+{
+public:
+    void playRouteSetSound() override { calls << QStringLiteral("route set sound"); }
+    void loadAnnouncements(const QString &, const QString &routeFileName) override
+    {
+        calls << u"announcements " + routeFileName;
+    }
+    void enableStepping() override { calls << QStringLiteral("stepping"); }
+    void showMessage(const QString &text) override { calls << u"message " + text; }
+    void stopShown() override { calls << QStringLiteral("stop shown"); }
+
+    QStringList calls;
+};
+
+// The route session on a panel with no console: route 12 has 5 stops, stop i's fare column k
+// being 100 i + k.
+class RouteSessionTest : public ::testing::Test
+{
+protected:
+    RouteSessionTest()
+    {
+        QFile file(m_dir.filePath(QStringLiteral("12.hy3")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FareFile::write(numberedStops(5)));
+        file.close();
+        QFile sound(m_dir.filePath(QStringLiteral("step.wav")));
+        EXPECT_TRUE(sound.open(QIODevice::WriteOnly));
+        indexedChild<QLineEdit>(options, u"txtSelectSound", 7)->setText(sound.fileName());
+    }
+
+    RouteSetRequest request(const QString &section) const
+    {
+        RouteSetRequest asked;
+        asked.fareFolder = m_dir.path();
+        asked.routeText = QStringLiteral("12");
+        asked.sectionText = section;
+        asked.previewDate = QStringLiteral("01-02-2027");
+        return asked;
+    }
+
+    int cell(int position) const { return PanelWindowProbe(panel).fareCell(position)->value().toInt(); }
+
+    QTemporaryDir m_dir;
+    QStringList log;
+    RecordingCommands commands{log};
+    SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
+    FakePickers pickers;
+    PanelWindow panel;
+    OptionsDialog options{pickers};
+    RouteData route;
+    RecordingHost host;
+    QList<int> pauses;
+    RouteSession session{panel, options, route, sound, host, [this](int milliseconds) { pauses << milliseconds; }};
+};
+
+TEST_F(RouteSessionTest, SetsARouteWithTheLampTestAndShowsItsFirstStop)
+{
+    ASSERT_TRUE(session.setRoute(request(QStringLiteral("2"))));
+    EXPECT_EQ(pauses, QList<int>{3000});
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("route set sound"), QStringLiteral("announcements 12"),
+                                       QStringLiteral("stepping"), QStringLiteral("stop shown")}));
+    EXPECT_EQ(session.shownStop(), 2);
+    EXPECT_EQ(session.previewDate(), QStringLiteral("01-02-2027"));
+    EXPECT_EQ(cell(2), 202);
+    EXPECT_EQ(cell(60), 260);
+}
+
+TEST_F(RouteSessionTest, StepsWithTheSteppingSoundAndStopsAtTheEnds)
+{
+    ASSERT_TRUE(session.setRoute(request(QStringLiteral("4"))));
+    session.step(Step::Forward);
+    EXPECT_EQ(session.shownStop(), 5);
+    EXPECT_EQ(cell(60), 560);
+    EXPECT_TRUE(log.filter(QStringLiteral("step.wav")).size() > 0);
+    const qsizetype commandsAtTheEnd = log.size();
+    session.step(Step::Forward);
+    EXPECT_EQ(session.shownStop(), 5);
+    EXPECT_EQ(log.size(), commandsAtTheEnd);
+    for (int back = 0; back < 5; ++back)
+        session.step(Step::Back);
+    EXPECT_EQ(route.CurrentStop, 0);
+    EXPECT_EQ(session.shownStop(), 1);
+}
+
+TEST_F(RouteSessionTest, LateNightDoublesTheFaresFromTheNextDisplayOn)
+{
+    ASSERT_TRUE(session.setRoute(request(QStringLiteral("1"))));
+    session.setLateNight(true);
+    EXPECT_EQ(cell(60), 160);
+    session.showCurrentStop();
+    EXPECT_EQ(cell(60), 320);
+}
+
+TEST_F(RouteSessionTest, ARefusedRouteShowsItsMessageThroughTheHost)
+{
+    RouteSetRequest asked = request(QStringLiteral("1"));
+    asked.routeText = QStringLiteral("9");
+    EXPECT_FALSE(session.setRoute(asked));
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("route set sound"),
+                                       QStringLiteral("message 指定した系統のデータがありません...")}));
+    EXPECT_TRUE(pauses.isEmpty());
+}
+
+} // namespace
