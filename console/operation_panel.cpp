@@ -1,6 +1,5 @@
 #include "console/operation_panel.h"
 
-#include "announce/announcement_file.h"
 #include "console/backlight_error_text.h"
 #include "console/clipboard.h"
 #include "console/digit_list_box.h"
@@ -65,6 +64,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     , m_sound(sound)
     , m_services(std::move(services))
     , m_session(panel, options, route, sound, *this, [this](int milliseconds) { m_services.lampTestWait(milliseconds); })
+    , m_announcer(options, sound)
 {
     if (!m_services.messageBox)
         m_services.messageBox = &m_ownMessageBox;
@@ -113,15 +113,11 @@ void OperationPanel::startPanel()
 
 void OperationPanel::initSpeech()
 {
-    if (operatingSystemName() != WithoutSpeech && m_services.createSpeechEngine)
-        m_speech = m_services.createSpeechEngine();
-    m_announcementGroup->setTitle(m_speech ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"));
-    m_announcementGroup->setEnabled(m_speech != nullptr);
-}
-
-void OperationPanel::releaseSpeech()
-{
-    m_speech.reset();
+    if (operatingSystemName() != WithoutSpeech)
+        m_announcer.startSpeech(m_services.createSpeechEngine);
+    const bool speech = m_announcer.speechAvailable();
+    m_announcementGroup->setTitle(speech ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"));
+    m_announcementGroup->setEnabled(speech);
 }
 
 void OperationPanel::playOnKeyChannel(SoundSlot slot)
@@ -194,11 +190,11 @@ void OperationPanel::loadAnnouncements(const QString &folder, const QString &rou
 {
     if (operatingSystemName() == WithoutSpeech)
         return;
-    if (!m_announcements.load(announcementFilePath(folder, routeFileName))) {
+    if (!m_announcer.load(folder, routeFileName)) {
         m_announcementGroup->setEnabled(false);
         return;
     }
-    if (!m_speech)
+    if (!m_announcer.speechAvailable())
         return;
     m_announcementGroup->setEnabled(true);
     for (QPushButton *button : m_announcementButtons)
@@ -207,69 +203,21 @@ void OperationPanel::loadAnnouncements(const QString &folder, const QString &rou
 
 void OperationPanel::onAnnounceNext()
 {
-    announceNext();
-    if (m_announcements.advanceFlag(m_announcements.cursor()) == 1)
+    m_announcer.announceNext();
+    if (m_announcer.cursorAdvancesStop())
         stepStop(Step::Forward);
 }
 
 void OperationPanel::onAnnouncePrevious()
 {
-    announcePrevious();
-    if (m_announcements.advanceFlag(m_announcements.cursor()) == 1)
+    m_announcer.announcePrevious();
+    if (m_announcer.cursorAdvancesStop())
         stepStop(Step::Back);
-}
-
-void OperationPanel::announceNext()
-{
-    if (!m_announcements.moveNext())
-        return;
-    const int number = m_announcements.cursor();
-    playBeforeAnnouncement(soundSlotForNext(!m_options.announcementSoundRule().bySoundFlag,
-                                            m_announcements.soundFlag(number)),
-                           QStringLiteral("S3"));
-    speakAnnouncement(number);
-}
-
-void OperationPanel::announcePrevious()
-{
-    if (!m_announcements.movePrevious())
-        return;
-    const int number = m_announcements.cursor();
-    playBeforeAnnouncement(soundSlotForPrevious(m_announcements.soundFlag(number)),
-                           QStringLiteral("S2"));
-    speakAnnouncement(number);
-}
-
-// The slot is the number of the options' sound box, as the announcement rules count them.
-void OperationPanel::playBeforeAnnouncement(std::optional<int> slot, const QString &alias)
-{
-    if (!slot)
-        return;
-    const qint16 sync = m_options.announcementSoundRule().waitForEnd ? -1 : 0;
-    m_sound.playSoundFile(m_options.soundPath(static_cast<SoundSlot>(*slot)), alias, sync, 0);
-}
-
-void OperationPanel::speakAnnouncement(int number)
-{
-    const AnnouncementEntry *entry = m_announcements.entry(number);
-    if (!m_speech || !entry)
-        return;
-    m_speech->stop();
-    m_speech->speak(entry->Text);
-    if (m_speech->status())
-        m_speech->stop();
-}
-
-void OperationPanel::stopSpeech()
-{
-    if (m_speech)
-        m_speech->stop();
 }
 
 void OperationPanel::showSpeechSettings()
 {
-    if (m_speech)
-        m_speech->showSettings(&m_panel, QStringLiteral("音声の調節"));
+    m_announcer.showSpeechSettings(&m_panel);
     activateWindow();
 }
 
@@ -337,7 +285,7 @@ void OperationPanel::onBlankingToggled()
     m_panel.unblank();
     // The group comes back as the route's announcements left it: a route without them has none
     // to offer.
-    m_announcementGroup->setEnabled(m_speech != nullptr && m_announcements.count() > 0);
+    m_announcementGroup->setEnabled(m_announcer.speechAvailable() && m_announcer.announcements().count() > 0);
     m_session.showCurrentStop();
 }
 
@@ -453,7 +401,7 @@ void OperationPanel::quit()
     m_panel.stopNameStrip()->showName(QString());
     m_keypadRegions.clear();
     m_sound.closeAllSounds();
-    releaseSpeech();
+    m_announcer.releaseSpeech();
     if (m_services.saveSettings)
         m_services.saveSettings();
     m_services.endProgram();

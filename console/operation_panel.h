@@ -1,7 +1,6 @@
 #pragma once
 
-#include "announce/announcement_list.h"
-#include "announce/speech_engine.h"
+#include "console/announcer.h"
 #include "console/console_services.h"
 #include "console/entry_mode.h"
 #include "console/keypad_entry.h"
@@ -68,8 +67,8 @@ public:
     void quit();
 
     // The loaded announcements and where "送り" and "戻し" stand in them.
-    const AnnouncementList &announcements() const { return m_announcements; }
-    bool speechAvailable() const { return m_speech != nullptr; }
+    const AnnouncementList &announcements() const { return m_announcer.announcements(); }
+    bool speechAvailable() const { return m_announcer.speechAvailable(); }
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The chosen backlight button, -1 when none is.
@@ -106,14 +105,8 @@ private:
 
     void playOnKeyChannel(SoundSlot slot);
     void initSpeech();
-    void releaseSpeech();
     void onAnnounceNext();
     void onAnnouncePrevious();
-    void announceNext();
-    void announcePrevious();
-    void playBeforeAnnouncement(std::optional<int> slot, const QString &alias);
-    void speakAnnouncement(int number);
-    void stopSpeech();
     void showSpeechSettings();
     void onKeypadKey(int index);
     void bringEntryToFront(EntryMode mode);
@@ -144,6 +137,7 @@ private:
     ModalMessageDialog m_ownMessageDialog;
 
     RouteSession m_session;
+    Announcer m_announcer;
     KeypadEntry m_keypad;
     EntryMode m_entryMode = EntryMode::Keypad;
     bool m_quitting = false;
@@ -165,8 +159,6 @@ private:
         SpeechSettingsButton,
     };
     std::array<QPushButton *, 4> m_announcementButtons{};
-    AnnouncementList m_announcements;
-    std::unique_ptr<SpeechEngine> m_speech;
     QGroupBox *m_backlightFrame = nullptr;
     std::array<QPushButton *, 3> m_backlightButtons{};
     QGroupBox *m_scrollFrame = nullptr;

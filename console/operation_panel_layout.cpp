@@ -226,7 +226,7 @@ void OperationPanel::buildTapeGroup()
             &OperationPanel::onAnnouncePrevious);
     connect(next, &QPushButton::clicked, this, &OperationPanel::onAnnounceNext);
     connect(m_announcementButtons[StopSpeechButton], &QPushButton::clicked, this,
-            &OperationPanel::stopSpeech);
+            [this] { m_announcer.stopSpeech(); });
     connect(m_announcementButtons[SpeechSettingsButton], &QPushButton::clicked, this,
             &OperationPanel::showSpeechSettings);
     m_announcementGroup->setEnabled(false);
