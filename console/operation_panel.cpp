@@ -65,6 +65,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     , m_services(std::move(services))
     , m_session(panel, options, route, sound, *this, [this](int milliseconds) { m_services.lampTestWait(milliseconds); })
     , m_announcer(options, sound)
+    , m_preview(options, route)
 {
     if (!m_services.messageBox)
         m_services.messageBox = &m_ownMessageBox;
@@ -246,21 +247,11 @@ void OperationPanel::stopShown()
 void OperationPanel::drawTicketPreview()
 {
     m_ticketPreview->clear();
-    if (m_session.shownStop() == 0 || !m_options.ticketPreviewUsed() || !m_services.drawTicket)
+    const int stop = m_session.shownStop();
+    if (!m_preview.drawsTicketFor(stop) || !m_services.drawTicket)
         return;
-    const StopRecord &stop = m_route.fareTable().at(m_session.shownStop());
-    const QDateTime now = m_services.now();
-    TicketDrawing ticket;
-    ticket.pluginPath = m_options.ticketPluginPath();
-    ticket.stopName = stop.StopName;
-    ticket.dateText = previewDateText(m_options.previewDateChoice(), now.date(), m_session.previewDate(),
-                                      m_options.fixedPreviewDate());
-    ticket.timeText = now.time().toString(QStringLiteral("hh:mm:ss"));
-    ticket.routeNumber = m_route.routeFileName().left(9).toInt();
-    ticket.ticketNumber = stop.TicketNumber;
-    ticket.stopPosition = static_cast<qint16>(m_session.shownStop());
-    ticket.companyIndex = static_cast<qint16>(m_companyList->currentIndex());
-    m_services.drawTicket(ticket, m_ticketPreview->image());
+    m_services.drawTicket(m_preview.ticket(stop, m_session.previewDate(), m_services.now(), m_companyList->currentIndex()),
+                          m_ticketPreview->image());
     m_ticketPreview->update();
 }
 

@@ -6,6 +6,7 @@
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
 #include "console/route_session.h"
+#include "console/ticket_preview.h"
 #include "console/system_clipboard.h"
 #include "resource_library/modal_message_dialog.h"
 #include "settings/program_options.h"
@@ -138,6 +139,7 @@ private:
 
     RouteSession m_session;
     Announcer m_announcer;
+    TicketPreview m_preview;
     KeypadEntry m_keypad;
     EntryMode m_entryMode = EntryMode::Keypad;
     bool m_quitting = false;
