@@ -6,8 +6,8 @@
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
 #include "console/route_session.h"
-#include "console/ticket_preview.h"
 #include "console/system_clipboard.h"
+#include "console/ticket_preview.h"
 #include "resource_library/modal_message_dialog.h"
 #include "settings/program_options.h"
 #include "settings_file/ctrl_data_info.h"
@@ -16,8 +16,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
-#include <optional>
 #include <vector>
 
 class DigitListBox;
@@ -35,7 +33,8 @@ class QScrollBar;
 class SoundPlayer;
 
 // The operation panel "集中操作盤": route entry, the commands that drive the display once a
-// route is set, the backlight, and the only way out of the program.
+// route is set, the backlight, and the only way out of the program. The route, the
+// announcements and the preview's ticket are its plain parts; it holds their controls.
 class OperationPanel : public QWidget, private RouteSessionHost
 {
     Q_OBJECT
