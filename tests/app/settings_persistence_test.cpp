@@ -11,6 +11,7 @@
 #include "sound/command_interface.h"
 
 #include "support/child_widget.h"
+#include "support/file_size_limit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -264,31 +265,6 @@ TEST(SettingsPersistence, AppliesAShortFileWithoutACrash)
     EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data/運賃"));
     EXPECT_TRUE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check1"))->isChecked());
 }
-
-// While this lives no file may grow past the limit, and the signal that says so is ignored: a
-// disk that fills up during the save.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
-};
 
 struct FailedSave
 {
