@@ -3,6 +3,7 @@
 #include "resource_library/custom_colors.h"
 #include "resource_library/ticket_plugin_host.h"
 #include "settings/program_options.h"
+#include "settings/program_settings.h"
 
 #include <QDialog>
 
@@ -57,6 +58,10 @@ public:
     qint32 showPlugin(const QString &path);
     // How a refused plug-in is reported; a critical QMessageBox until given.
     void setErrorBox(std::function<void(QWidget *owner, const QString &text, const QString &title)> show);
+
+    // The options as the controls hold them, and put into the controls.
+    ProgramSettings settings() const;
+    void showSettings(const ProgramSettings &settings);
 
     // The colour picker's custom colours, which the settings file keeps.
     CustomColors &customColors() { return m_customColors; }

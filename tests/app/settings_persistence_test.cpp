@@ -5,7 +5,7 @@
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "settings/color_button.h"
-#include "settings/option_info_binding.h"
+#include "settings/program_settings_records.h"
 #include "settings/options_dialog.h"
 #include "settings_file/settings_file_codec.h"
 #include "sound/command_interface.h"
@@ -75,7 +75,7 @@ struct ProgramRun
     SettingsRecords options()
     {
         SettingsRecords records;
-        OptionInfoBinding::getOptionInfo(simulator.options(), records);
+        ProgramSettingsRecords::store(simulator.options().settings(), records);
         return records;
     }
 
