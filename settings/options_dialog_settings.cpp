@@ -119,8 +119,33 @@ ProgramSettings OptionsDialog::settings() const
     return settings;
 }
 
+void OptionsDialog::watchControls()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        connect(edit, &QLineEdit::textChanged, this, &OptionsDialog::writeBack);
+    for (QCheckBox *check : findChildren<QCheckBox *>())
+        connect(check, &QCheckBox::toggled, this, &OptionsDialog::writeBack);
+    for (QRadioButton *option : findChildren<QRadioButton *>())
+        connect(option, &QRadioButton::toggled, this, &OptionsDialog::writeBack);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        connect(list, &QComboBox::currentIndexChanged, this, &OptionsDialog::writeBack);
+    for (ColorButton *button : findChildren<ColorButton *>())
+        connect(button, &ColorButton::backColorChanged, this, &OptionsDialog::writeBack);
+}
+
+void OptionsDialog::writeBack()
+{
+    if (m_showingSettings)
+        return;
+    m_showingSettings = true;
+    m_current.set(settings());
+    m_showingSettings = false;
+}
+
 void OptionsDialog::showSettings(const ProgramSettings &settings)
 {
+    const bool wasShowing = m_showingSettings;
+    m_showingSettings = true;
     m_folderEdits[0]->setText(settings.folders.fares);
     m_folderEdits[1]->setText(settings.folders.announcements);
 
@@ -175,4 +200,6 @@ void OptionsDialog::showSettings(const ProgramSettings &settings)
     m_pluginPathEdit->setText(preview.pluginPath);
     choose(m_ticketDateOptions, preview.date);
     m_fixedDateLabel->setText(preview.fixedDate);
+    m_showingSettings = wasShowing;
+    writeBack();
 }

@@ -125,3 +125,30 @@ TEST_F(OptionsDialogSettingsTest, ACheckStateOfMinusOneIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// What the user changes is in the current settings at once, before "OK"; a value set from
+// elsewhere shows in the controls.
+TEST_F(OptionsDialogTest, EachChangeGoesIntoTheCurrentSettingsAsItIsMade)
+{
+    click(control<QCheckBox>(QStringLiteral("chkUseSeiriPrev")));
+    EXPECT_TRUE(current.ticketPreviewUsed());
+    control<QLineEdit>(QStringLiteral("txtSelectSound(10)"))->setText(QStringLiteral("s3.wav"));
+    EXPECT_EQ(current.soundPath(SoundSlot::SteppingColumnValue3), QStringLiteral("s3.wav"));
+    control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(149);
+    EXPECT_EQ(current.steppingSoundRule().fareColumn, 150);
+    click(control<QRadioButton>(QStringLiteral("Option4(2)")));
+    EXPECT_EQ(current.previewDateChoice(), PreviewDateChoice::Fixed);
+    EXPECT_TRUE(dialog.isVisible());
+
+    ProgramSettings elsewhere = current.value();
+    elsewhere.folders.announcements = QStringLiteral("/data/放送");
+    elsewhere.ticketPreview.fixedDate = QStringLiteral("2031/01/02");
+    current.set(elsewhere);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text2(1)"))->text(), QStringLiteral("/data/放送"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("2031/01/02"));
+    EXPECT_EQ(current.value(), elsewhere);
+}
+
+} // namespace
