@@ -126,8 +126,6 @@ OptionsDialog &Simulator::options()
 OperationPanel &Simulator::operationPanel()
 {
     if (!m_operationPanel) {
-        // The settings take the dialog's starting values first.
-        options();
         m_operationPanel = std::make_unique<OperationPanel>(m_panelWindow, m_currentSettings, m_route,
                                                     *m_sound->player, m_services);
         m_panelWindow.setOperationPanel(m_operationPanel.get());

@@ -1,5 +1,14 @@
 #include "settings/current_settings.h"
 
+#include "settings/fixed_date_text.h"
+
+#include <QDate>
+
+CurrentSettings::CurrentSettings()
+{
+    m_value.ticketPreview.fixedDate = fixedDateText(SystemTime::fromDate(QDate::currentDate()));
+}
+
 void CurrentSettings::set(const ProgramSettings &settings)
 {
     if (settings == m_value)

@@ -16,7 +16,8 @@ class CurrentSettings : public QObject, public ProgramOptions
     Q_OBJECT
 
 public:
-    CurrentSettings() = default;
+    // The settings of a first run, dated today.
+    CurrentSettings();
 
     const ProgramSettings &value() const { return m_value; }
     void set(const ProgramSettings &settings);

@@ -73,7 +73,7 @@ OptionsDialog::OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget
     buildFrame();
     fillLists();
     watchControls();
-    m_current.set(settings());
+    showSettings(m_current.value());
     connect(&m_current, &CurrentSettings::changed, this, [this] {
         if (!m_showingSettings)
             showSettings(m_current.value());
@@ -199,6 +199,7 @@ void OptionsDialog::edit()
     // lower than the last time; it opens where it was.
     if (m_lastPlace)
         move(*m_lastPlace);
+    showSettings(m_current.value());
     exec();
     m_lastPlace = pos();
 }

@@ -37,8 +37,7 @@ public:
     static constexpr int PageCount = 6;
     static constexpr int SoundCount = 11;
 
-    // The pickers and the settings must outlive the dialog. The settings take the dialog's
-    // starting values.
+    // The pickers and the settings must outlive the dialog, which shows the settings at once.
     OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget *parent = nullptr);
 
     // The panel the options are applied to; it must outlive the dialog.

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-// Every option of the program as a plain value. A choice left empty is a group of option
+// Every option of the program as a plain value, starting as a first run has it. A choice left empty is a group of option
 // buttons with none of them chosen, as a file with all of the group's flags at 0 leaves it.
 struct ProgramSettings
 {
@@ -28,7 +28,7 @@ struct ProgramSettings
     struct TicketNumbers
     {
         bool shown = false;
-        std::array<quint32, BacklightStates> colors{};
+        std::array<quint32, BacklightStates> colors{0x00008000, 0x0000C000, 0x00C0FFC0};
         int numberingStyle = 0;  // index in the list of styles, -1 for none
         bool zeroFill = false;
         bool operator==(const TicketNumbers &) const = default;
@@ -48,9 +48,9 @@ struct ProgramSettings
 
     struct CellColors
     {
-        quint32 back = 0;
-        quint32 unlit = 0;
-        quint32 lit = 0;
+        quint32 back = 0x00808080;
+        quint32 unlit = 0x00969696;
+        quint32 lit = 0x0072D2F8;
         bool operator==(const CellColors &) const = default;
     };
 
@@ -72,9 +72,9 @@ struct ProgramSettings
 
     struct Strip
     {
-        quint32 back = 0;
-        quint32 fore = 0;
-        int fontMode = 0;  // index in the list of modes, -1 for none
+        quint32 back = 0x00808080;
+        quint32 fore = 0x0000FFFF;
+        int fontMode = -1;  // index in the list of modes, -1 for none
         bool bold = false;
         bool operator==(const Strip &) const = default;
     };
@@ -101,7 +101,7 @@ struct ProgramSettings
         bool used = false;
         QString pluginPath;
         std::optional<TicketDate> date = TicketDate::AtPrint;
-        QString fixedDate;  // as the options write it: "2024/03/05"
+        QString fixedDate;  // as the options write it: "2024/03/05"; today at the start
         bool operator==(const TicketPreview &) const = default;
     };
 

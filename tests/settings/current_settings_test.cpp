@@ -77,12 +77,13 @@ TEST(CurrentSettings, AnswersWhatTheProgramAsksFromTheValue)
     }
 }
 
+// A first run's settings are dated today; a change is told only when the value changes.
 TEST(CurrentSettings, TellsAChangeOnlyWhenTheValueChanges)
 {
     CurrentSettings current;
     int changes = 0;
     QObject::connect(&current, &CurrentSettings::changed, [&changes] { ++changes; });
-    Settings settings;
+    Settings settings = current.value();
     current.set(settings);
     EXPECT_EQ(changes, 0);
     settings.folders.fares = u"/data"_qs;
