@@ -41,7 +41,7 @@ void OptionsDialog::applyToPanel()
     panel.numberTicketLabels(m_numberingStyleList->currentIndex(), m_zeroFillCheck->isChecked());
 
     const int state = m_backlightState ? m_backlightState() : 0;
-    panel.setTicketNumberColor(state >= 0 && state <= 2 ? fromWindowsColor(ticketNumberColor(state))
+    panel.setTicketNumberColor(state >= 0 && state <= 2 ? fromWindowsColor(m_ticketNumberColorButtons.at(static_cast<size_t>(state))->backColor())
                                                         : QColor(Qt::black));
 
     for (int position = 1; position <= PanelGrid::Positions; ++position)

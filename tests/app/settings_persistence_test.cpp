@@ -5,7 +5,7 @@
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "settings/color_button.h"
-#include "settings/option_info_binding.h"
+#include "settings/program_settings_records.h"
 #include "settings/options_dialog.h"
 #include "settings_file/settings_file_codec.h"
 #include "sound/command_interface.h"
@@ -76,7 +76,7 @@ struct ProgramRun
     SettingsRecords options()
     {
         SettingsRecords records;
-        OptionInfoBinding::getOptionInfo(simulator.options(), records);
+        ProgramSettingsRecords::store(simulator.options().settings(), records);
         return records;
     }
 
@@ -184,7 +184,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     EXPECT_EQ(panel.fareCell(60)->value(), QVariant(QStringLiteral(" ")));
     EXPECT_EQ(panel.stopNameStrip()->backColor(), 0x00405060u);
     EXPECT_EQ(panel.stopNameStrip()->fontMode(), 2);
-    EXPECT_EQ(simulator.options().fixedPreviewDate(), QStringLiteral("2020/01/02"));
+    EXPECT_EQ(simulator.settings().fixedPreviewDate(), QStringLiteral("2020/01/02"));
     EXPECT_TRUE(child<QComboBox>(simulator.options(), QStringLiteral("Combo4(0)"))->isEnabled());
 }
 
@@ -218,14 +218,14 @@ TEST(SettingsPersistence, TheStoredPluginIsLoadedAgainAndAMissingOneSaysNothing)
     {
         ProgramRun second(path);
         EXPECT_TRUE(second.messages.prompts.isEmpty()) << second.messages.prompts.join(u'|').toStdString();
-        EXPECT_EQ(second.simulator.options().ticketCompanies().size(), 3);
+        EXPECT_EQ(second.simulator.settings().ticketCompanies().size(), 3);
         EXPECT_GT(child<QListWidget>(second.simulator.options(), QStringLiteral("List1"))->count(), 0);
         EXPECT_EQ(child<QComboBox>(second.simulator.operationPanel(), QStringLiteral("Combo1"))->count(), 3);
         choosePlugin(second, dir.filePath(QStringLiteral("gone.4SP")));
     }
     ProgramRun third(path);
     EXPECT_TRUE(third.messages.prompts.isEmpty()) << third.messages.prompts.join(u'|').toStdString();
-    EXPECT_TRUE(third.simulator.options().ticketCompanies().isEmpty());
+    EXPECT_TRUE(third.simulator.settings().ticketCompanies().isEmpty());
 }
 
 TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
@@ -246,7 +246,7 @@ TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
               QStringLiteral("エラー Code:380\r\n内容:プロパティの値が不正です。(NumberingStyle = 12, Combo2)"
                              "\r\nモジュール:mdlIniIo.LoadIni()"));
     // What came before stays, nothing after it is applied.
-    EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data"));
+    EXPECT_EQ(run.simulator.settings().fareFolder(), QStringLiteral("/data"));
     EXPECT_FALSE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(run.simulator.operationPanel(), QStringLiteral("Check2"))->isChecked());
 }
@@ -262,7 +262,7 @@ TEST(SettingsPersistence, AppliesAShortFileWithoutACrash)
     writeFile(path, bytes.first(20));
 
     ProgramRun run(path);
-    EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(run.simulator.settings().fareFolder(), QStringLiteral("/data/運賃"));
     EXPECT_TRUE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check1"))->isChecked());
 }
 
