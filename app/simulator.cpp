@@ -82,7 +82,7 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
             // The readings live with the announcements, in the folder the options name when a
             // text is spoken.
             return EspeakSpeechEngine::create([this]() -> QString {
-                return RouteSet::folderWithSeparator(options().announcementFolder()) + u"readings.csv";
+                return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
             });
         };
     if (!m_services.drawTicket)
@@ -114,7 +114,7 @@ int Simulator::run()
 OptionsDialog &Simulator::options()
 {
     if (!m_options) {
-        m_options = std::make_unique<OptionsDialog>(m_pickers);
+        m_options = std::make_unique<OptionsDialog>(m_pickers, m_currentSettings);
         m_options->setPanel(&m_panelWindow);
         // The console is made at the first use of the backlight, inside the first application of the options.
         m_options->setBacklight([this] { return operationPanel().backlightState(); },
@@ -126,11 +126,11 @@ OptionsDialog &Simulator::options()
 OperationPanel &Simulator::operationPanel()
 {
     if (!m_operationPanel) {
-        m_operationPanel = std::make_unique<OperationPanel>(m_panelWindow, options(), m_route,
+        m_operationPanel = std::make_unique<OperationPanel>(m_panelWindow, m_currentSettings, m_route,
                                                     *m_sound->player, m_services);
         m_panelWindow.setOperationPanel(m_operationPanel.get());
         new OnScreenKeeper(*m_operationPanel);
-        QObject::connect(&options(), &OptionsDialog::ticketPluginChanged, m_operationPanel.get(),
+        QObject::connect(&m_currentSettings, &CurrentSettings::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
     }
     return *m_operationPanel;

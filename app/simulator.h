@@ -6,6 +6,7 @@
 #include "main_window/start_up_host.h"
 #include "platform/termination_signals.h"
 #include "resource_library/qt_pickers.h"
+#include "settings/current_settings.h"
 #include "settings_file/settings_file_place.h"
 #include "sound/command_interface.h"
 
@@ -40,6 +41,7 @@ public:
 
     PanelWindow &mainWindow() { return m_panelWindow; }
     OptionsDialog &options();
+    CurrentSettings &settings() { return m_currentSettings; }
     OperationPanel &operationPanel();
     RouteData &route() { return m_route; }
 
@@ -63,6 +65,7 @@ private:
     ConsoleServices m_services;
     std::unique_ptr<Sound> m_sound;
     PanelWindow m_panelWindow;
+    CurrentSettings m_currentSettings;
     // Windows of their own, not children of the main window: disabling the main window
     // (the options button does) must leave them usable.
     std::unique_ptr<OptionsDialog> m_options;

@@ -38,7 +38,7 @@ struct Panel
         options.setFareFolder(folder.path());
         ConsoleServices services;
         services.lampTestWait = [](int) {};
-        operationPanel = std::make_unique<OperationPanel>(panelWindow, options, route, sound, std::move(services));
+        operationPanel = std::make_unique<OperationPanel>(panelWindow, settings, route, sound, std::move(services));
         for (const char *name : {"CommandButton1(10)", "CommandButton1(3)", "CommandButton1(0)",
                                  "CommandButton1(1)"})
             button(name)->click();
@@ -55,7 +55,8 @@ struct Panel
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     QtPickers pickers;
     PanelWindow panelWindow;
-    OptionsDialog options{pickers};
+    CurrentSettings settings;
+    OptionsDialog options{pickers, settings};
     RouteData route;
     std::unique_ptr<OperationPanel> operationPanel;
 };

@@ -49,9 +49,10 @@ constexpr std::array<PageCaption, OptionsDialog::PageCount> PageCaptions{{
 
 } // namespace
 
-OptionsDialog::OptionsDialog(Pickers &pickers, QWidget *parent)
+OptionsDialog::OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_pickers(pickers)
+    , m_current(current)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
@@ -71,6 +72,15 @@ OptionsDialog::OptionsDialog(Pickers &pickers, QWidget *parent)
 
     buildFrame();
     fillLists();
+    watchControls();
+    showSettings(m_current.value());
+    connect(&m_current, &CurrentSettings::changed, this, [this] {
+        if (!m_showingSettings)
+            showSettings(m_current.value());
+    });
+    connect(this, &OptionsDialog::ticketPluginChanged, &m_current,
+            [this] { m_current.setTicketPlugin(m_pluginCompanies, m_ticketPreviewSize); });
+    m_current.setEditor([this] { edit(); });
 }
 
 void OptionsDialog::buildFrame()
@@ -176,6 +186,22 @@ QPushButton *OptionsDialog::fileButton(const QString &name, QLineEdit *target,
             target->setText(path);
     });
     return button;
+}
+
+void OptionsDialog::setFareFolder(const QString &folder)
+{
+    m_folderEdits[0]->setText(folder);
+}
+
+void OptionsDialog::edit()
+{
+    // Shown again, Qt would place it anew from window frames it knows only now, a title bar
+    // lower than the last time; it opens where it was.
+    if (m_lastPlace)
+        move(*m_lastPlace);
+    showSettings(m_current.value());
+    exec();
+    m_lastPlace = pos();
 }
 
 void OptionsDialog::reject()

@@ -2,7 +2,8 @@
 
 #include "resource_library/custom_colors.h"
 #include "resource_library/ticket_plugin_host.h"
-#include "settings/program_options.h"
+#include "settings/current_settings.h"
+#include "settings/program_settings.h"
 
 #include <QDialog>
 
@@ -26,9 +27,9 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 
-// The options dialog: six pages of options, kept in its controls and answered to the rest of
-// the program as typed questions. It is made once and only ever hidden.
-class OptionsDialog : public QDialog, public ProgramOptions
+// The options dialog: six pages of options that edit the current settings, each change as the
+// user makes it. It is made once and only ever hidden.
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 
@@ -36,8 +37,8 @@ public:
     static constexpr int PageCount = 6;
     static constexpr int SoundCount = 11;
 
-    // The pickers must outlive the dialog.
-    explicit OptionsDialog(Pickers &pickers, QWidget *parent = nullptr);
+    // The pickers and the settings must outlive the dialog, which shows the settings at once.
+    OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget *parent = nullptr);
 
     // The panel the options are applied to; it must outlive the dialog.
     void setPanel(PanelWindow *panel) { m_panel = panel; }
@@ -58,25 +59,19 @@ public:
     // How a refused plug-in is reported; a critical QMessageBox until given.
     void setErrorBox(std::function<void(QWidget *owner, const QString &text, const QString &title)> show);
 
+    // The options as the controls hold them, and put into the controls.
+    ProgramSettings settings() const;
+    void showSettings(const ProgramSettings &settings);
+
     // The colour picker's custom colours, which the settings file keeps.
     CustomColors &customColors() { return m_customColors; }
     const CustomColors &customColors() const { return m_customColors; }
 
-    QString fareFolder() const override;
-    QString announcementFolder() const override;
-    QString soundPath(SoundSlot slot) const override;
-    SteppingSoundRule steppingSoundRule() const override;
-    AnnouncementSoundRule announcementSoundRule() const override;
-    InformationDigits informationDigits() const override;
-    PreviewDateChoice previewDateChoice() const override;
-    QString fixedPreviewDate() const override;
-    bool ticketPreviewUsed() const override;
-    QString ticketPluginPath() const override;
-    QStringList ticketCompanies() const override { return m_pluginCompanies; }
-    QSize ticketPreviewSize() const override { return m_ticketPreviewSize; }
-    quint32 ticketNumberColor(int backlightState) const override;
-    PanelPictureSource panelPictureSource(int backlightState) const override;
-    void edit() override;
+    // What the loaded plug-in offers; empty and invalid until one is loaded.
+    QStringList ticketCompanies() const { return m_pluginCompanies; }
+    QSize ticketPreviewSize() const { return m_ticketPreviewSize; }
+    // Lets the user change the options and returns once they are closed and applied.
+    void edit();
 
 Q_SIGNALS:
     // The plug-in's companies or preview size changed, for the console to show.
@@ -117,8 +112,14 @@ private:
     void clearPlugin();
     void pickPlugin();
     void confirm();
+    // Every control's change goes into the current settings.
+    void watchControls();
+    void writeBack();
 
     Pickers &m_pickers;
+    CurrentSettings &m_current;
+    // While the controls show the current settings, their changes are not written back.
+    bool m_showingSettings = false;
     CustomColors m_customColors;
     PanelWindow *m_panel = nullptr;
     std::function<int()> m_backlightState;

@@ -40,7 +40,7 @@ void OptionsDialog::applyToPanel()
     panel.numberTicketLabels(m_numberingStyleList->currentIndex(), m_zeroFillCheck->isChecked());
 
     const int state = m_backlightState ? m_backlightState() : 0;
-    panel.setTicketNumberColor(state >= 0 && state <= 2 ? fromWindowsColor(ticketNumberColor(state))
+    panel.setTicketNumberColor(state >= 0 && state <= 2 ? fromWindowsColor(m_ticketNumberColorButtons.at(static_cast<size_t>(state))->backColor())
                                                         : QColor(Qt::black));
 
     panel.setCellColors({m_cellColorButtons[0]->backColor(), m_cellColorButtons[1]->backColor(),

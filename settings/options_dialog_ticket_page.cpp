@@ -186,8 +186,10 @@ void OptionsDialog::showPluginFrames()
 void OptionsDialog::pickFixedDate()
 {
     SystemTime date;
-    if (m_pickers.pickDate(this, date) != 0)
-        m_fixedDateLabel->setText(fixedDateText(date));
+    if (m_pickers.pickDate(this, date) == 0)
+        return;
+    m_fixedDateLabel->setText(fixedDateText(date));
+    writeBack();
 }
 
 void OptionsDialog::clearPlugin()

@@ -3,8 +3,8 @@
 #include "controls/stop_name_strip.h"
 #include "main_window/frame_place.h"
 #include "main_window/panel_window.h"
-#include "settings/option_info_binding.h"
 #include "settings/options_dialog.h"
+#include "settings/program_settings_records.h"
 #include "settings_file/settings_file_codec.h"
 #include "settings_file/settings_file_store.h"
 
@@ -50,7 +50,7 @@ QString SettingsPersistence::saveIni()
 {
     SettingsRecords records;
     records.digitCellSettings = m_panel.cellSettings();
-    OptionInfoBinding::getOptionInfo(m_options, records);
+    ProgramSettingsRecords::store(m_options.settings(), records);
     m_console.getCtrlDataInfo(records.ctrlDataInfo);
     m_panel.getFormInfo(records.formInfo);
     records.customColors = m_options.customColors().toBytes();
@@ -91,11 +91,18 @@ void SettingsPersistence::loadIni()
     strip->setForeColor(static_cast<quint32>(records.chimeiInfo.ChimeiForeColor));
 
     m_options.customColors() = CustomColors::fromBytes(records.customColors);
-    if (const OptionInfoBinding::Refusal refused = OptionInfoBinding::setOptionInfo(m_options, records);
-        !refused.ok()) {
-        fail(refused.code, refused.description);
+    ProgramSettings settings = m_options.settings();
+    const ProgramSettingsRecords::Loaded loaded = ProgramSettingsRecords::load(records, settings);
+    m_options.showSettings(settings);
+    // Restored panel pictures show at once.
+    if (loaded.panelPicturesTaken)
+        m_options.reapplyBacklight();
+    if (!loaded.refusal.ok()) {
+        fail(loaded.refusal.code, loaded.refusal.description);
         return;
     }
+    // The stored plug-in is loaded; a missing or invalid one says nothing.
+    m_options.showPlugin(records.seirikenInfo.PluginPath);
     if (const int code = m_console.setCtrlDataInfo(records.ctrlDataInfo); code != 0) {
         fail(code, consoleErrorDescription(code));
         return;

@@ -1,6 +1,7 @@
 #include "sound/pcm_channel.h"
 
 #include "sound/mixer_channel_effect.h"
+#include "sound/mixer_device.h"
 #include "sound/streamed_sound.h"
 
 #include <SDL.h>
@@ -8,51 +9,29 @@
 
 PcmChannel::PcmChannel()
 {
-    m_ready = openDevice();
-    if (!m_ready) {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        m_ready = openDevice();
-    }
-    if (!m_ready)
-        return;
-    // A number past every channel in use, so the sound player's aliases keep theirs.
-    m_number = Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(m_number + 1);
-    m_silence.assign(4096, openedMixerDevice().silence);
-    m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
-    m_ready = m_silentChunk != nullptr;
-    if (!m_ready) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    // Read here, so the driver is the one asked for when the channel was made.
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    m_ready = std::async(std::launch::async, [this, driver] {
+        m_device = MixerDevice::open(driver);
+        if (!m_device)
+            return false;
+        m_number = m_device->addChannel();
+        m_silence.assign(4096, m_device->format().silence);
+        m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
+        if (!m_silentChunk)
+            m_device.reset();
+        return m_silentChunk != nullptr;
+    }).share();
 }
 
 PcmChannel::~PcmChannel()
 {
-    if (!m_ready)
+    if (!isReady())
         return;
     Mix_HaltChannel(m_number);
     m_sound.reset();
     m_stopped.clear();
     Mix_FreeChunk(m_silentChunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool PcmChannel::openDevice()
-{
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    int frequency = MIX_DEFAULT_FREQUENCY;
-    Uint16 format = MIX_DEFAULT_FORMAT;
-    int channels = 2;
-    // Opening with the format already open only counts one more user of the device.
-    Mix_QuerySpec(&frequency, &format, &channels);
-    if (Mix_OpenAudio(frequency, format, channels, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
 }
 
 void PcmChannel::forgetFinishedSounds()
@@ -64,14 +43,14 @@ void PcmChannel::forgetFinishedSounds()
 
 bool PcmChannel::play(Producer producer)
 {
-    if (!m_ready)
+    if (!isReady())
         return false;
     stop();
     forgetFinishedSounds();
     const StreamedSound::Opener opener = [producer = std::move(producer)](const QString &, int) {
         return producer();
     };
-    m_sound = std::make_unique<StreamedSound>(QString(), opener, openedMixerDevice());
+    m_sound = std::make_unique<StreamedSound>(QString(), opener, m_device->format());
     if (Mix_RegisterEffect(m_number, mixStreamedSound, nullptr, m_sound.get()) == 0)
         return false;
     return Mix_PlayChannel(m_number, m_silentChunk, -1) != -1;
@@ -89,5 +68,5 @@ void PcmChannel::stop()
 
 bool PcmChannel::isPlaying() const
 {
-    return m_sound && Mix_Playing(m_number) != 0 && !m_sound->hasEnded();
+    return m_sound && m_device->isPlaying(m_number) && !m_sound->hasEnded();
 }

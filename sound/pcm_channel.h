@@ -3,15 +3,19 @@
 #include "sound/pcm_source.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
 struct Mix_Chunk;
+class MixerDevice;
 class StreamedSound;
 
 // A mixer channel of its own for sound made by the program rather than read from a file.
-// It shares the audio device the sound player opened, or opens it when nobody has. The
-// samples are made on the sound's own thread, so the caller never waits for them.
+// It shares the audio device the sound player opened, or opens it when nobody has. The device
+// is opened on a thread of its own, as another user of it may be opening it slowly meanwhile;
+// the first use waits for it. The samples are made on the sound's own thread, so the caller
+// never waits for them.
 class PcmChannel
 {
 public:
@@ -23,20 +27,22 @@ public:
     PcmChannel(const PcmChannel &) = delete;
     PcmChannel &operator=(const PcmChannel &) = delete;
 
-    bool isReady() const { return m_ready; }
+    // Waits for the device the first time.
+    bool isReady() const { return m_ready.get(); }
     // Cuts off what was playing and plays what producer makes; false when nothing can play.
     bool play(Producer producer);
     void stop();
     bool isPlaying() const;
 
 private:
-    bool openDevice();
     void forgetFinishedSounds();
 
-    bool m_ready = false;
+    // Set by the thread that opens the device, with the channel and its silent chunk.
+    std::unique_ptr<MixerDevice> m_device;
     int m_number = -1;
     std::vector<unsigned char> m_silence;
     Mix_Chunk *m_silentChunk = nullptr;
+    std::shared_future<bool> m_ready;
     std::unique_ptr<StreamedSound> m_sound;
     // Stopped sounds whose thread has yet to end; nobody waits for it.
     std::vector<std::unique_ptr<StreamedSound>> m_stopped;

@@ -1,6 +1,7 @@
 #include "sound/sdl_mixer_backend.h"
 
 #include "sound/mixer_channel_effect.h"
+#include "sound/mixer_device.h"
 #include "sound/streamed_sound.h"
 
 #include <QFileInfo>
@@ -16,12 +17,13 @@ SdlMixerBackend::SdlMixerBackend(Opener opener)
     // Read here, so the driver is the one asked for when the backend was made.
     const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
     m_ready = std::async(std::launch::async, [this, driver] {
-        // No sound device here: keep the commands working, silently.
-        if (!openDevice(driver) && !openDevice(QByteArrayLiteral("dummy")))
+        m_device = MixerDevice::open(driver);
+        if (!m_device)
             return false;
-        const SDL_AudioSpec device = openedMixerDevice();
-        m_silence.assign(4096, device.silence);
+        m_silence.assign(4096, m_device->format().silence);
         m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
+        if (!m_silentChunk)
+            m_device.reset();
         return m_silentChunk != nullptr;
     }).share();
 }
@@ -30,28 +32,12 @@ SdlMixerBackend::~SdlMixerBackend()
 {
     if (!isReady())
         return;
-    Mix_HaltChannel(-1);
+    // Only this backend's channels: another user of the device may be playing on its own.
+    for (const auto &[alias, channel] : m_channels)
+        Mix_HaltChannel(channel.number);
     m_channels.clear();
     m_closing.clear();
     Mix_FreeChunk(m_silentChunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool SdlMixerBackend::openDevice(const QByteArray &driver)
-{
-    // A hint rather than the environment, which other threads read meanwhile.
-    if (!driver.isEmpty())
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.constData(), SDL_HINT_OVERRIDE);
-    const bool initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!initialized)
-        return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
 }
 
 SdlMixerBackend::Channel &SdlMixerBackend::channelFor(const QString &alias)
@@ -59,10 +45,7 @@ SdlMixerBackend::Channel &SdlMixerBackend::channelFor(const QString &alias)
     const auto found = m_channels.find(alias);
     if (found != m_channels.end())
         return found->second;
-    const int number = static_cast<int>(m_channels.size());
-    if (Mix_AllocateChannels(-1) <= number)
-        Mix_AllocateChannels(number + 1);
-    return m_channels.emplace(alias, Channel{number, nullptr}).first->second;
+    return m_channels.emplace(alias, Channel{m_device->addChannel(), nullptr}).first->second;
 }
 
 void SdlMixerBackend::forgetFinishedSounds()
@@ -82,7 +65,7 @@ bool SdlMixerBackend::open(const QString &alias, const QString &path)
     // plays as an immediate end.
     if (!QFileInfo(path).isReadable())
         return false;
-    channelFor(alias).sound = std::make_unique<StreamedSound>(path, m_opener, openedMixerDevice());
+    channelFor(alias).sound = std::make_unique<StreamedSound>(path, m_opener, m_device->format());
     return true;
 }
 
@@ -126,6 +109,6 @@ bool SdlMixerBackend::isOpen(const QString &alias) const
 bool SdlMixerBackend::isPlaying(const QString &alias) const
 {
     const auto found = m_channels.find(alias);
-    return found != m_channels.end() && found->second.sound && Mix_Playing(found->second.number) != 0
+    return found != m_channels.end() && found->second.sound && m_device->isPlaying(found->second.number)
         && !found->second.sound->hasEnded();
 }

@@ -3,8 +3,6 @@
 #include "sound/audio_backend.h"
 #include "sound/pcm_source.h"
 
-#include <QByteArray>
-
 #include <functional>
 #include <future>
 #include <map>
@@ -12,14 +10,15 @@
 #include <vector>
 
 struct Mix_Chunk;
+class MixerDevice;
 class StreamedSound;
 
 // Plays on SDL2_mixer: every alias gets a channel of its own, so aliases sound together and a
 // new sound on an alias cuts off the old one. Sounds are decoded as they play, off the calling
 // thread (see StreamedSound); the channel loops a silent chunk whose samples an effect replaces
 // with the sound's. Without an audio device it falls back to SDL's silent driver. The device
-// opens on a thread of its own, since a sound system may take a tenth of a second to answer;
-// the first command waits for it.
+// (shared, see MixerDevice) opens on a thread of its own, since a sound system may take a tenth
+// of a second to answer; the first command waits for it.
 class SdlMixerBackend : public AudioBackend
 {
 public:
@@ -46,12 +45,12 @@ private:
         std::unique_ptr<StreamedSound> sound;
     };
 
-    bool openDevice(const QByteArray &driver);
     Channel &channelFor(const QString &alias);
     void forgetFinishedSounds();
 
     Opener m_opener;
     // Set by the thread that opens the device, with the silent chunk.
+    std::unique_ptr<MixerDevice> m_device;
     std::vector<unsigned char> m_silence;
     Mix_Chunk *m_silentChunk = nullptr;
     std::shared_future<bool> m_ready;

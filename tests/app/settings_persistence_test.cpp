@@ -5,12 +5,13 @@
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "settings/color_button.h"
-#include "settings/option_info_binding.h"
+#include "settings/program_settings_records.h"
 #include "settings/options_dialog.h"
 #include "settings_file/settings_file_codec.h"
 #include "sound/command_interface.h"
 
 #include "support/child_widget.h"
+#include "support/file_size_limit.h"
 #include "support/panel_window_probe.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ struct ProgramRun
     SettingsRecords options()
     {
         SettingsRecords records;
-        OptionInfoBinding::getOptionInfo(simulator.options(), records);
+        ProgramSettingsRecords::store(simulator.options().settings(), records);
         return records;
     }
 
@@ -184,7 +185,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     EXPECT_EQ(PanelWindowProbe(panel).fareCell(60)->value(), QVariant(QStringLiteral(" ")));
     EXPECT_EQ(panel.stopNameStrip()->backColor(), 0x00405060u);
     EXPECT_EQ(panel.stopNameStrip()->fontMode(), 2);
-    EXPECT_EQ(simulator.options().fixedPreviewDate(), QStringLiteral("2020/01/02"));
+    EXPECT_EQ(simulator.settings().fixedPreviewDate(), QStringLiteral("2020/01/02"));
     EXPECT_TRUE(child<QComboBox>(simulator.options(), QStringLiteral("Combo4(0)"))->isEnabled());
 }
 
@@ -218,14 +219,14 @@ TEST(SettingsPersistence, TheStoredPluginIsLoadedAgainAndAMissingOneSaysNothing)
     {
         ProgramRun second(path);
         EXPECT_TRUE(second.messages.prompts.isEmpty()) << second.messages.prompts.join(u'|').toStdString();
-        EXPECT_EQ(second.simulator.options().ticketCompanies().size(), 3);
+        EXPECT_EQ(second.simulator.settings().ticketCompanies().size(), 3);
         EXPECT_GT(child<QListWidget>(second.simulator.options(), QStringLiteral("List1"))->count(), 0);
         EXPECT_EQ(child<QComboBox>(second.simulator.operationPanel(), QStringLiteral("Combo1"))->count(), 3);
         choosePlugin(second, dir.filePath(QStringLiteral("gone.4SP")));
     }
     ProgramRun third(path);
     EXPECT_TRUE(third.messages.prompts.isEmpty()) << third.messages.prompts.join(u'|').toStdString();
-    EXPECT_TRUE(third.simulator.options().ticketCompanies().isEmpty());
+    EXPECT_TRUE(third.simulator.settings().ticketCompanies().isEmpty());
 }
 
 TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
@@ -246,7 +247,7 @@ TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
               QStringLiteral("エラー Code:380\r\n内容:プロパティの値が不正です。(NumberingStyle = 12, Combo2)"
                              "\r\nモジュール:mdlIniIo.LoadIni()"));
     // What came before stays, nothing after it is applied.
-    EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data"));
+    EXPECT_EQ(run.simulator.settings().fareFolder(), QStringLiteral("/data"));
     EXPECT_FALSE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(run.simulator.operationPanel(), QStringLiteral("Check2"))->isChecked());
 }
@@ -262,34 +263,9 @@ TEST(SettingsPersistence, AppliesAShortFileWithoutACrash)
     writeFile(path, bytes.first(20));
 
     ProgramRun run(path);
-    EXPECT_EQ(run.simulator.options().fareFolder(), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(run.simulator.settings().fareFolder(), QStringLiteral("/data/運賃"));
     EXPECT_TRUE(child<QCheckBox>(run.simulator.options(), QStringLiteral("Check1"))->isChecked());
 }
-
-// While this lives no file may grow past the limit, and the signal that says so is ignored: a
-// disk that fills up during the save.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
-};
 
 struct FailedSave
 {

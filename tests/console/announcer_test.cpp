@@ -1,15 +1,12 @@
 #include "console/announcer.h"
 
-#include "settings/options_dialog.h"
+#include "settings/current_settings.h"
 #include "sound/sound_player.h"
 #include "tests/console/console_fakes.h"
-#include "tests/settings/fake_pickers.h"
 #include "text/cp932_codec.h"
 
-#include "support/child_widget.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -29,7 +26,9 @@ protected:
         file.close();
         QFile chime(m_dir.filePath(QStringLiteral("chime.wav")));
         EXPECT_TRUE(chime.open(QIODevice::WriteOnly));
-        indexedChild<QLineEdit>(options, u"txtSelectSound", 3)->setText(chime.fileName());
+        ProgramSettings given = options.value();
+        given.sounds.paths.at(3) = chime.fileName();
+        options.set(given);
     }
 
     QStringList heard()
@@ -43,8 +42,7 @@ protected:
     QStringList log;
     RecordingCommands commands{log};
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
-    FakePickers pickers;
-    OptionsDialog options{pickers};
+    CurrentSettings options;
     Announcer announcer{options, sound};
 };
 

@@ -35,10 +35,12 @@ protected:
     {
         options.setPanel(&panelWindow);
         panelWindow.useBuiltInPanelPictures();
-        child<QLineEdit>(options, QStringLiteral("Text2(0)"))->setText(m_dir.path());
+        ProgramSettings given = settings.value();
+        given.folders.fares = m_dir.path();
         writeRoute(QStringLiteral("12"), numberedStops(RouteStops));
         for (int slot : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})
-            indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->setText(touch(u"sound" + QString::number(slot) + u".wav"));
+            given.sounds.paths.at(static_cast<size_t>(slot)) = touch(u"sound" + QString::number(slot) + u".wav");
+        settings.set(given);
     }
 
     void writeRoute(const QString &route, const std::vector<FareFile::Record> &stops)
@@ -97,7 +99,14 @@ protected:
         return files;
     }
 
-    QString soundFile(int slot) const { return indexedChild<QLineEdit>(options, u"txtSelectSound", slot)->text(); }
+    void setFixedDate(const QString &date)
+    {
+        ProgramSettings changed = settings.value();
+        changed.ticketPreview.fixedDate = date;
+        settings.set(changed);
+    }
+
+    QString soundFile(int slot) const { return settings.soundPath(static_cast<SoundSlot>(slot)); }
 
     QVariant cell(int position) const { return PanelWindowProbe(panelWindow).fareCell(position)->value(); }
 
@@ -133,7 +142,8 @@ protected:
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     FakePickers pickers;
     PanelWindow panelWindow;
-    OptionsDialog options{pickers};
+    CurrentSettings settings;
+    OptionsDialog options{pickers, settings};
     RouteData route;
     FakeMessageBox messages;
     FakeClipboard clipboard;
@@ -143,7 +153,7 @@ protected:
     std::function<QDateTime()> clock = &QDateTime::currentDateTime;
     std::function<void()> duringPause;
     FakeSpeechEngine *speech = nullptr;
-    OperationPanel operationPanel{panelWindow, options, route, sound, services()};
+    OperationPanel operationPanel{panelWindow, settings, route, sound, services()};
 };
 
 class SpeakingPanelTest : public OperationPanelTest

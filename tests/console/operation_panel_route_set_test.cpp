@@ -64,7 +64,7 @@ TEST_F(OperationPanelTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
     EXPECT_EQ(operationPanel.previewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 
     child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
-    child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/01/02"));
+    setFixedDate(QStringLiteral("2026/01/02"));
     setRoute({1, 2}, {1});
     EXPECT_EQ(operationPanel.previewDate(), QStringLiteral("2026/01/02"));
 }
@@ -77,7 +77,7 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/plugins/bus.4SP"));
     child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
-    child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2026/12/24"));
+    setFixedDate(QStringLiteral("2026/12/24"));
     operationPanel.stepStop(Step::Forward);
     ASSERT_EQ(tickets.size(), 1);
     const TicketDrawing &ticket = tickets.front();

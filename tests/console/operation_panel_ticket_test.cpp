@@ -46,7 +46,7 @@ TEST_F(OperationPanelTicketTest, TheDateKeptAtRouteSetOutlastsMidnightAndTodaysD
 TEST_F(OperationPanelTicketTest, TheFixedDateIsTheLabelsWhateverTheDay)
 {
     clock = [] { return QDateTime(QDate(2030, 1, 1), QTime(12, 0)); };
-    child<QLabel>(options, u"Label10"_qs)->setText(u"2024/03/05"_qs);
+    setFixedDate(u"2024/03/05"_qs);
     chooseDate(2);
     setRoute({1, 2}, {1});
     EXPECT_EQ(tickets.back().dateText, u"2024/03/05"_qs);

@@ -3,17 +3,14 @@
 #include "controls/segment_digit.h"
 #include "fare/fare_file_format.h"
 #include "main_window/panel_window.h"
-#include "settings/options_dialog.h"
+#include "settings/current_settings.h"
 #include "sound/sound_player.h"
 #include "tests/console/console_fakes.h"
 #include "tests/fare/fare_fixture.h"
-#include "tests/settings/fake_pickers.h"
 
-#include "support/child_widget.h"
 #include "support/panel_window_probe.h"
 
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,7 +45,9 @@ protected:
         file.close();
         QFile sound(m_dir.filePath(QStringLiteral("step.wav")));
         EXPECT_TRUE(sound.open(QIODevice::WriteOnly));
-        indexedChild<QLineEdit>(options, u"txtSelectSound", 7)->setText(sound.fileName());
+        ProgramSettings given = options.value();
+        given.sounds.paths.at(7) = sound.fileName();
+        options.set(given);
     }
 
     RouteSetRequest request(const QString &section) const
@@ -67,9 +66,8 @@ protected:
     QStringList log;
     RecordingCommands commands{log};
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
-    FakePickers pickers;
     PanelWindow panel;
-    OptionsDialog options{pickers};
+    CurrentSettings options;
     RouteData route;
     RecordingHost host;
     QList<int> pauses;

@@ -42,5 +42,6 @@ protected:
     }
 
     FakePickers pickers;
-    OptionsDialog dialog{pickers};
+    CurrentSettings current;
+    OptionsDialog dialog{pickers, current};
 };

@@ -98,11 +98,11 @@ TEST_F(OptionsDialogPluginTest, UncheckingThePreviewHidesTheFramesAndKeepsThePlu
     click(check);
     EXPECT_TRUE(control<QGroupBox>(u"Frame10"_qs)->isHidden());
     EXPECT_FALSE(control<QGroupBox>(u"Frame7"_qs)->isEnabled());
-    EXPECT_FALSE(dialog.ticketPreviewUsed());
+    EXPECT_FALSE(current.ticketPreviewUsed());
     click(check);
     EXPECT_FALSE(control<QGroupBox>(u"Frame10"_qs)->isHidden());
-    EXPECT_TRUE(dialog.ticketPreviewUsed());
-    EXPECT_EQ(dialog.ticketPluginPath(), valid);
+    EXPECT_TRUE(current.ticketPreviewUsed());
+    EXPECT_EQ(current.ticketPluginPath(), valid);
     EXPECT_EQ(propertyLines().size(), 10);
     EXPECT_EQ(dialog.ticketCompanies().size(), 2);
 }
@@ -119,7 +119,7 @@ TEST_F(OptionsDialogPluginTest, TheClearButtonEmptiesPathAndListsButKeepsCompani
     EXPECT_TRUE(remarks().isEmpty());
     EXPECT_EQ(dialog.ticketCompanies().size(), 2);
     EXPECT_EQ(dialog.ticketPreviewSize(), QSize(120, 80));
-    EXPECT_TRUE(dialog.ticketPreviewUsed());
+    EXPECT_TRUE(current.ticketPreviewUsed());
 }
 
 TEST_F(OptionsDialogPluginTest, ShowingAPluginGivesZeroForAnEmptyPathOrAnInvalidFile)

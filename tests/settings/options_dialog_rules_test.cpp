@@ -153,22 +153,22 @@ TEST_F(OptionsDialogTest, GreyedOutLabelOptionsKeepTheirValues)
 // The two sound groups answer for themselves: the announcement's choice is not the stepping's.
 TEST_F(OptionsDialogTest, EachSoundGroupAnswersItsOwnRule)
 {
-    EXPECT_FALSE(dialog.announcementSoundRule().bySoundFlag);
-    EXPECT_TRUE(dialog.announcementSoundRule().waitForEnd);
-    EXPECT_FALSE(dialog.steppingSoundRule().byFareColumn);
-    EXPECT_FALSE(dialog.steppingSoundRule().waitForEnd);
+    EXPECT_FALSE(current.announcementSoundRule().bySoundFlag);
+    EXPECT_TRUE(current.announcementSoundRule().waitForEnd);
+    EXPECT_FALSE(current.steppingSoundRule().byFareColumn);
+    EXPECT_FALSE(current.steppingSoundRule().waitForEnd);
 
     child<QRadioButton>(dialog, QStringLiteral("Option2(3)"))->setChecked(true);
     child<QRadioButton>(dialog, QStringLiteral("Option7(1)"))->setChecked(true);
-    EXPECT_TRUE(dialog.announcementSoundRule().bySoundFlag);
-    EXPECT_FALSE(dialog.announcementSoundRule().waitForEnd);
-    EXPECT_FALSE(dialog.steppingSoundRule().byFareColumn);
+    EXPECT_TRUE(current.announcementSoundRule().bySoundFlag);
+    EXPECT_FALSE(current.announcementSoundRule().waitForEnd);
+    EXPECT_FALSE(current.steppingSoundRule().byFareColumn);
 
     child<QRadioButton>(dialog, QStringLiteral("Option2(1)"))->setChecked(true);
     child<QRadioButton>(dialog, QStringLiteral("Option6(0)"))->setChecked(true);
-    EXPECT_TRUE(dialog.steppingSoundRule().byFareColumn);
-    EXPECT_TRUE(dialog.steppingSoundRule().waitForEnd);
-    EXPECT_TRUE(dialog.announcementSoundRule().bySoundFlag);
+    EXPECT_TRUE(current.steppingSoundRule().byFareColumn);
+    EXPECT_TRUE(current.steppingSoundRule().waitForEnd);
+    EXPECT_TRUE(current.announcementSoundRule().bySoundFlag);
 }
 
 } // namespace

@@ -5,11 +5,9 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -51,29 +49,6 @@ TEST(SettingsFileStore, AnInterruptedSaveKeepsTheOldFile)
 }
 
 // A full disk, as a file-size limit gives it: the write fails, not the process.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t room)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit bound{room, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &bound);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousSignal);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousSignal)(int) = nullptr;
-};
-
 TEST(SettingsFileStore, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo)
 {
     QTemporaryDir dir;
@@ -81,7 +56,7 @@ TEST(SettingsFileStore, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo)
     ASSERT_EQ(writeBytes(path, QByteArray(608, 'o')).code, 0);
     SettingsFileStore::Outcome failed;
     {
-        const FullDisk full(100);
+        const FileSizeLimit full(100);
         failed = writeBytes(path, QByteArray(700, 'n'));
     }
     EXPECT_EQ(failed.code, SettingsFileStore::DeviceError);

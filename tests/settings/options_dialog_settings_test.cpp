@@ -1,4 +1,4 @@
-#include "settings/option_info_binding.h"
+#include "settings/program_settings_records.h"
 #include "tests/settings/options_dialog_fixture.h"
 
 #include <functional>
@@ -7,28 +7,36 @@ namespace {
 
 using Records = SettingsRecords;
 
-// The dialog's records as it starts, changed by the test, applied and gathered again.
-class OptionInfoBindingTest : public OptionsDialogTest
+// The dialog's records as it starts, changed by the test, shown in its controls and gathered again.
+class OptionsDialogSettingsTest : public OptionsDialogTest
 {
 protected:
     Records loaded()
     {
         Records records;
-        OptionInfoBinding::getOptionInfo(dialog, records);
+        ProgramSettingsRecords::store(dialog.settings(), records);
         return records;
     }
 
     Records appliedAndGathered(const Records &records)
     {
-        const OptionInfoBinding::Refusal refusal = OptionInfoBinding::setOptionInfo(dialog, records);
-        EXPECT_TRUE(refusal.ok()) << refusal.description.toStdString();
+        EXPECT_EQ(show(records), 0);
         return loaded();
+    }
+
+    // The records taken as a load takes them and shown; the refusal's code.
+    int show(const Records &records)
+    {
+        ProgramSettings settings = dialog.settings();
+        const ProgramSettingsRecords::Refusal refusal = ProgramSettingsRecords::load(records, settings).refusal;
+        dialog.showSettings(settings);
+        return refusal.code;
     }
 };
 
 // An option button is stored as -1 when selected and 0 when not, one field per button of its
 // group; a group comes back as it was stored. A value other than 0 selects, as a Boolean takes it.
-TEST_F(OptionInfoBindingTest, AnOptionGroupIsReadBackAsItWasStored)
+TEST_F(OptionsDialogSettingsTest, AnOptionGroupIsReadBackAsItWasStored)
 {
     struct Case
     {
@@ -84,7 +92,7 @@ TEST_F(OptionInfoBindingTest, AnOptionGroupIsReadBackAsItWasStored)
 
 // A check box takes 0 and 1 only: -1, a Boolean's true, ends the load with the value and the
 // control named; what came before it stays applied, nothing after it is.
-TEST_F(OptionInfoBindingTest, ACheckStateOfMinusOneIsRefused)
+TEST_F(OptionsDialogSettingsTest, ACheckStateOfMinusOneIsRefused)
 {
     struct Case
     {
@@ -109,14 +117,38 @@ TEST_F(OptionInfoBindingTest, ACheckStateOfMinusOneIsRefused)
         records.folderInfo.FareFolder = QStringLiteral("/data/運賃");
         records.seirikenInfo.FixedDate = QStringLiteral("2031/01/02");
         c.store(records);
-        const OptionInfoBinding::Refusal refusal = OptionInfoBinding::setOptionInfo(dialog, records);
-        EXPECT_EQ(refusal.code, OptionInfoBinding::InvalidPropertyValue);
-        EXPECT_EQ(refusal.description, QStringLiteral("プロパティの値が不正です。(%1 = -1, %2)")
-                                           .arg(QString::fromLatin1(c.field), QString::fromLatin1(c.control)));
+        EXPECT_EQ(show(records), ProgramSettingsRecords::InvalidPropertyValue);
         EXPECT_FALSE(control<QCheckBox>(QString::fromLatin1(c.control))->isChecked());
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text2(0)"))->text(), QStringLiteral("/data/運賃"));
         EXPECT_NE(control<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("2031/01/02"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// What the user changes is in the current settings at once, before "OK"; a value set from
+// elsewhere shows in the controls.
+TEST_F(OptionsDialogTest, EachChangeGoesIntoTheCurrentSettingsAsItIsMade)
+{
+    click(control<QCheckBox>(QStringLiteral("chkUseSeiriPrev")));
+    EXPECT_TRUE(current.ticketPreviewUsed());
+    control<QLineEdit>(QStringLiteral("txtSelectSound(10)"))->setText(QStringLiteral("s3.wav"));
+    EXPECT_EQ(current.soundPath(SoundSlot::SteppingColumnValue3), QStringLiteral("s3.wav"));
+    control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(149);
+    EXPECT_EQ(current.steppingSoundRule().fareColumn, 150);
+    click(control<QRadioButton>(QStringLiteral("Option4(2)")));
+    EXPECT_EQ(current.previewDateChoice(), PreviewDateChoice::Fixed);
+    EXPECT_TRUE(dialog.isVisible());
+
+    ProgramSettings elsewhere = current.value();
+    elsewhere.folders.announcements = QStringLiteral("/data/放送");
+    elsewhere.ticketPreview.fixedDate = QStringLiteral("2031/01/02");
+    current.set(elsewhere);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("Text2(1)"))->text(), QStringLiteral("/data/放送"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Label10"))->text(), QStringLiteral("2031/01/02"));
+    EXPECT_EQ(current.value(), elsewhere);
 }
 
 } // namespace

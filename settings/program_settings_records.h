@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings/program_settings.h"
+#include "settings_file/settings_records.h"
+
+#include <QString>
+
+// The one translation between the options and the settings file's records 1 to 6. The file's
+// ways (flags of 0 and 1, option buttons of 0 and -1, one field per button of a group) live
+// here and nowhere else.
+class ProgramSettingsRecords
+{
+public:
+    struct Refusal
+    {
+        int code = 0;  // 0 when every value was taken
+        QString description;
+        bool ok() const { return code == 0; }
+    };
+
+    // What a loaded file had reached when it stopped.
+    struct Loaded
+    {
+        Refusal refusal;
+        // The panel pictures were all taken, so the backlight is to be applied again.
+        bool panelPicturesTaken = false;
+    };
+
+    static constexpr int InvalidPropertyValue = 380;
+
+    static void store(const ProgramSettings &settings, SettingsRecords &records);
+    // Takes the records' values into settings in the file's order and stops at the first one
+    // the options cannot hold (a list index beyond its list, a check state other than 0 and 1);
+    // what came before it stays taken, what comes after keeps its old value.
+    static Loaded load(const SettingsRecords &records, ProgramSettings &settings);
+};

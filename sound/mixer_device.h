@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <SDL_audio.h>
+
+#include <memory>
+
+// One user's share of the process's audio device, with SDL_mixer open on it. The first user
+// opens the device, the others join it in its own format (SDL_mixer closes the device under
+// its users for a different one) and the last to go closes it. Channels are made here, so no
+// two users ever mix on the same one.
+class MixerDevice
+{
+public:
+    // On driver (SDL's choice when empty), else on SDL's silent driver; null when neither
+    // opens. Waits while another thread opens or closes the device.
+    static std::unique_ptr<MixerDevice> open(const QByteArray &driver);
+    ~MixerDevice();
+    MixerDevice(const MixerDevice &) = delete;
+    MixerDevice &operator=(const MixerDevice &) = delete;
+
+    // What every sound on the device is converted to; it holds while any user does.
+    const SDL_AudioSpec &format() const { return m_format; }
+    // A channel of the caller's own, past every channel handed out so far.
+    int addChannel();
+    bool isPlaying(int channel) const;
+
+private:
+    explicit MixerDevice(const SDL_AudioSpec &format);
+
+    const SDL_AudioSpec m_format;
+};
