@@ -1,5 +1,7 @@
 #include "announce/voice_settings.h"
 
+#include "platform/file_replacement.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -35,12 +37,11 @@ QString VoiceSettings::save(const QString &path) const
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return u"cannot make the folder of " + path;
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("Voice/Rate"), rate);
-    file.setValue(QStringLiteral("Voice/Pitch"), pitch);
-    file.setValue(QStringLiteral("Voice/Volume"), volume);
-    file.sync();
-    return file.status() == QSettings::NoError ? QString() : u"cannot write " + path;
+    // Written as QSettings reads it, but through the one writer that keeps the old file whole
+    // when the disk is full.
+    const QString text = u"[Voice]\nPitch=" + QString::number(pitch) + u"\nRate="
+        + QString::number(rate) + u"\nVolume=" + QString::number(volume) + u'\n';
+    return replaceFile(path, text.toUtf8());
 }
 
 QString VoiceSettings::defaultPath()

@@ -1,5 +1,8 @@
 #include "announce/voice_settings.h"
 
+#include "support/file_size_limit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,6 +20,30 @@ TEST(VoiceSettings, WhatIsSavedLoadsBack)
     voice.volume = 150;
     ASSERT_EQ(voice.save(path), QString());
     EXPECT_EQ(VoiceSettings::load(path), voice);
+}
+
+TEST(VoiceSettings, ASaveOnAFullDiskKeepsTheOldFile)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario-voice.ini"));
+    VoiceSettings voice;
+    voice.rate = 220;
+    ASSERT_EQ(voice.save(path), QString());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    voice.rate = 90;
+    QString failure;
+    {
+        const FileSizeLimit full(8);
+        failure = voice.save(path);
+    }
+    EXPECT_TRUE(failure.startsWith(u"cannot write " + path)) << failure.toStdString();
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unario-voice.ini")});
 }
 
 TEST(VoiceSettings, BadValuesTakeTheDefaultOrTheNearestLimit)
