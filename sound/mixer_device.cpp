@@ -60,17 +60,29 @@ std::unique_ptr<MixerDevice> MixerDevice::open(const QByteArray &driver)
     // No sound device here: keep the sounds working, silently.
     if (!openOn(driver) && !openOn(QByteArrayLiteral("dummy")))
         return nullptr;
-    return std::unique_ptr<MixerDevice>(new MixerDevice(openedFormat()));
+    const SDL_AudioSpec format = openedFormat();
+    std::vector<unsigned char> silence(4096, format.silence);
+    Mix_Chunk *silentChunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    if (!silentChunk) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<MixerDevice>(new MixerDevice(format, std::move(silence), silentChunk));
 }
 
-MixerDevice::MixerDevice(const SDL_AudioSpec &format)
+MixerDevice::MixerDevice(const SDL_AudioSpec &format, std::vector<unsigned char> silence,
+                         Mix_Chunk *silentChunk)
     : m_format(format)
+    , m_silence(std::move(silence))
+    , m_silentChunk(silentChunk)
 {
 }
 
 MixerDevice::~MixerDevice()
 {
     const std::lock_guard lock(deviceLock());
+    Mix_FreeChunk(m_silentChunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -5,6 +5,9 @@
 #include <SDL_audio.h>
 
 #include <memory>
+#include <vector>
+
+struct Mix_Chunk;
 
 // One user's share of the process's audio device, with SDL_mixer open on it. The first user
 // opens the device, the others join it in its own format (SDL_mixer closes the device under
@@ -25,9 +28,16 @@ public:
     // A channel of the caller's own, past every channel handed out so far.
     int addChannel();
     bool isPlaying(int channel) const;
+    // Silence in the device's format, which a channel plays in a loop while its effect mixes
+    // the real sound in; the user's own, freed with its share.
+    Mix_Chunk *silentChunk() const { return m_silentChunk; }
 
 private:
-    explicit MixerDevice(const SDL_AudioSpec &format);
+    MixerDevice(const SDL_AudioSpec &format, std::vector<unsigned char> silence,
+                Mix_Chunk *silentChunk);
 
     const SDL_AudioSpec m_format;
+    // The chunk plays these bytes without a copy of its own.
+    const std::vector<unsigned char> m_silence;
+    Mix_Chunk *const m_silentChunk;
 };

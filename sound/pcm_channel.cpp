@@ -16,11 +16,7 @@ PcmChannel::PcmChannel()
         if (!m_device)
             return false;
         m_number = m_device->addChannel();
-        m_silence.assign(4096, m_device->format().silence);
-        m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
-        if (!m_silentChunk)
-            m_device.reset();
-        return m_silentChunk != nullptr;
+        return true;
     }).share();
 }
 
@@ -31,7 +27,6 @@ PcmChannel::~PcmChannel()
     Mix_HaltChannel(m_number);
     m_sound.reset();
     m_stopped.clear();
-    Mix_FreeChunk(m_silentChunk);
 }
 
 void PcmChannel::forgetFinishedSounds()
@@ -53,7 +48,7 @@ bool PcmChannel::play(Producer producer)
     m_sound = std::make_unique<StreamedSound>(QString(), opener, m_device->format());
     if (Mix_RegisterEffect(m_number, mixStreamedSound, nullptr, m_sound.get()) == 0)
         return false;
-    return Mix_PlayChannel(m_number, m_silentChunk, -1) != -1;
+    return Mix_PlayChannel(m_number, m_device->silentChunk(), -1) != -1;
 }
 
 void PcmChannel::stop()

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-struct Mix_Chunk;
 class MixerDevice;
 class StreamedSound;
 
@@ -37,11 +36,9 @@ public:
 private:
     void forgetFinishedSounds();
 
-    // Set by the thread that opens the device, with the channel and its silent chunk.
+    // Set by the thread that opens the device, with the channel.
     std::unique_ptr<MixerDevice> m_device;
     int m_number = -1;
-    std::vector<unsigned char> m_silence;
-    Mix_Chunk *m_silentChunk = nullptr;
     std::shared_future<bool> m_ready;
     std::unique_ptr<StreamedSound> m_sound;
     // Stopped sounds whose thread has yet to end; nobody waits for it.

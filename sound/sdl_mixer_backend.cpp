@@ -18,13 +18,7 @@ SdlMixerBackend::SdlMixerBackend(Opener opener)
     const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
     m_ready = std::async(std::launch::async, [this, driver] {
         m_device = MixerDevice::open(driver);
-        if (!m_device)
-            return false;
-        m_silence.assign(4096, m_device->format().silence);
-        m_silentChunk = Mix_QuickLoad_RAW(m_silence.data(), static_cast<Uint32>(m_silence.size()));
-        if (!m_silentChunk)
-            m_device.reset();
-        return m_silentChunk != nullptr;
+        return m_device != nullptr;
     }).share();
 }
 
@@ -37,7 +31,6 @@ SdlMixerBackend::~SdlMixerBackend()
         Mix_HaltChannel(channel.number);
     m_channels.clear();
     m_closing.clear();
-    Mix_FreeChunk(m_silentChunk);
 }
 
 SdlMixerBackend::Channel &SdlMixerBackend::channelFor(const QString &alias)
@@ -80,7 +73,7 @@ bool SdlMixerBackend::play(const QString &alias)
     found->second.sound->rewind();
     if (Mix_RegisterEffect(found->second.number, mixStreamedSound, nullptr, found->second.sound.get()) == 0)
         return false;
-    return Mix_PlayChannel(found->second.number, m_silentChunk, -1) != -1;
+    return Mix_PlayChannel(found->second.number, m_device->silentChunk(), -1) != -1;
 }
 
 void SdlMixerBackend::stop(const QString &alias)

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-struct Mix_Chunk;
 class MixerDevice;
 class StreamedSound;
 
@@ -49,10 +48,8 @@ private:
     void forgetFinishedSounds();
 
     Opener m_opener;
-    // Set by the thread that opens the device, with the silent chunk.
+    // Set by the thread that opens the device.
     std::unique_ptr<MixerDevice> m_device;
-    std::vector<unsigned char> m_silence;
-    Mix_Chunk *m_silentChunk = nullptr;
     std::shared_future<bool> m_ready;
     std::map<QString, Channel> m_channels;
     // Closed sounds whose decoding thread has yet to stop; nobody waits for it.
