@@ -11,6 +11,7 @@
 #include "sound/command_interface.h"
 
 #include "support/child_widget.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/panel_window_probe.h"
 
@@ -86,19 +87,6 @@ struct ProgramRun
     bool ended = false;
     Simulator simulator;
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A change on every page, as a user makes it through the controls.
 void changeEveryPage(OptionsDialog &options)
@@ -200,7 +188,7 @@ TEST(SettingsPersistence, WithoutAFileStartsAsAFirstRunAndTheQuitWritesOne)
     run.simulator.operationPanel().quit();
     EXPECT_TRUE(run.messages.prompts.isEmpty());
     // The fixed date of today is the only text.
-    EXPECT_EQ(contents(path).size(), 608);
+    EXPECT_EQ(fileContents(path).size(), 608);
 }
 
 TEST(SettingsPersistence, TheStoredPluginIsLoadedAgainAndAMissingOneSaysNothing)
@@ -239,7 +227,7 @@ TEST(SettingsPersistence, AListIndexBeyondItsListEndsTheLoadWithTheMessage)
     records.panelInfo.NumberingStyle = 12;
     records.panelInfo.SeiriNumZeroPad = 1;
     records.ctrlDataInfo = {0, 9, 0, 1, 0, 0, 0};
-    writeFile(path, SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes);
+    writeWholeFile(path, SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes);
 
     ProgramRun run(path);
     ASSERT_EQ(run.messages.prompts.size(), 1);
@@ -260,7 +248,7 @@ TEST(SettingsPersistence, AppliesAShortFileWithoutACrash)
     records.folderInfo.FareFolder = QStringLiteral("/data/運賃");
     records.panelInfo.ShowSeiriNum = 1;
     const QByteArray bytes = SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes;
-    writeFile(path, bytes.first(20));
+    writeWholeFile(path, bytes.first(20));
 
     ProgramRun run(path);
     EXPECT_EQ(run.simulator.settings().fareFolder(), QStringLiteral("/data/運賃"));
@@ -296,7 +284,7 @@ TEST_P(AFailedSave, SaysSoAndKeepsTheOldFile)
     } else {
         ProgramRun first(path);
         first.simulator.operationPanel().quit();
-        old = contents(path);
+        old = fileContents(path);
         ASSERT_EQ(old.size(), 608);
     }
     ProgramRun run(path);
@@ -315,7 +303,7 @@ TEST_P(AFailedSave, SaysSoAndKeepsTheOldFile)
     if (failure.folderInTheWay)
         EXPECT_TRUE(QFileInfo(path + u"/inside").isDir());
     else
-        EXPECT_EQ(contents(path), old);
+        EXPECT_EQ(fileContents(path), old);
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, AFailedSave,

@@ -1,5 +1,7 @@
 // The built simulator in a process of its own, ended from outside as a logout or `kill` ends it.
 
+#include "support/file_contents.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,23 +18,10 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // The main thread's processor time so far, in clock ticks.
 qint64 mainThreadTicks(qint64 pid)
 {
-    const QByteArray stat = contents(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    const QByteArray stat = fileContents(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
     // The name in parentheses may hold blanks; the fields after it do not.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
@@ -40,7 +29,7 @@ qint64 mainThreadTicks(qint64 pid)
 
 bool catchesTermination(qint64 pid)
 {
-    for (const QByteArray &line : contents(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+    for (const QByteArray &line : fileContents(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
         if (line.startsWith("SigCgt:"))
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
     }
@@ -140,7 +129,7 @@ QByteArray savedSettings()
         const ProcessEnd run = first.runUntil(SIGTERM);
         EXPECT_TRUE(run.ended);
         EXPECT_TRUE(run.settingsLines.isEmpty());
-        return contents(first.settingsPath());
+        return fileContents(first.settingsPath());
     }();
     return saved;
 }
@@ -168,11 +157,11 @@ TEST_P(SignalDuringTheStartUpMessage, EndsTheProgramAndKeepsTheFile)
     ASSERT_EQ(savedSettings().size(), 608);
     SimulatorProcess simulator;
     const QByteArray truncated = savedSettings().first(100);
-    writeFile(simulator.settingsPath(), truncated);
+    writeWholeFile(simulator.settingsPath(), truncated);
     const ProcessEnd run = simulator.runUntil(GetParam());
     expectEndedOnItsOwn(run);
     EXPECT_TRUE(run.settingsLines.isEmpty()) << run.settingsLines.join('\n').toStdString();
-    EXPECT_EQ(contents(simulator.settingsPath()), truncated);
+    EXPECT_EQ(fileContents(simulator.settingsPath()), truncated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTheStartUpMessage, ::testing::Values(SIGTERM, SIGINT),
@@ -199,11 +188,11 @@ TEST(SimulatorProcess, ASaveCutShortByAFullDiskKeepsTheOldFile)
 {
     ASSERT_EQ(savedSettings().size(), 608);
     SimulatorProcess simulator;
-    writeFile(simulator.settingsPath(), savedSettings());
+    writeWholeFile(simulator.settingsPath(), savedSettings());
     const ProcessEnd run = simulator.runUntil(SIGTERM, 300);
     expectEndedOnItsOwn(run);
     EXPECT_EQ(run.settingsLines.size(), 1) << run.settingsLines.join('\n').toStdString();
-    EXPECT_EQ(contents(simulator.settingsPath()), savedSettings());
+    EXPECT_EQ(fileContents(simulator.settingsPath()), savedSettings());
 }
 
 } // namespace

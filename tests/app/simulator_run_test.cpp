@@ -9,6 +9,7 @@
 #include "sound/command_interpreter.h"
 
 #include "support/child_widget.h"
+#include "support/file_contents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,12 +61,6 @@ private:
     QString m_open;
     bool m_playing = false;
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool boxShown()
 {
@@ -226,7 +221,7 @@ TEST_P(SignalAtAnyMoment, EndsTheProgram)
         break;
     // Settings read only in part are not saved over what the file holds.
     case SettingsFile::Refused:
-        EXPECT_EQ(contents(settingsPath), refusedSettings);
+        EXPECT_EQ(fileContents(settingsPath), refusedSettings);
         break;
     case SettingsFile::Folder:
         EXPECT_TRUE(QFileInfo(settingsPath + u"/inside").isDir());
@@ -269,8 +264,8 @@ TEST(SimulatorRun, GoesOnAfterTheStartUpMessageIsAnswered)
 
     EXPECT_TRUE(endsByItself(simulator)) << "the program did not end";
     EXPECT_TRUE(raised);
-    EXPECT_EQ(contents(settingsPath).size(), 608);
-    EXPECT_NE(contents(settingsPath), refused);
+    EXPECT_EQ(fileContents(settingsPath).size(), 608);
+    EXPECT_NE(fileContents(settingsPath), refused);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "settings/program_settings_records.h"
 #include "settings_file/settings_file_codec.h"
+#include "support/file_contents.h"
 
 #include <QFile>
 
@@ -12,12 +13,6 @@ namespace {
 
 using Records = SettingsRecords;
 using Settings = ProgramSettings;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Records 1 to 6 as nothing wrote them, so that a field store() forgets shows.
 Records withoutOptions(Records records)
@@ -36,7 +31,7 @@ TEST(ProgramSettingsRecords, SavedFilesComeBackByteForByte)
 {
     for (const char *name : {"saved_defaults.in4", "every_page_changed.in4"}) {
         SCOPED_TRACE(name);
-        const QByteArray bytes = contents(QStringLiteral(UNARIO_SETTINGS_DATA_DIR "/") + QLatin1StringView(name));
+        const QByteArray bytes = fileContents(QStringLiteral(UNARIO_SETTINGS_DATA_DIR "/") + QLatin1StringView(name));
         ASSERT_FALSE(bytes.isEmpty());
         const Records records = SettingsFileCodec().decode(bytes).records;
         Settings settings;

@@ -5,17 +5,12 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 SettingsFileStore::Outcome writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -30,7 +25,7 @@ TEST(SettingsFileStore, AFileWrittenOverALongerOneHasExactlyTheNewLength)
     const QString path = dir.filePath(QStringLiteral("unario.in4"));
     ASSERT_EQ(writeBytes(path, QByteArray(700, 'x')).code, 0);
     ASSERT_EQ(writeBytes(path, QByteArray(598, 'y')).code, 0);
-    EXPECT_EQ(contents(path), QByteArray(598, 'y'));
+    EXPECT_EQ(fileContents(path), QByteArray(598, 'y'));
 }
 
 // A save cut off half way (the writer fails after some bytes) keeps the previous settings.
@@ -44,7 +39,7 @@ TEST(SettingsFileStore, AnInterruptedSaveKeepsTheOldFile)
         return false;
     });
     EXPECT_NE(failed.code, 0);
-    EXPECT_EQ(contents(path), QByteArray(608, 'o'));
+    EXPECT_EQ(fileContents(path), QByteArray(608, 'o'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("unario.in4")});
 }
 
@@ -62,7 +57,7 @@ TEST(SettingsFileStore, ASaveOnAFullDiskKeepsTheOldFileAndSaysSo)
     EXPECT_EQ(failed.code, SettingsFileStore::DeviceError);
     EXPECT_TRUE(failed.description.contains(QStringLiteral("File too large")))
         << failed.description.toStdString();
-    EXPECT_EQ(contents(path), QByteArray(608, 'o'));
+    EXPECT_EQ(fileContents(path), QByteArray(608, 'o'));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("unario.in4")});
 }
