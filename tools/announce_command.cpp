@@ -1,18 +1,17 @@
 #include "tools/announce_command.h"
 
 #include "announce/announcement_file.h"
+#include "tools/command_line.h"
 #include "tools/input_file.h"
+#include "tools/tool_dispatch.h"
 
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace AnnounceCommand {
 
 namespace {
-
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
 
 QString jsonString(const QString &text)
 {
@@ -52,10 +51,10 @@ QByteArray toJson(const std::vector<AnnouncementEntry> &entries)
 
 ToolResult toJson(const QStringList &arguments)
 {
-    if (arguments.size() != 1)
-        return usageError(arguments.isEmpty() ? QStringLiteral("to-json needs FILEtp.csv")
-                                              : QStringLiteral("to-json takes one file"));
-    const QString &path = arguments.front();
+    CommandLine line(Commands[0], u"FILEtp.csv"_s, u"the announcement file to print"_s);
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const QString &path = line.argument();
     QString error;
     const std::optional<QByteArray> bytes
         = readInputFile(path, AnnouncementFile::MaxBytes, QStringLiteral("4 MiB"), &error);
@@ -73,12 +72,8 @@ ToolResult toJson(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("announce needs to-json"));
-    const QString &action = arguments.front();
-    if (action == u"to-json")
-        return toJson(arguments.mid(1));
-    return usageError(u"announce has no action \"" + action + u'"');
+    const ToolAction actions[] = {{Commands[0], toJson}};
+    return runAction(u"announce", actions, arguments);
 }
 
 } // namespace AnnounceCommand

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "tools/tool_command.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
-#include <QStringView>
 
 // "announce to-json FILEtp.csv": a route's announcements as the simulator reads them.
 namespace AnnounceCommand {
 
-constexpr QStringView Usage = u"unario-tool announce to-json FILEtp.csv";
+inline constexpr ToolCommand Commands[] = {
+    {u"announce to-json", u"FILEtp.csv", u"print a route's announcement file as JSON"},
+};
 
 // The arguments after "announce".
 ToolResult run(const QStringList &arguments);

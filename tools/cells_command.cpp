@@ -2,14 +2,19 @@
 
 #include "app/simulator.h"
 #include "main_window/panel_grid.h"
+#include "tools/command_line.h"
 #include "tools/panel_run.h"
 
 namespace CellsCommand {
 
 ToolResult run(const QStringList &arguments)
 {
+    CommandLine line(Command);
+    PanelRun::addOptions(line, false);
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
     PanelRun run;
-    ToolResult result = run.setUp(arguments, false, Usage);
+    ToolResult result = run.setUp(line, false);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();

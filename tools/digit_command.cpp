@@ -4,34 +4,17 @@
 #include "controls/segment_digit_painter.h"
 #include "controls/segment_digit_properties.h"
 #include "controls/segment_digit_text.h"
+#include "tools/command_line.h"
 #include "tools/picture_file.h"
 
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace DigitCommand {
 
 namespace {
-
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// "-5", "--5" and "-" are values; "-o" and "--keta" are options.
-bool isOption(const QString &argument)
-{
-    if (argument.size() < 2 || argument.front() != u'-')
-        return false;
-    if (isAsciiLetter(argument.at(1)))
-        return true;
-    return argument.at(1) == u'-' && argument.size() > 2 && isAsciiLetter(argument.at(2));
-}
 
 bool isWholeNumber(const QString &text)
 {
@@ -83,52 +66,37 @@ std::optional<qint16> parseSetting(const QString &text)
     return static_cast<qint16>(number);
 }
 
-// Empty when the arguments are fine, else what is wrong.
-QString parse(const QStringList &arguments, Settings &settings)
+// The settings read from the arguments, or what to give back at once: the help or the misuse.
+std::optional<ToolResult> read(const QStringList &arguments, Settings &settings)
 {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (!isOption(argument)) {
-            if (settings.value)
-                return QStringLiteral("digit takes one VALUE");
-            settings.value = argument;
+    CommandLine line(Command, u"VALUE"_s, u"the cell's value: a number, or any text"_s);
+    const std::pair<QString, std::optional<qint16> *> numbers[] = {
+        {u"keta"_s, &settings.keta},
+        {u"zero-mode"_s, &settings.zeroMode},
+        {u"shift"_s, &settings.shift},
+        {u"fill-zero"_s, &settings.fillZero},
+    };
+    line.addOption({{u"keta"_s}, u"N"_s, u"the number of digit positions"_s});
+    line.addOption({{u"zero-mode"_s}, u"N"_s, u"how a zero shows"_s});
+    line.addOption({{u"shift"_s}, u"N"_s, u"the positions the value moves left"_s});
+    line.addOption({{u"fill-zero"_s}, u"N"_s, u"whether the empty positions show 0"_s});
+    line.addOption({{u"text"_s}, {}, u"take VALUE as a text, even when it reads as a number"_s});
+    line.addOption({{u"o"_s}, u"FILE.png"_s, u"also save the cell as a picture"_s});
+    if (std::optional<ToolResult> done = line.read(arguments))
+        return done;
+    for (const auto &[name, setting] : numbers) {
+        const std::optional<QString> value = line.value(name);
+        if (!value)
             continue;
-        }
-        if (argument == u"--text") {
-            if (settings.text)
-                return QStringLiteral("--text is given twice");
-            settings.text = true;
-            continue;
-        }
-        std::optional<qint16> *setting = nullptr;
-        if (argument == u"--keta")
-            setting = &settings.keta;
-        else if (argument == u"--zero-mode")
-            setting = &settings.zeroMode;
-        else if (argument == u"--shift")
-            setting = &settings.shift;
-        else if (argument == u"--fill-zero")
-            setting = &settings.fillZero;
-        else if (argument != u"-o")
-            return u"unknown option \"" + argument + u'"';
-        if (i + 1 == arguments.size())
-            return argument + u" needs a value";
-        const QString &value = arguments.at(++i);
-        if (!setting) {
-            if (settings.output)
-                return QStringLiteral("-o is given twice");
-            settings.output = value;
-            continue;
-        }
-        if (*setting)
-            return argument + u" is given twice";
-        *setting = parseSetting(value);
+        *setting = parseSetting(*value);
         if (!*setting)
-            return argument + u" needs a whole number from -32768 to 32767, not \"" + value + u'"';
+            return line.misuse(CommandLine::typed(name)
+                               + u" needs a whole number from -32768 to 32767, not \"" + *value + u'"');
     }
-    if (!settings.value)
-        return QStringLiteral("digit needs VALUE");
-    return {};
+    settings.value = line.argument();
+    settings.text = line.isSet(u"text"_s);
+    settings.output = line.value(u"o"_s);
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,9 +104,8 @@ QString parse(const QStringList &arguments, Settings &settings)
 ToolResult run(const QStringList &arguments)
 {
     Settings settings;
-    const QString problem = parse(arguments, settings);
-    if (!problem.isEmpty())
-        return usageError(problem);
+    if (const std::optional<ToolResult> done = read(arguments, settings))
+        return *done;
 
     // Through the setters, in this order, so that their limits apply as in a cell.
     SegmentDigitProperties cell;

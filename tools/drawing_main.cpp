@@ -15,9 +15,9 @@
 namespace {
 
 constexpr Subcommand DrawingSubcommands[] = {
-    {u"strip", StripCommand::Usage, StripCommand::run},
-    {u"digit", DigitCommand::Usage, DigitCommand::run},
-    {u"ticket", TicketCommand::Usage, TicketCommand::run},
+    {u"strip", {&StripCommand::Command, 1}, StripCommand::run},
+    {u"digit", {&DigitCommand::Command, 1}, DigitCommand::run},
+    {u"ticket", {&TicketCommand::Command, 1}, TicketCommand::run},
 };
 
 } // namespace

@@ -4,18 +4,21 @@
 #include "console/keypad_entry.h"
 #include "fare/regular_file_reader.h"
 #include "fare/route_data.h"
+#include "tools/command_line.h"
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_route_import.h"
 #include "platform/file_replacement.h"
 #include "tools/input_file.h"
 #include "tools/readings_file_merge.h"
+#include "tools/tool_dispatch.h"
 
 #include <QDir>
 #include <QMap>
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -24,11 +27,6 @@ namespace GtfsCommand {
 namespace {
 
 using TicketNumbering = GtfsRouteImport::TicketNumbering;
-
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
 
 std::optional<GtfsFeed> readFeed(const QString &path, GtfsFeed::Fares fares, QString *error)
 {
@@ -49,11 +47,11 @@ QString oneColumn(QString text)
 
 ToolResult list(const QStringList &arguments)
 {
-    if (arguments.size() != 1)
-        return usageError(arguments.isEmpty() ? QStringLiteral("list needs FEED")
-                                              : QStringLiteral("list takes one feed"));
+    CommandLine line(Commands[0], u"FEED"_s, u"the feed: a .zip file or a folder"_s);
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
     QString error;
-    const std::optional<GtfsFeed> feed = readFeed(arguments.front(), GtfsFeed::Fares::Skipped, &error);
+    const std::optional<GtfsFeed> feed = readFeed(line.argument(), GtfsFeed::Fares::Skipped, &error);
     if (!feed)
         return ToolResult::failure(error);
     QString text;
@@ -96,74 +94,43 @@ bool isTypedRouteNumber(const QString &text)
         && RouteData::routeFileNameOf(text) != u"0";
 }
 
-// The parsed request, or the usage error in *error.
-std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *error)
+// The request read from the arguments, or what to give back at once: the help or the misuse.
+std::variant<ImportRequest, ToolResult> readImport(const QStringList &arguments)
 {
+    CommandLine line(Commands[1], u"FEED"_s, u"the feed: a .zip file or a folder"_s);
+    line.addOption({{u"trip"_s}, u"TRIP_ID"_s, u"import the stops of this trip"_s});
+    line.addOption({{u"route"_s}, u"ROUTE_ID"_s, u"import the stop pattern most trips of this route have"_s});
+    line.addOption({{u"direction"_s}, u"D"_s, u"with --route: only its trips in this direction_id"_s});
+    line.addOption({{u"route-number"_s}, u"TEXT"_s, u"the route's number as the console types it"_s, true});
+    line.addOption({{u"o"_s}, u"DIR"_s, u"the folder to write the files into"_s, true});
+    line.addOption({{u"ticket-by"_s}, u"stop|zone|stage"_s, u"what a ticket number stands for"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
     ImportRequest request;
-    const QStringList valued{u"--trip"_s, u"--route"_s, u"--direction"_s, u"--route-number"_s,
-                             u"-o"_s, u"--ticket-by"_s};
-    QStringList given;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (!valued.contains(argument)) {
-            if (argument.startsWith(u'-') && argument.size() > 1) {
-                *error = u"unknown option \"" + argument + u'"';
-                return std::nullopt;
-            }
-            if (!request.feed.isEmpty()) {
-                *error = QStringLiteral("import takes one feed");
-                return std::nullopt;
-            }
-            request.feed = argument;
-            continue;
-        }
-        if (i + 1 == arguments.size()) {
-            *error = argument + u" needs a value";
-            return std::nullopt;
-        }
-        if (given.contains(argument)) {
-            *error = argument + u" is given twice";
-            return std::nullopt;
-        }
-        given.append(argument);
-        const QString &value = arguments.at(++i);
-        if (argument == u"--trip")
-            request.tripId = value;
-        else if (argument == u"--route")
-            request.routeId = value;
-        else if (argument == u"--direction")
-            request.direction = value;
-        else if (argument == u"--route-number")
-            request.routeNumber = value;
-        else if (argument == u"-o")
-            request.folder = value;
-        else if (value == u"stop")
-            request.numbering = TicketNumbering::ByStop;
-        else if (value == u"zone")
-            request.numbering = TicketNumbering::ByZone;
-        else if (value == u"stage")
-            request.numbering = TicketNumbering::ByStage;
-        else {
-            *error = u"unknown --ticket-by \"" + value + u"\"; it must be stop, zone or stage";
-            return std::nullopt;
-        }
+    request.feed = line.argument();
+    request.tripId = line.value(u"trip"_s).value_or(QString());
+    request.routeId = line.value(u"route"_s).value_or(QString());
+    request.direction = line.value(u"direction"_s);
+    request.routeNumber = *line.value(u"route-number"_s);
+    request.folder = *line.value(u"o"_s);
+    static const QMap<QString, TicketNumbering> numberings{{u"stop"_s, TicketNumbering::ByStop},
+                                                           {u"zone"_s, TicketNumbering::ByZone},
+                                                           {u"stage"_s, TicketNumbering::ByStage}};
+    if (const std::optional<QString> numbering = line.value(u"ticket-by"_s)) {
+        if (!numberings.contains(*numbering))
+            return line.misuse(u"unknown --ticket-by \"" + *numbering + u"\"; it must be stop, zone or stage");
+        request.numbering = numberings.value(*numbering);
     }
-    if (request.feed.isEmpty())
-        *error = QStringLiteral("import needs FEED");
-    else if (given.contains(u"--trip"_s) == given.contains(u"--route"_s))
-        *error = QStringLiteral("import needs either --trip or --route");
-    else if (request.direction && !given.contains(u"--route"_s))
-        *error = QStringLiteral("--direction goes with --route");
-    else if (!request.routeNumber)
-        *error = QStringLiteral("import needs --route-number TEXT");
-    else if (!isTypedRouteNumber(*request.routeNumber))
-        *error = u"--route-number \"" + *request.routeNumber
-            + u"\" is not a route number the console can type: 1 to "
-            + QString::number(KeypadEntry::RouteLimit) + u" digits, not all 0";
-    else if (request.folder.isEmpty())
-        *error = QStringLiteral("import needs -o DIR");
-    if (!error->isEmpty())
-        return std::nullopt;
+    if (line.isSet(u"trip"_s) == line.isSet(u"route"_s))
+        return line.misuse(u"gtfs import needs either --trip or --route"_s);
+    if (request.direction && !line.isSet(u"route"_s))
+        return line.misuse(u"--direction goes with --route"_s);
+    if (!isTypedRouteNumber(*request.routeNumber))
+        return line.misuse(u"--route-number \"" + *request.routeNumber
+                           + u"\" is not a route number the console can type: 1 to "
+                           + QString::number(KeypadEntry::RouteLimit) + u" digits, not all 0");
+    if (request.folder.isEmpty())
+        return line.misuse(line.needs(u"o"_s));
     return request;
 }
 
@@ -219,10 +186,11 @@ std::optional<QByteArray> existingReadings(const QString &path, QString *error)
 
 ToolResult import(const QStringList &arguments)
 {
+    std::variant<ImportRequest, ToolResult> read = readImport(arguments);
+    if (ToolResult *done = std::get_if<ToolResult>(&read))
+        return *done;
+    const ImportRequest *request = &std::get<ImportRequest>(read);
     QString error;
-    const std::optional<ImportRequest> request = parseImport(arguments, &error);
-    if (!request)
-        return usageError(error);
     const std::optional<GtfsFeed> feed = readFeed(request->feed, GtfsFeed::Fares::Read, &error);
     if (!feed)
         return ToolResult::failure(error);
@@ -277,14 +245,8 @@ ToolResult import(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("gtfs needs list or import"));
-    const QString &action = arguments.front();
-    if (action == u"list")
-        return list(arguments.mid(1));
-    if (action == u"import")
-        return import(arguments.mid(1));
-    return usageError(u"gtfs has no action \"" + action + u'"');
+    const ToolAction actions[] = {{Commands[0], list}, {Commands[1], import}};
+    return runAction(u"gtfs", actions, arguments);
 }
 
 } // namespace GtfsCommand

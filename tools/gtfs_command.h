@@ -1,17 +1,21 @@
 #pragma once
 
+#include "tools/tool_command.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
-#include <QStringView>
 
 // "gtfs list FEED" and "gtfs import FEED ...": a route of an open-data feed made into the
 // simulator's fare, announcement and reading files.
 namespace GtfsCommand {
 
-constexpr QStringView Usage
-    = u"unario-tool gtfs list FEED | unario-tool gtfs import FEED (--trip TRIP_ID | --route"
-      u" ROUTE_ID [--direction D]) --route-number TEXT -o DIR [--ticket-by stop|zone|stage]";
+inline constexpr ToolCommand Commands[] = {
+    {u"gtfs list", u"FEED", u"print the stop patterns of a GTFS-JP feed, one line each"},
+    {u"gtfs import",
+     u"FEED (--trip TRIP_ID | --route ROUTE_ID [--direction D]) --route-number TEXT -o DIR"
+     u" [--ticket-by stop|zone|stage]",
+     u"write a route's fare, announcement and readings files from a feed"},
+};
 
 // The arguments after "gtfs".
 ToolResult run(const QStringList &arguments);

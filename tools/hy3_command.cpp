@@ -2,12 +2,16 @@
 
 #include "fare/fare_file_format.h"
 #include "fare/fare_table.h"
+#include "tools/command_line.h"
 #include "tools/csv_to_hy3.h"
 #include "tools/hy3_to_csv.h"
 #include "tools/input_file.h"
+#include "tools/tool_dispatch.h"
 #include "platform/file_replacement.h"
 
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace Hy3Command {
 
@@ -19,19 +23,14 @@ constexpr qint64 MaxFareFileBytes = FareFile::CountSize + FareTable::Size * Fare
 // Far more than a route's table as text takes: a bound, not a format's limit.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
 
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
-
 ToolResult toCsv(const QStringList &arguments)
 {
-    if (arguments.size() != 1)
-        return usageError(arguments.isEmpty() ? QStringLiteral("to-csv needs FILE.hy3")
-                                              : QStringLiteral("to-csv takes one file"));
+    CommandLine line(Commands[0], u"FILE.hy3"_s, u"the fare file to print"_s);
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
     QString error;
     const std::optional<QByteArray> bytes = readInputFile(
-        arguments.front(), MaxFareFileBytes,
+        line.argument(), MaxFareFileBytes,
         QString::number(MaxFareFileBytes) + u" bytes, the most a fare file can hold ("
             + QString::number(FareTable::Size) + u" stops of at most "
             + QString::number(FareFile::MaxRecordSize) + u" bytes)",
@@ -43,49 +42,26 @@ ToolResult toCsv(const QStringList &arguments)
 
 ToolResult fromCsv(const QStringList &arguments)
 {
-    QString input;
-    QString output;
-    std::optional<CsvEncoding> encoding;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"-o" || argument == u"--encoding") {
-            if (i + 1 == arguments.size())
-                return usageError(argument + u" needs a value");
-            const QString &value = arguments.at(++i);
-            if (argument == u"-o") {
-                if (!output.isEmpty())
-                    return usageError(QStringLiteral("-o is given twice"));
-                output = value;
-            } else {
-                if (encoding)
-                    return usageError(QStringLiteral("--encoding is given twice"));
-                if (value == u"utf-8")
-                    encoding = CsvEncoding::Utf8;
-                else if (value == u"cp932")
-                    encoding = CsvEncoding::Cp932;
-                else
-                    return usageError(u"unknown encoding \"" + value
-                                      + u"\"; it must be utf-8 or cp932");
-            }
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            return usageError(u"unknown option \"" + argument + u'"');
-        } else if (input.isEmpty()) {
-            input = argument;
-        } else {
-            return usageError(QStringLiteral("from-csv takes one input file"));
-        }
-    }
-    if (input.isEmpty())
-        return usageError(QStringLiteral("from-csv needs FILE.csv"));
+    CommandLine line(Commands[1], u"FILE.csv"_s, u"the CSV to read (stop,name,ticket,f1,...)"_s);
+    line.addOption({{u"o"_s}, u"FILE.hy3"_s, u"the fare file to write"_s, true});
+    line.addOption({{u"encoding"_s}, u"utf-8|cp932"_s, u"how the CSV is encoded (utf-8 unless given)"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const QString encodingName = line.value(u"encoding"_s).value_or(u"utf-8"_s);
+    if (encodingName != u"utf-8" && encodingName != u"cp932")
+        return line.misuse(u"unknown encoding \"" + encodingName + u"\"; it must be utf-8 or cp932");
+    const CsvEncoding encoding = encodingName == u"cp932" ? CsvEncoding::Cp932 : CsvEncoding::Utf8;
+    const QString input = line.argument();
+    const QString output = *line.value(u"o"_s);
     if (output.isEmpty())
-        return usageError(QStringLiteral("from-csv needs -o FILE.hy3"));
+        return line.misuse(line.needs(u"o"_s));
 
     QString error;
     const std::optional<QByteArray> csv
         = readInputFile(input, MaxCsvBytes, QStringLiteral("64 MiB"), &error);
     if (!csv)
         return ToolResult::failure(error);
-    const ToolResult converted = csvToHy3(*csv, encoding.value_or(CsvEncoding::Utf8));
+    const ToolResult converted = csvToHy3(*csv, encoding);
     if (!converted.ok())
         return converted;
 
@@ -98,14 +74,8 @@ ToolResult fromCsv(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("hy3 needs to-csv or from-csv"));
-    const QString &action = arguments.front();
-    if (action == u"to-csv")
-        return toCsv(arguments.mid(1));
-    if (action == u"from-csv")
-        return fromCsv(arguments.mid(1));
-    return usageError(u"hy3 has no action \"" + action + u'"');
+    const ToolAction actions[] = {{Commands[0], toCsv}, {Commands[1], fromCsv}};
+    return runAction(u"hy3", actions, arguments);
 }
 
 } // namespace Hy3Command

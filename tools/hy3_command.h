@@ -1,15 +1,18 @@
 #pragma once
 
+#include "tools/tool_command.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
-#include <QStringView>
 
 // "hy3 to-csv FILE.hy3" and "hy3 from-csv FILE.csv -o FILE.hy3 [--encoding utf-8|cp932]".
 namespace Hy3Command {
 
-constexpr QStringView Usage = u"unario-tool hy3 to-csv FILE.hy3 | unario-tool hy3 from-csv FILE.csv"
-                              u" -o FILE.hy3 [--encoding utf-8|cp932]";
+inline constexpr ToolCommand Commands[] = {
+    {u"hy3 to-csv", u"FILE.hy3", u"print a fare file as CSV, one row per stop"},
+    {u"hy3 from-csv", u"FILE.csv -o FILE.hy3 [--encoding utf-8|cp932]",
+     u"write a fare file from a CSV of that form"},
+};
 
 // The arguments after "hy3".
 ToolResult run(const QStringList &arguments);

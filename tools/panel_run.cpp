@@ -6,6 +6,7 @@
 #include "console/operation_panel.h"
 #include "settings/options_dialog.h"
 #include "settings_file/settings_file_place.h"
+#include "tools/command_line.h"
 #include "tools/input_file.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,75 +53,57 @@ PanelRun::PanelRun()
 
 PanelRun::~PanelRun() = default;
 
-bool PanelRun::takesValue(QStringView argument, bool withOutput)
+void PanelRun::addOptions(CommandLine &line, bool withOutput)
 {
-    return argument == u"--fare-folder" || argument == u"--route" || argument == u"--section"
-        || argument == u"--stop" || argument == u"--settings"
-        || (withOutput && (argument == u"-o" || argument == u"--scale"));
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's fare files"_s, true});
+    line.addOption({{u"route"_s}, u"TEXT"_s, u"the route as typed after \"系統\""_s, true});
+    line.addOption({{u"section"_s}, u"TEXT"_s, u"the section as typed after \"区間\""_s, true});
+    line.addOption({{u"stop"_s}, u"P"_s, u"step to the stop at this position, from 1"_s});
+    line.addOption({{u"late-night"_s}, {}, u"late-night fares, as \"深夜料金\" sets them"_s});
+    line.addOption({{u"settings"_s}, u"FILE.in4"_s, u"apply a settings file first, as the start-up does"_s});
+    if (withOutput) {
+        line.addOption({{u"o"_s}, u"FILE.png"_s, u"the picture to write"_s, true});
+        line.addOption({{u"scale"_s}, u"N"_s, u"draw at N times the size, from 1 to 4"_s});
+    } else {
+        line.addOption({{u"labels"_s}, {}, u"print the ticket numbers instead of the fares"_s});
+    }
 }
 
-QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &options)
+QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options &options)
 {
-    bool haveFolder = false;
-    bool haveRoute = false;
-    bool haveSection = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--late-night") {
-            options.lateNight = true;
-            continue;
-        }
-        if (!withOutput && argument == u"--labels") {
-            options.labels = true;
-            continue;
-        }
-        if (!takesValue(argument, withOutput))
-            return u"unknown argument \"" + argument + u'"';
-        if (i + 1 == arguments.size())
-            return argument + u" needs a value";
-        const QString &value = arguments.at(++i);
-        if (argument == u"--fare-folder") {
-            options.fareFolder = value;
-            haveFolder = true;
-        } else if (argument == u"--route") {
-            options.route = value;
-            haveRoute = true;
-        } else if (argument == u"--section") {
-            options.section = value;
-            haveSection = true;
-        } else if (argument == u"--settings") {
-            options.settingsFile = value;
-        } else if (argument == u"--stop") {
-            bool ok = false;
-            options.stop = value.toInt(&ok);
-            if (!ok || *options.stop < 1)
-                return u"--stop needs a stop position from 1, not \"" + value + u'"';
-        } else if (argument == u"-o") {
-            options.output = value;
-        } else {
-            bool ok = false;
-            options.scale = value.toDouble(&ok);
-            // Written so that NaN, which compares false with everything, is refused too.
-            if (!ok || !(options.scale >= 1 && options.scale <= 4))
-                return u"--scale needs a number from 1 to 4, not \"" + value + u'"';
-        }
+    options.fareFolder = *line.value(u"fare-folder"_s);
+    options.route = *line.value(u"route"_s);
+    options.section = *line.value(u"section"_s);
+    options.settingsFile = line.value(u"settings"_s).value_or(QString());
+    options.lateNight = line.isSet(u"late-night"_s);
+    if (const std::optional<QString> stop = line.value(u"stop"_s)) {
+        bool ok = false;
+        options.stop = stop->toInt(&ok);
+        if (!ok || *options.stop < 1)
+            return u"--stop needs a stop position from 1, not \"" + *stop + u'"';
     }
-    if (!haveFolder)
-        return QStringLiteral("--fare-folder is missing");
-    if (!haveRoute)
-        return QStringLiteral("--route is missing");
-    if (!haveSection)
-        return QStringLiteral("--section is missing");
-    if (withOutput && options.output.isEmpty())
-        return QStringLiteral("-o FILE.png is missing");
+    if (!withOutput) {
+        options.labels = line.isSet(u"labels"_s);
+        return {};
+    }
+    options.output = *line.value(u"o"_s);
+    if (options.output.isEmpty())
+        return line.needs(u"o"_s);
+    if (const std::optional<QString> scale = line.value(u"scale"_s)) {
+        bool ok = false;
+        options.scale = scale->toDouble(&ok);
+        // Written so that NaN, which compares false with everything, is refused too.
+        if (!ok || !(options.scale >= 1 && options.scale <= 4))
+            return u"--scale needs a number from 1 to 4, not \"" + *scale + u'"';
+    }
     return {};
 }
 
-ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStringView usage)
+ToolResult PanelRun::setUp(const CommandLine &line, bool withOutput)
 {
-    const QString problem = parse(arguments, withOutput, m_options);
+    const QString problem = readOptions(line, withOutput, m_options);
     if (!problem.isEmpty())
-        return ToolResult::failure(problem + u"; usage: " + usage);
+        return line.misuse(problem);
     const Options &options = m_options;
     Simulator &simulator = *m_simulator;
     if (!options.settingsFile.isEmpty()) {

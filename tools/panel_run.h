@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class CommandLine;
 class Simulator;
 
 // The simulator offscreen, silent and without the lamp test's pause, with a route set as
@@ -28,25 +29,21 @@ public:
         double scale = 1;
     };
 
-    static constexpr QStringView CommonUsage =
-        u"--fare-folder DIR --route TEXT --section TEXT [--stop P] [--late-night]"
-        u" [--settings FILE.in4]";
-
     PanelRun();
     ~PanelRun();
 
-    // Whether the argument takes the one after it as its value.
-    static bool takesValue(QStringView argument, bool withOutput);
-    // Reads the arguments, sets the route and steps to the stop; a failed result holds the
-    // refusal or the error, with usage after an argument's error. withOutput takes
-    // "-o FILE.png" and "--scale N", otherwise "--labels".
-    ToolResult setUp(const QStringList &arguments, bool withOutput, QStringView usage);
+    // The options of the route; withOutput adds "-o FILE.png" and "--scale N", otherwise
+    // "--labels".
+    static void addOptions(CommandLine &line, bool withOutput);
+    // Takes the options from the arguments read, sets the route and steps to the stop; a
+    // failed result holds the refusal or the error, a misuse for an option's value.
+    ToolResult setUp(const CommandLine &line, bool withOutput);
     const Options &options() const { return m_options; }
     Simulator &simulator() { return *m_simulator; }
 
 private:
-    // Empty when the arguments are fine, else what is wrong.
-    static QString parse(const QStringList &arguments, bool withOutput, Options &options);
+    // Empty when the values are fine, else what is wrong.
+    static QString readOptions(const CommandLine &line, bool withOutput, Options &options);
 
     class Silence;
     class MuteVoice;

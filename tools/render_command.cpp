@@ -4,6 +4,7 @@
 #include "console/operation_panel.h"
 #include "platform/object_names.h"
 #include "settings/options_dialog.h"
+#include "tools/command_line.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
@@ -11,6 +12,8 @@
 #include <QPixmap>
 
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace RenderCommand {
 
@@ -24,27 +27,11 @@ struct Subject
     int optionsPage = 0;
 };
 
-// Takes "--window" and "--options-page" with their values out of the arguments, leaving the
-// route's. Empty when they are fine, else what is wrong.
-QString takeSubject(QStringList &arguments, Subject &subject)
+// Empty when the window asked for is fine, else what is wrong.
+QString readSubject(const CommandLine &line, Subject &subject)
 {
-    std::optional<QString> window;
-    std::optional<QString> page;
-    QStringList rest;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        const bool ours = argument == u"--window" || argument == u"--options-page";
-        if (!ours) {
-            rest << argument;
-            // A value is the option's, whatever it looks like.
-            if (PanelRun::takesValue(argument, true) && i + 1 < arguments.size())
-                rest << arguments.at(++i);
-            continue;
-        }
-        if (i + 1 == arguments.size())
-            return argument + u" needs a value";
-        (argument == u"--window" ? window : page) = arguments.at(++i);
-    }
+    const std::optional<QString> window = line.value(u"window"_s);
+    const std::optional<QString> page = line.value(u"options-page"_s);
     if (window && page)
         return QStringLiteral("--window and --options-page cannot be given together");
     if (window) {
@@ -64,7 +51,6 @@ QString takeSubject(QStringList &arguments, Subject &subject)
                 .arg(*page);
         subject.window = Window::Options;
     }
-    arguments = rest;
     return {};
 }
 
@@ -84,12 +70,17 @@ QPixmap grab(Simulator &simulator, const Subject &subject)
 
 ToolResult run(const QStringList &arguments)
 {
-    QStringList routeArguments = arguments;
+    CommandLine line(Command);
+    PanelRun::addOptions(line, true);
+    line.addOption({{u"window"_s}, u"panel|console"_s, u"the window to save (panel unless given)"_s});
+    line.addOption({{u"options-page"_s}, u"N"_s, u"save the options at this page instead"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
     Subject subject;
-    if (const QString problem = takeSubject(routeArguments, subject); !problem.isEmpty())
-        return ToolResult::failure(problem + u"; usage: " + Usage);
+    if (const QString problem = readSubject(line, subject); !problem.isEmpty())
+        return line.misuse(problem);
     PanelRun run;
-    ToolResult result = run.setUp(routeArguments, true, Usage);
+    ToolResult result = run.setUp(line, true);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();

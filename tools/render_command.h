@@ -1,17 +1,19 @@
 #pragma once
 
+#include "tools/tool_command.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
-#include <QStringView>
 
 // "render": a window as the user sees it with a route set, as a PNG: the main window, the
 // console, or the options at one of their pages.
 namespace RenderCommand {
 
-constexpr QStringView Usage = u"unario-tool render --fare-folder DIR --route TEXT --section TEXT"
-                              u" [--stop P] [--late-night] [--settings FILE.in4]"
-                              u" [--window panel|console | --options-page N] -o FILE.png [--scale N]";
+inline constexpr ToolCommand Command{u"render",
+    u"--fare-folder DIR --route TEXT --section TEXT [--stop P]"
+    u" [--late-night] [--settings FILE.in4] [--window panel|console |"
+    u" --options-page N] -o FILE.png [--scale N]",
+    u"set a route as the console would and save a window as shown, as a PNG"};
 
 ToolResult run(const QStringList &arguments);
 

@@ -6,6 +6,7 @@
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 #include "platform/file_replacement.h"
+#include "tools/command_line.h"
 #include "tools/input_file.h"
 
 #include <QThread>
@@ -13,14 +14,11 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace SayCommand {
 
 namespace {
-
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
 
 template<typename T>
 void appendLittleEndian(QByteArray &bytes, T value)
@@ -57,30 +55,18 @@ QByteArray waveFile(const std::vector<qint16> &samples)
 
 ToolResult run(const QStringList &arguments)
 {
-    std::optional<QString> text;
-    std::optional<QString> readings;
-    std::optional<QString> output;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--readings" || argument == u"-o") {
-            if (i + 1 == arguments.size())
-                return usageError(argument + u" needs a file name");
-            std::optional<QString> &setting = argument == u"-o" ? output : readings;
-            if (setting)
-                return usageError(argument + u" is given twice");
-            setting = arguments.at(++i);
-            if (setting->isEmpty())
-                return usageError(argument + u" needs a file name");
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            return usageError(u"unknown option \"" + argument + u'"');
-        } else if (text) {
-            return usageError(QStringLiteral("more than one text given"));
-        } else {
-            text = argument;
-        }
+    CommandLine line(Command, u"TEXT"_s, u"the text to read, as an announcement holds it"_s);
+    line.addOption({{u"readings"_s}, u"FILE"_s, u"a readings.csv whose readings come first"_s});
+    line.addOption({{u"o"_s}, u"FILE.wav"_s, u"write the speech as a WAV instead of speaking it"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const std::optional<QString> text = line.argument();
+    const std::optional<QString> readings = line.value(u"readings"_s);
+    const std::optional<QString> output = line.value(u"o"_s);
+    for (const QString &name : {u"readings"_s, u"o"_s}) {
+        if (const std::optional<QString> value = line.value(name); value && value->isEmpty())
+            return line.misuse(CommandLine::typed(name) + u" needs a file name");
     }
-    if (!text)
-        return usageError(QStringLiteral("no text given"));
     // Read as the voice reads it, but a list that cannot be read is an error here, not a silence.
     ReadingDictionary dictionary;
     if (readings) {

@@ -2,12 +2,16 @@
 
 #include "settings_file/settings_file_codec.h"
 #include "text/cp932_codec.h"
+#include "tools/command_line.h"
 #include "tools/hex_bytes.h"
 #include "tools/input_file.h"
 #include "platform/file_replacement.h"
 #include "tools/settings_json.h"
+#include "tools/tool_dispatch.h"
 
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace SettingsCommand {
 
@@ -18,17 +22,12 @@ constexpr qint64 MaxSettingsBytes = 2 * 1024 * 1024;
 // Far more than that file as JSON takes: a bound, not a format's limit.
 constexpr qint64 MaxJsonBytes = 16 * 1024 * 1024;
 
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
-
 ToolResult toJson(const QStringList &arguments)
 {
-    if (arguments.size() != 1)
-        return usageError(arguments.isEmpty() ? QStringLiteral("to-json needs FILE.in4")
-                                              : QStringLiteral("to-json takes one file"));
-    const QString &path = arguments.front();
+    CommandLine line(Commands[0], u"FILE.in4"_s, u"the settings file to print"_s);
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const QString &path = line.argument();
     QString error;
     const std::optional<QByteArray> bytes =
         readInputFile(path, MaxSettingsBytes, QStringLiteral("2 MiB"), &error);
@@ -59,9 +58,11 @@ ToolResult toJson(const QStringList &arguments)
 
 ToolResult fromJson(const QStringList &arguments)
 {
-    if (arguments.size() != 3 || arguments.at(1) != u"-o")
-        return usageError(QStringLiteral("from-json needs FILE.json -o FILE.in4"));
-    const QString &path = arguments.front();
+    CommandLine line(Commands[1], u"FILE.json"_s, u"the JSON object to read, as to-json prints it"_s);
+    line.addOption({{u"o"_s}, u"FILE.in4"_s, u"the settings file to write"_s, true});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const QString &path = line.argument();
     QString error;
     const std::optional<QByteArray> json =
         readInputFile(path, MaxJsonBytes, QStringLiteral("16 MiB"), &error);
@@ -74,7 +75,7 @@ ToolResult fromJson(const QStringList &arguments)
         SettingsFileCodec().encode(parsed.records, SettingsFileCodec::Unencodable::Refuse);
     if (!encoded.problem.isEmpty())
         return ToolResult::failure(path + u": " + encoded.problem);
-    const QString written = replaceFile(arguments.at(2), encoded.bytes);
+    const QString written = replaceFile(*line.value(u"o"_s), encoded.bytes);
     if (!written.isEmpty())
         return ToolResult::failure(written);
     return {};
@@ -84,13 +85,8 @@ ToolResult fromJson(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return usageError(QStringLiteral("settings needs to-json or from-json"));
-    if (arguments.front() == u"to-json")
-        return toJson(arguments.mid(1));
-    if (arguments.front() == u"from-json")
-        return fromJson(arguments.mid(1));
-    return usageError(u"unknown settings command \"" + arguments.front() + u'"');
+    const ToolAction actions[] = {{Commands[0], toJson}, {Commands[1], fromJson}};
+    return runAction(u"settings", actions, arguments);
 }
 
 } // namespace SettingsCommand

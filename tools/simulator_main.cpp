@@ -16,9 +16,9 @@
 namespace {
 
 constexpr Subcommand SimulatorSubcommands[] = {
-    {u"cells", CellsCommand::Usage, CellsCommand::run},
-    {u"render", RenderCommand::Usage, RenderCommand::run},
-    {u"say", SayCommand::Usage, SayCommand::run},
+    {u"cells", {&CellsCommand::Command, 1}, CellsCommand::run},
+    {u"render", {&RenderCommand::Command, 1}, RenderCommand::run},
+    {u"say", {&SayCommand::Command, 1}, SayCommand::run},
 };
 
 } // namespace

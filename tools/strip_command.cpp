@@ -2,19 +2,17 @@
 
 #include "controls/frame_timer_clock.h"
 #include "controls/strip_engine.h"
+#include "tools/command_line.h"
 #include "tools/picture_file.h"
 
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace StripCommand {
 
 namespace {
-
-ToolResult usageError(const QString &problem)
-{
-    return ToolResult::failure(problem + u"; usage: " + Usage);
-}
 
 std::optional<qint16> parseShort(const QString &text)
 {
@@ -43,50 +41,34 @@ QByteArray asciiPicture(const QImage &picture, QRgb dotColor)
 
 ToolResult run(const QStringList &arguments)
 {
-    std::optional<QString> text;
-    std::optional<qint16> mode;
-    std::optional<qint16> fontMode;
-    bool bold = false;
-    bool ascii = false;
-    std::optional<QString> output;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--mode" || argument == u"--font-mode" || argument == u"-o") {
-            if (i + 1 == arguments.size())
-                return usageError(argument + u" needs a value");
-            const QString &value = arguments.at(++i);
-            if (argument == u"-o") {
-                if (output)
-                    return usageError(QStringLiteral("-o is given twice"));
-                if (value.isEmpty())
-                    return usageError(QStringLiteral("-o needs a file name"));
-                output = value;
-                continue;
-            }
-            std::optional<qint16> &setting = argument == u"--mode" ? mode : fontMode;
-            if (setting)
-                return usageError(argument + u" is given twice");
-            setting = parseShort(value);
-            if (!setting)
-                return usageError(argument + u" needs a whole number from -32768 to 32767, not \""
-                                  + value + u'"');
-        } else if (argument == u"--bold" || argument == u"--ascii") {
-            bool &flag = argument == u"--bold" ? bold : ascii;
-            if (flag)
-                return usageError(argument + u" is given twice");
-            flag = true;
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            return usageError(u"unknown option \"" + argument + u'"');
-        } else if (text) {
-            return usageError(QStringLiteral("strip takes one TEXT"));
-        } else {
-            text = argument;
+    CommandLine line(Command, u"TEXT"_s, u"the stop name, as a fare file holds it"_s);
+    line.addOption({{u"mode"_s}, u"N"_s, u"the strip's mode, as the options set it"_s});
+    line.addOption({{u"font-mode"_s}, u"N"_s, u"the strip's font mode, as the options set it"_s});
+    line.addOption({{u"bold"_s}, {}, u"bold glyphs"_s});
+    line.addOption({{u"ascii"_s}, {}, u"print the dots as lines of \"#\" and \".\""_s});
+    line.addOption({{u"o"_s}, u"FILE.png"_s, u"save the picture"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    std::optional<qint16> settings[2];
+    const QString names[] = {u"mode"_s, u"font-mode"_s};
+    for (int at = 0; at < 2; ++at) {
+        if (const std::optional<QString> value = line.value(names[at])) {
+            settings[at] = parseShort(*value);
+            if (!settings[at])
+                return line.misuse(CommandLine::typed(names[at])
+                                   + u" needs a whole number from -32768 to 32767, not \"" + *value + u'"');
         }
     }
-    if (!text)
-        return usageError(QStringLiteral("strip needs TEXT"));
+    const std::optional<qint16> mode = settings[0];
+    const std::optional<qint16> fontMode = settings[1];
+    const bool bold = line.isSet(u"bold"_s);
+    const bool ascii = line.isSet(u"ascii"_s);
+    const std::optional<QString> output = line.value(u"o"_s);
+    if (output && output->isEmpty())
+        return line.misuse(u"-o needs a file name"_s);
     if (ascii == output.has_value())
-        return usageError(QStringLiteral("give exactly one of --ascii and -o"));
+        return line.misuse(u"give exactly one of --ascii and -o"_s);
+    const QString &text = line.argument();
 
     StripEngine strip(std::make_unique<FrameTimerClock>());
     if (mode)
@@ -94,7 +76,7 @@ ToolResult run(const QStringList &arguments)
     if (fontMode)
         strip.setFontMode(*fontMode);
     strip.setFontBold(bold);
-    strip.showName(*text);
+    strip.showName(text);
 
     ToolResult result;
     if (ascii) {

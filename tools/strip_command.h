@@ -1,16 +1,17 @@
 #pragma once
 
+#include "tools/tool_command.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
-#include <QStringView>
 
 // "strip TEXT [--mode N] [--font-mode N] [--bold] (--ascii | -o FILE.png)": the stop-name
 // strip's name picture after showName on a fresh strip, before any scroll.
 namespace StripCommand {
 
-constexpr QStringView Usage = u"unario-tool strip TEXT [--mode N] [--font-mode N] [--bold]"
-                              u" (--ascii | -o FILE.png)";
+inline constexpr ToolCommand Command{u"strip",
+    u"TEXT [--mode N] [--font-mode N] [--bold] (--ascii | -o FILE.png)",
+    u"show how a stop name comes out on the dot-matrix strip"};
 
 // The arguments after "strip".
 ToolResult run(const QStringList &arguments);

@@ -1,13 +1,73 @@
 #include "tools/tool_dispatch.h"
 
+#include "build_version.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-ToolResult usageError(const QString &problem, std::span<const Subcommand> subcommands)
+constexpr QStringView ToolUsage = u"unario-tool SUBCOMMAND [ARGUMENTS]";
+
+bool asksForHelp(const QString &argument)
 {
-    QString usages;
-    for (const Subcommand &subcommand : subcommands)
-        usages += (usages.isEmpty() ? u"" : u" | ") + subcommand.usage;
-    return ToolResult::failure(problem + u"; usage: " + usages);
+    return argument == u"--help" || argument == u"-h";
+}
+
+QString commandColumns(const std::vector<const ToolCommand *> &commands)
+{
+    qsizetype width = 0;
+    for (const ToolCommand *command : commands)
+        width = std::max(width, command->name.size());
+    QString text;
+    for (const ToolCommand *command : commands)
+        text += u"  " + command->name.toString().leftJustified(width + 2) + command->summary + u'\n';
+    return text;
+}
+
+QString toolHelp(std::span<const Subcommand> subcommands)
+{
+    std::vector<const ToolCommand *> commands;
+    for (const Subcommand &subcommand : subcommands) {
+        for (const ToolCommand &command : subcommand.commands)
+            commands.push_back(&command);
+    }
+    return u"usage: " + ToolUsage
+        + u"\n       unario-tool SUBCOMMAND [ACTION] --help\n       unario-tool help [SUBCOMMAND [ACTION]]"
+          u"\n       unario-tool --version\n\n"
+          u"Makes and checks fare data for the unario fare panel simulator.\n\n"
+          u"subcommands:\n"
+        + commandColumns(commands)
+        + u"\nEvery subcommand writes UTF-8 and exits 0 on success, 2 on bad input and 1 where the"
+          u"\nsimulator refuses a route. The manual page is unario-tool(1).\n";
+}
+
+ToolResult toolMisuse(const QString &problem)
+{
+    return ToolResult::misuse(problem, ToolUsage + u" (unario-tool --help lists them)");
+}
+
+// One line per action.
+QString usageOf(std::span<const ToolAction> actions)
+{
+    QStringList lines;
+    for (const ToolAction &action : actions)
+        lines.append(u"unario-tool " + action.command.name + u' ' + action.command.synopsis);
+    return lines.join(u'\n');
+}
+
+ToolResult helpOf(QStringView subcommand, std::span<const ToolAction> actions)
+{
+    std::vector<const ToolCommand *> commands;
+    for (const ToolAction &action : actions)
+        commands.push_back(&action.command);
+    ToolResult result;
+    result.output = QString(u"usage: " + usageOf(actions).replace(u"\n"_s, u"\n       "_s)
+                            + u"\n\nactions:\n" + commandColumns(commands) + u"\n\"unario-tool "
+                            + subcommand + u" ACTION --help\" describes one.\n")
+                        .toUtf8();
+    return result;
 }
 
 } // namespace
@@ -24,10 +84,41 @@ QByteArray helperProgramOf(QByteArrayView name, std::span<const Subcommand> subc
 ToolResult runTool(const QStringList &arguments, std::span<const Subcommand> subcommands)
 {
     if (arguments.isEmpty())
-        return usageError(QStringLiteral("no subcommand given"), subcommands);
+        return toolMisuse(u"no subcommand given"_s);
+    const QString &first = arguments.front();
+    if (arguments.size() == 1 && (asksForHelp(first) || first == u"help")) {
+        ToolResult result;
+        result.output = toolHelp(subcommands).toUtf8();
+        return result;
+    }
+    if (arguments.size() == 1 && first == u"--version") {
+        ToolResult result;
+        result.output = QByteArrayLiteral("unario-tool " UNARIO_BUILD_VERSION "\n");
+        return result;
+    }
     for (const Subcommand &subcommand : subcommands) {
-        if (subcommand.run && arguments.front() == subcommand.name)
+        if (subcommand.run && first == subcommand.name)
             return subcommand.run(arguments.mid(1));
     }
-    return usageError(u"unknown subcommand \"" + arguments.front() + u'"', subcommands);
+    if (first.startsWith(u'-'))
+        return toolMisuse(u"unknown option \"" + first + u'"');
+    return toolMisuse(u"unknown subcommand \"" + first + u'"');
+}
+
+ToolResult runAction(QStringView subcommand, std::span<const ToolAction> actions,
+                     const QStringList &arguments)
+{
+    if (!arguments.isEmpty() && asksForHelp(arguments.front()))
+        return helpOf(subcommand, actions);
+    QString names;
+    for (const ToolAction &action : actions)
+        names += (names.isEmpty() ? u"" : u" or ") + action.command.name.sliced(subcommand.size() + 1);
+    const QString usage = usageOf(actions);
+    if (arguments.isEmpty())
+        return ToolResult::misuse(subcommand + u" needs " + names, usage);
+    for (const ToolAction &action : actions) {
+        if (action.command.name.sliced(subcommand.size() + 1) == arguments.front())
+            return action.run(arguments.mid(1));
+    }
+    return ToolResult::misuse(u"unknown action \"" + arguments.front() + u"\" of " + subcommand, usage);
 }

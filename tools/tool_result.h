@@ -24,6 +24,13 @@ struct ToolResult
         return result;
     }
 
+    // An error in the arguments, with the usage of the command they were for: its forms
+    // joined by " | ", so the error stays one line.
+    static ToolResult misuse(const QString &problem, const QString &usage)
+    {
+        return failure(problem + u"; usage: " + QString(usage).replace(u'\n', QStringLiteral(" | ")));
+    }
+
     static ToolResult refused(const QString &message)
     {
         ToolResult result;

@@ -132,10 +132,12 @@ TEST_F(ToolProcess, WarningsGoToStandardErrorAndTheRunSucceeds)
     EXPECT_TRUE(result.standardOutput.startsWith(QByteArray(header() + "1,髙,1,")));
 }
 
+// Each misuse names the one command it was for, with that command's usage.
 struct UsageCase
 {
     const char *name;
     QStringList arguments;
+    const char *usage;
 };
 
 void PrintTo(const UsageCase &row, std::ostream *os)
@@ -151,25 +153,35 @@ TEST_P(ToolUsage, IsOneErrorLineWithTheUsage)
 {
     const ToolRun result = run(GetParam().arguments);
     expectOneErrorLine(result);
-    EXPECT_TRUE(result.standardError.contains("; usage: unario-tool hy3 "))
+    EXPECT_TRUE(result.standardError.endsWith(QByteArray(QByteArray("; usage: ") + GetParam().usage + '\n')))
         << result.standardError.toStdString();
 }
+
+constexpr const char *Tool = "unario-tool SUBCOMMAND [ARGUMENTS] (unario-tool --help lists them)";
+constexpr const char *Hy3 = "unario-tool hy3 to-csv FILE.hy3 | unario-tool hy3 from-csv FILE.csv"
+                            " -o FILE.hy3 [--encoding utf-8|cp932]";
+constexpr const char *ToCsv = "unario-tool hy3 to-csv FILE.hy3";
+constexpr const char *FromCsv = "unario-tool hy3 from-csv FILE.csv -o FILE.hy3 [--encoding utf-8|cp932]";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ToolUsage,
     ::testing::Values(
-        UsageCase{"None", {}}, UsageCase{"UnknownSubcommand", {u"fare"_s}},
-        UsageCase{"Hy3Alone", {u"hy3"_s}}, UsageCase{"UnknownAction", {u"hy3"_s, u"to-xml"_s}},
-        UsageCase{"ToCsvWithoutFile", {u"hy3"_s, u"to-csv"_s}},
-        UsageCase{"ToCsvWithTwoFiles", {u"hy3"_s, u"to-csv"_s, u"a.hy3"_s, u"b.hy3"_s}},
-        UsageCase{"FromCsvWithoutOutput", {u"hy3"_s, u"from-csv"_s, u"a.csv"_s}},
-        UsageCase{"FromCsvWithoutInput", {u"hy3"_s, u"from-csv"_s, u"-o"_s, u"a.hy3"_s}},
-        UsageCase{"OutputWithoutValue", {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s}},
+        UsageCase{"None", {}, Tool}, UsageCase{"UnknownSubcommand", {u"fare"_s}, Tool},
+        UsageCase{"UnknownToolOption", {u"--verbose"_s}, Tool},
+        UsageCase{"Hy3Alone", {u"hy3"_s}, Hy3}, UsageCase{"UnknownAction", {u"hy3"_s, u"to-xml"_s}, Hy3},
+        UsageCase{"ToCsvWithoutFile", {u"hy3"_s, u"to-csv"_s}, ToCsv},
+        UsageCase{"ToCsvWithTwoFiles", {u"hy3"_s, u"to-csv"_s, u"a.hy3"_s, u"b.hy3"_s}, ToCsv},
+        UsageCase{"ToCsvWithAnOption", {u"hy3"_s, u"to-csv"_s, u"a.hy3"_s, u"-o"_s, u"b.csv"_s}, ToCsv},
+        UsageCase{"FromCsvWithoutOutput", {u"hy3"_s, u"from-csv"_s, u"a.csv"_s}, FromCsv},
+        UsageCase{"FromCsvWithoutInput", {u"hy3"_s, u"from-csv"_s, u"-o"_s, u"a.hy3"_s}, FromCsv},
+        UsageCase{"OutputWithoutValue", {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s}, FromCsv},
+        UsageCase{"OutputGivenTwice",
+                  {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"-o"_s, u"b.hy3"_s}, FromCsv},
         UsageCase{"UnknownEncoding",
                   {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"--encoding"_s,
-                   u"euc-jp"_s}},
+                   u"euc-jp"_s}, FromCsv},
         UsageCase{"UnknownOption",
-                  {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"-f"_s}}),
+                  {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"-f"_s}, FromCsv}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
