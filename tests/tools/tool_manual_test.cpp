@@ -1,0 +1,122 @@
+#include "tools/tool_subcommands.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "support/tool_run.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// What the tool dispatches, what its --help lists and what its manual page describes are the
+// same commands with the same options, so none of them can be added to one alone.
+
+namespace {
+
+QStringList dispatchedCommands()
+{
+    QStringList names;
+    for (const Subcommand &subcommand : toolSubcommands()) {
+        for (const ToolCommand &command : subcommand.commands)
+            names.append(command.name.toString());
+    }
+    return names;
+}
+
+// The first column of a block of two-column lines after its heading, up to a blank line.
+QStringList listedIn(const QString &help, const QString &heading)
+{
+    const QStringList lines = help.split(u'\n');
+    QStringList names;
+    for (qsizetype at = lines.indexOf(heading) + 1; at > 0 && at < lines.size() && !lines.at(at).isEmpty(); ++at)
+        names.append(lines.at(at).trimmed().section(QRegularExpression(u"  +"_s), 0, 0));
+    return names;
+}
+
+QString manualPage(const char *path)
+{
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The ".SS" sections of the page's SUBCOMMANDS, by name, with their text.
+QMap<QString, QString> manualSections(const QString &page)
+{
+    QMap<QString, QString> sections;
+    QString current;
+    bool inSubcommands = false;
+    for (const QString &line : page.split(u'\n')) {
+        if (line.startsWith(u".SH ")) {
+            inSubcommands = line == u".SH SUBCOMMANDS";
+            current.clear();
+        } else if (inSubcommands && line.startsWith(u".SS ")) {
+            current = line.sliced(4).remove(u'"');
+            sections.insert(current, QString());
+        } else if (!current.isEmpty()) {
+            sections[current] += line + u'\n';
+        }
+    }
+    return sections;
+}
+
+QStringList inOrderOfDispatch(const QMap<QString, QString> &sections, const QStringList &dispatched)
+{
+    QStringList names = sections.keys();
+    std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        return dispatched.indexOf(a) < dispatched.indexOf(b);
+    });
+    return names;
+}
+
+TEST(ToolManual, HelpAndManualPageNameEveryDispatchedCommand)
+{
+    const QStringList dispatched = dispatchedCommands();
+    ASSERT_FALSE(dispatched.isEmpty());
+    const ToolRun help = runUnarioTool({u"--help"_s});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(listedIn(QString::fromUtf8(help.standardOutput), u"subcommands:"_s), dispatched);
+    const QMap<QString, QString> sections = manualSections(manualPage(UNARIO_TOOL_MANUAL_PAGE));
+    EXPECT_EQ(inOrderOfDispatch(sections, dispatched), dispatched);
+}
+
+TEST(ToolManual, EveryCommandAnswersHelpAndTheManualPageNamesItsOptions)
+{
+    const QMap<QString, QString> sections = manualSections(manualPage(UNARIO_TOOL_MANUAL_PAGE));
+    for (const QString &name : dispatchedCommands()) {
+        const ToolRun help = runUnarioTool(name.split(u' ') + QStringList{u"--help"_s});
+        EXPECT_EQ(help.exitCode, 0) << name.toStdString();
+        EXPECT_TRUE(help.standardError.isEmpty()) << help.standardError.toStdString();
+        const QString text = QString::fromUtf8(help.standardOutput);
+        EXPECT_TRUE(text.startsWith(u"usage: unario-tool " + name + u' ')) << text.toStdString();
+        for (const QString &option : listedIn(text, u"options:"_s)) {
+            const QString typed = option.section(u' ', 0, 0).remove(u',');
+            if (typed == u"-h")
+                continue;
+            // Written as groff writes a minus, and not as the start of a longer name.
+            const QRegularExpression inPage(QRegularExpression::escape(QString(typed).replace(u"-"_s, u"\\-"_s))
+                                            + u"(?![a-z\\\\])"_s);
+            EXPECT_TRUE(inPage.match(sections.value(name)).hasMatch())
+                << name.toStdString() << " " << typed.toStdString() << " is not in its section";
+        }
+    }
+}
+
+TEST(ToolManual, PagesFormatWithoutWarnings)
+{
+    const QString groff = QStandardPaths::findExecutable(u"groff"_s);
+    if (groff.isEmpty())
+        GTEST_SKIP() << "groff is not installed";
+    for (const char *page : {UNARIO_TOOL_MANUAL_PAGE, UNARIO_MANUAL_PAGE}) {
+        QProcess process;
+        process.start(groff, {u"-Kutf8"_s, u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s, QString::fromUtf8(page)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << page;
+        EXPECT_EQ(process.readAllStandardError(), QByteArray()) << page;
+    }
+}
+
+} // namespace
