@@ -6,28 +6,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh -DUNARIO_WERROR=ON
-rm -f build/ctest-junit.xml build-asan/ctest-junit.xml
+rm -f build/ctest-summary.txt build-asan/ctest-summary.txt
 plain=0
 bash scripts/run-ctest.sh build || plain=$?
 sanitized=0
 bash scripts/test-sanitizers.sh || sanitized=$?
 
-# One line of a run from its JUnit report: the counts of its <testsuite> element.
 summary() {
-    local report=$2/ctest-junit.xml
-    if [ ! -f "$report" ]; then
-        printf '%-10s not run\n' "$1"
+    local passed failed skipped seconds
+    if ! read -r passed failed skipped seconds < "$2/ctest-summary.txt" 2> /dev/null; then
+        printf '%-10s did not run\n' "$1"
         return
     fi
-    local suite tests failures skipped seconds
-    suite=$(grep -m 1 -o '<testsuite [^>]*>' "$report")
-    attribute() { grep -o " $1=\"[^\"]*\"" <<< "$suite" | cut -d '"' -f 2; }
-    tests=$(attribute tests)
-    failures=$(attribute failures)
-    skipped=$(attribute skipped)
-    seconds=$(attribute time)
-    printf '%-10s %5d passed, %d failed, %d skipped, %.0f s\n' "$1" \
-        $((tests - failures - skipped)) "$failures" "$skipped" "$seconds"
+    printf '%-10s %5d passed, %d failed, %d skipped, %d min %02d s\n' "$1" "$passed" "$failed" \
+        "$skipped" $((seconds / 60)) $((seconds % 60))
 }
 echo
 echo "Summary of the two test runs:"
