@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <fontconfig/fontconfig.h>
 
 #include <csignal>
 #include <future>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -24,6 +27,13 @@ int main(int argc, char *argv[])
     // The voice takes a few frames to set up; set up beside the windows, it is ready when the
     // console asks for it.
     const std::future<EspeakSynthesizer *> speech = std::async(std::launch::async, &EspeakSynthesizer::instance);
+    // Without a session's runtime folder (no login session, as through su) Qt warns on standard
+    // error and makes one in /tmp; a private one serves as well and says nothing.
+    std::optional<QTemporaryDir> runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeFolder.emplace();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));

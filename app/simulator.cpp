@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -103,6 +104,29 @@ void Simulator::start()
     // The main window is shown last and would keep the keyboard; the console's keys work from
     // the start.
     operationPanel().activateWindow();
+    tellWhenNothingIsHeard();
+}
+
+void Simulator::tellWhenNothingIsHeard()
+{
+    const SdlMixerBackend *backend = m_sound->backend.get();
+    if (!backend)
+        return;
+    // The device opens beside the windows; the window thread looks now and then, never waits.
+    auto *look = new QTimer(&m_panelWindow);
+    QObject::connect(look, &QTimer::timeout, look, [this, look, backend] {
+        if (!backend->hasOpened())
+            return;
+        look->deleteLater();
+        if (backend->hasSoundDevice())
+            return;
+        std::fputs(QString(executableBaseName() + u": no sound device: sounds and announcements are not heard\n")
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+        operationPanel().showNoSoundDevice();
+    });
+    look->start(20);
 }
 
 int Simulator::run()

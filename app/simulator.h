@@ -57,6 +57,9 @@ private:
     SettingsPersistence &settingsPersistence();
     MessageBox &messageBox();
     void showMessage(const QString &text);
+    // Once the audio device is open: on a machine without a sound device, one line on standard
+    // error and a word on the console.
+    void tellWhenNothingIsHeard();
 
     // Before the sound: the audio library leaves these signals alone once they have a handler.
     TerminationSignals m_terminationSignals;

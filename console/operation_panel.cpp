@@ -116,9 +116,21 @@ void OperationPanel::initSpeech()
 {
     if (operatingSystemName() != WithoutSpeech)
         m_announcer.startSpeech(m_services.createSpeechEngine);
-    const bool speech = m_announcer.speechAvailable();
-    m_announcementGroup->setTitle(speech ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"));
-    m_announcementGroup->setEnabled(speech);
+    showSpeechState();
+    m_announcementGroup->setEnabled(m_announcer.speechAvailable());
+}
+
+void OperationPanel::showSpeechState()
+{
+    const QString speech = m_announcer.speechAvailable() ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");
+    m_announcementGroup->setTitle(m_noSoundDevice ? speech + u"（サウンドデバイスなし）" : speech);
+}
+
+void OperationPanel::showNoSoundDevice()
+{
+    m_noSoundDevice = true;
+    showSpeechState();
+    m_announcementGroup->setToolTip(QStringLiteral("サウンドデバイスがないため、音もアナウンスも聞こえません"));
 }
 
 void OperationPanel::playOnKeyChannel(SoundSlot slot)

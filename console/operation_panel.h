@@ -69,6 +69,8 @@ public:
     // The loaded announcements and where "送り" and "戻し" stand in them.
     const AnnouncementList &announcements() const { return m_announcer.announcements(); }
     bool speechAvailable() const { return m_announcer.speechAvailable(); }
+    // Says on the announcements' frame that the machine has no sound device, so nothing is heard.
+    void showNoSoundDevice();
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The chosen backlight button, -1 when none is.
@@ -104,6 +106,7 @@ private:
     void startPanel();
 
     void playOnKeyChannel(SoundSlot slot);
+    void showSpeechState();
     void initSpeech();
     void onAnnounceNext();
     void onAnnouncePrevious();
@@ -142,6 +145,7 @@ private:
     KeypadEntry m_keypad;
     EntryMode m_entryMode = EntryMode::Keypad;
     bool m_quitting = false;
+    bool m_noSoundDevice = false;
     std::vector<QRegion> m_keypadRegions;
 
     std::array<EntryFrame *, 2> m_entryFrames{};

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <mutex>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -15,6 +18,23 @@ std::mutex &deviceLock()
 {
     static std::mutex lock;
     return lock;
+}
+
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+// Without a sound card ALSA writes a block of lines on standard error for each device SDL
+// tries; the program says in one line of its own that nothing is heard. SDL links ALSA, so
+// it is loaded when there is one.
+void keepAlsaQuiet()
+{
+    void *alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    if (const auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaError);
+    dlclose(alsa);
 }
 
 // With the lock held.
@@ -57,9 +77,13 @@ SDL_AudioSpec openedFormat()
 std::unique_ptr<MixerDevice> MixerDevice::open(const QByteArray &driver)
 {
     const std::lock_guard lock(deviceLock());
+    keepAlsaQuiet();
     // No sound device here: keep the sounds working, silently.
     if (!openOn(driver) && !openOn(QByteArrayLiteral("dummy")))
         return nullptr;
+    // Also when an earlier user fell back to it: this one joined that device.
+    const char *opened = SDL_GetCurrentAudioDriver();
+    const bool silent = driver != "dummy" && opened && std::strcmp(opened, "dummy") == 0;
     const SDL_AudioSpec format = openedFormat();
     std::vector<unsigned char> silence(4096, format.silence);
     Mix_Chunk *silentChunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
@@ -68,14 +92,15 @@ std::unique_ptr<MixerDevice> MixerDevice::open(const QByteArray &driver)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<MixerDevice>(new MixerDevice(format, std::move(silence), silentChunk));
+    return std::unique_ptr<MixerDevice>(new MixerDevice(format, std::move(silence), silentChunk, silent));
 }
 
 MixerDevice::MixerDevice(const SDL_AudioSpec &format, std::vector<unsigned char> silence,
-                         Mix_Chunk *silentChunk)
+                         Mix_Chunk *silentChunk, bool withoutSoundDevice)
     : m_format(format)
     , m_silence(std::move(silence))
     , m_silentChunk(silentChunk)
+    , m_withoutSoundDevice(withoutSoundDevice)
 {
 }
 

@@ -31,13 +31,16 @@ public:
     // Silence in the device's format, which a channel plays in a loop while its effect mixes
     // the real sound in; the user's own, freed with its share.
     Mix_Chunk *silentChunk() const { return m_silentChunk; }
+    // Open on SDL's silent driver though another was asked for: nothing is heard.
+    bool withoutSoundDevice() const { return m_withoutSoundDevice; }
 
 private:
     MixerDevice(const SDL_AudioSpec &format, std::vector<unsigned char> silence,
-                Mix_Chunk *silentChunk);
+                Mix_Chunk *silentChunk, bool withoutSoundDevice);
 
     const SDL_AudioSpec m_format;
     // The chunk plays these bytes without a copy of its own.
     const std::vector<unsigned char> m_silence;
     Mix_Chunk *const m_silentChunk;
+    const bool m_withoutSoundDevice;
 };

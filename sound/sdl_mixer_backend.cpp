@@ -22,6 +22,16 @@ SdlMixerBackend::SdlMixerBackend(Opener opener)
     }).share();
 }
 
+bool SdlMixerBackend::hasOpened() const
+{
+    return m_ready.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool SdlMixerBackend::hasSoundDevice() const
+{
+    return isReady() && !m_device->withoutSoundDevice();
+}
+
 SdlMixerBackend::~SdlMixerBackend()
 {
     if (!isReady())

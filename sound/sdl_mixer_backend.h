@@ -29,6 +29,10 @@ public:
     SdlMixerBackend &operator=(const SdlMixerBackend &) = delete;
 
     bool isReady() const { return m_ready.get(); }
+    // Whether the device is open (or could not be), without waiting for it.
+    bool hasOpened() const;
+    // Waits for the device, as isReady does.
+    bool hasSoundDevice() const;
 
     bool open(const QString &alias, const QString &path) override;
     bool play(const QString &alias) override;

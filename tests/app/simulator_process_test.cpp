@@ -58,6 +58,8 @@ struct ProcessEnd
     int exitCode = -1;
     // What the program said about the settings, without Qt's notes on the headless platform.
     QList<QByteArray> settingsLines;
+    // Every line on standard error but Qt's notes on the headless platform.
+    QList<QByteArray> errorLines;
 };
 
 // The program copied into a folder of its own, where its settings file lies beside it.
@@ -73,6 +75,8 @@ public:
     }
 
     QString program() const { return m_dir.filePath(QStringLiteral("unario")); }
+    // As on a machine without a login session's runtime folder and without a sound device.
+    void withoutRuntimeFolderOrSoundDevice() { m_bare = true; }
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("unario.in4")); }
 
     // Starts the program, sends the signal once it waits, and gives it ten seconds to end.
@@ -86,6 +90,10 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        if (m_bare) {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("no-such-driver"));
+        }
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_dir.path());
         if (limitFileSize > 0) {
@@ -113,12 +121,15 @@ public:
         for (const QByteArray &line : process.readAllStandardError().split('\n')) {
             if (line.contains("settings"))
                 run.settingsLines << line;
+            if (!line.isEmpty() && !line.startsWith("This plugin does not support"))
+                run.errorLines << line;
         }
         return run;
     }
 
 private:
     QTemporaryDir m_dir;
+    bool m_bare = false;
 };
 
 // What a first run leaves: the settings the quit on a signal saves.
@@ -152,6 +163,15 @@ class SignalDuringTheStartUpMessage : public ::testing::TestWithParam<int>
 
 // A settings file cut short stops the start-up with its message; the signal ends the program
 // there and leaves the file as it was.
+TEST(SimulatorProcess, WithoutRuntimeFolderOrSoundDeviceSaysOnlyThatNothingIsHeard)
+{
+    SimulatorProcess bare;
+    bare.withoutRuntimeFolderOrSoundDevice();
+    const ProcessEnd run = bare.runUntil(SIGTERM);
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.errorLines, QList<QByteArray>{"unario: no sound device: sounds and announcements are not heard"});
+}
+
 TEST_P(SignalDuringTheStartUpMessage, EndsTheProgramAndKeepsTheFile)
 {
     ASSERT_EQ(savedSettings().size(), 608);

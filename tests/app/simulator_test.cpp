@@ -12,9 +12,11 @@
 
 #include "support/child_widget.h"
 #include "support/panel_window_probe.h"
+#include "support/standard_error_capture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +49,25 @@ TEST(Simulator, StartsWithTheLabelsNumberedAndTheOptionsApplied)
     EXPECT_EQ(panel.stopNameStrip()->fontMode(), -1);
     for (int state = 0; state < 3; ++state)
         EXPECT_EQ(panel.builtInPicture(state).cacheKey(), panel.picture().cacheKey());
+}
+
+// On a machine without a sound device the program says so in one line of its own, and the
+// console shows it; everything else goes on.
+TEST(Simulator, WithoutASoundDeviceSaysSoOnceAndOnTheConsole)
+{
+    StandardErrorCapture standardError;
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    Simulator simulator;
+    qunsetenv("SDL_AUDIODRIVER");
+    simulator.start();
+    const QGroupBox *announcements = child<QGroupBox>(simulator.operationPanel(), QStringLiteral("grpM_Tape"));
+    for (int waited = 0; waited < 5000 && !announcements->title().contains(u"サウンドデバイスなし"); waited += 20)
+        QTest::qWait(20);
+    EXPECT_TRUE(announcements->title().endsWith(u"（サウンドデバイスなし）")) << announcements->title().toStdString();
+    QTest::qWait(100);
+    const QByteArray written = standardError.text();
+    EXPECT_EQ(written.count("no sound device"), 1) << written.toStdString();
+    EXPECT_TRUE(written.contains(": no sound device: sounds and announcements are not heard\n"));
 }
 
 // A driver types the route at once, without a click on the console first.

@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/standard_error_capture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +110,31 @@ ChildEnd runRoundsInChild(int rounds, const std::function<bool(int round)> &roun
 // The sound player's device opens on its own thread while the speech channel opens beside it,
 // as when the simulator starts, and both go at once, as when it quits: on a machine with no
 // sound card, with a driver that cannot open and with one that does not exist.
+// Without the device asked for the sounds go on, silently, and the device says so.
+TEST(MixerDevice, WithoutTheAskedDeviceOpensSilentlyAndSaysSo)
+{
+    const std::pair<const char *, bool> cases[] = {{"no-such-driver", false}, {"dummy", true}};
+    for (const auto &[driver, heard] : cases) {
+        setDriver(driver);
+        const SdlMixerBackend backend;
+        setDriver(nullptr);
+        EXPECT_TRUE(backend.isReady()) << driver;
+        EXPECT_EQ(backend.hasSoundDevice(), heard) << driver;
+    }
+}
+
+// On a machine without a sound card ALSA's blocks of errors stay off standard error; with a
+// card there are none to keep off.
+TEST(MixerDevice, AlsaWithoutACardWritesNothingOnStandardError)
+{
+    StandardErrorCapture standardError;
+    setDriver("alsa");
+    const SdlMixerBackend backend;
+    setDriver(nullptr);
+    EXPECT_TRUE(backend.isReady());
+    EXPECT_FALSE(standardError.text().contains("ALSA lib")) << standardError.text().toStdString();
+}
+
 TEST(MixerDevice, TwoUsersOpeningAndClosingAtOnceNeitherHangNorCrash)
 {
     const char *const drivers[] = {nullptr, "alsa", "no-such-driver"};
