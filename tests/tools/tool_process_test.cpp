@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "support/tool_run.h"
@@ -183,5 +184,35 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownOption",
                   {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-o"_s, u"a.hy3"_s, u"-f"_s}, FromCsv}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What a user of command-line tools tries first answers with a usage, whatever the rest.
+TEST_F(ToolProcess, HelpIsAnsweredEverywhereWithExit0)
+{
+    const QStringList asked[] = {
+        {u"--help"_s}, {u"-h"_s}, {u"help"_s}, {u"hy3"_s, u"--help"_s}, {u"hy3"_s, u"-h"_s},
+        {u"hy3"_s, u"to-csv"_s, u"--help"_s}, {u"hy3"_s, u"from-csv"_s, u"a.csv"_s, u"-f"_s, u"--help"_s},
+        {u"gtfs"_s, u"list"_s, u"--help"_s}, {u"gtfs"_s, u"import"_s, u"--help"_s},
+        {u"help"_s, u"gtfs"_s, u"import"_s}, {u"help"_s, u"strip"_s}, {u"say"_s, u"--help"_s},
+    };
+    for (const QStringList &arguments : asked) {
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.standardError.isEmpty()) << result.standardError.toStdString();
+        EXPECT_TRUE(result.standardOutput.startsWith("usage: unario-tool "))
+            << result.standardOutput.toStdString();
+    }
+    EXPECT_TRUE(run({u"help"_s, u"strip"_s}).standardOutput.startsWith("usage: unario-tool strip TEXT "));
+    EXPECT_TRUE(run({u"gtfs"_s, u"import"_s, u"-h"_s}).standardOutput.contains("\n  --ticket-by stop|zone|stage "));
+}
+
+TEST_F(ToolProcess, VersionIsTheBuildsVersion)
+{
+    const ToolRun result = run({u"--version"_s});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression(u"^unario-tool \\d+\\.\\d+\\.\\d+(\\+git\\d{14}\\.[0-9a-f]+)?\n$"_s)
+                    .match(QString::fromUtf8(result.standardOutput))
+                    .hasMatch())
+        << result.standardOutput.toStdString();
+}
 
 } // namespace
