@@ -96,7 +96,6 @@ CommandLine::CommandLine(const ToolCommand &command, const QString &argumentName
 {
     // "-keta" reads as "--keta", never as "-k -e -t -a".
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 }
 
 void CommandLine::addOption(const Option &option)

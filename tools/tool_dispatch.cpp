@@ -86,12 +86,12 @@ ToolResult runTool(const QStringList &arguments, std::span<const Subcommand> sub
     if (arguments.isEmpty())
         return toolMisuse(u"no subcommand given"_s);
     const QString &first = arguments.front();
-    if (arguments.size() == 1 && (asksForHelp(first) || first == u"help")) {
+    if (asksForHelp(first) || (first == u"help" && arguments.size() == 1)) {
         ToolResult result;
         result.output = toolHelp(subcommands).toUtf8();
         return result;
     }
-    if (arguments.size() == 1 && first == u"--version") {
+    if (first == u"--version") {
         ToolResult result;
         result.output = QByteArrayLiteral("unario-tool " UNARIO_BUILD_VERSION "\n");
         return result;

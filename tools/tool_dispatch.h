@@ -33,8 +33,9 @@ struct ToolAction
 // runs it itself or has no such subcommand.
 QByteArray helperProgramOf(QByteArrayView name, std::span<const Subcommand> subcommands);
 
-// Runs the subcommand named by the first argument on the rest. "--help", "-h" and "help"
-// alone list the subcommands, "--version" gives the version; anything else is a misuse.
+// Runs the subcommand named by the first argument on the rest. "--help" or "-h" first, or
+// "help" alone, lists the subcommands, "--version" gives the version; anything else is a
+// misuse.
 ToolResult runTool(const QStringList &arguments, std::span<const Subcommand> subcommands);
 
 // Runs the action named by the first of the arguments after a subcommand's name; "--help"
