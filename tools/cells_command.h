@@ -12,7 +12,7 @@ namespace CellsCommand {
 inline constexpr ToolCommand Command{u"cells",
     u"--fare-folder DIR --route TEXT --section TEXT [--stop P]"
     u" [--late-night] [--settings FILE.in4] [--labels]",
-    u"set a route as the console would and print the fare cells of a stop"};
+    u"print a stop's fare cells, the route set as on the console"};
 
 ToolResult run(const QStringList &arguments);
 

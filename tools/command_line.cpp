@@ -37,41 +37,27 @@ QString capitalised(QStringView text)
     return text.isEmpty() ? QString() : text.first(1).toString().toUpper() + text.sliced(1);
 }
 
-// The parts of a usage that stay on one line: a bracketed group, or an option with its value.
+constexpr qsizetype UsageWidth = 80;
+constexpr qsizetype UsageIndent = 9;
+
+// The parts of a usage that stay on one line: an option with its value, and a bracketed group
+// that fits on a line.
 QStringList usageParts(const QString &usage)
 {
     QStringList parts;
     int depth = 0;
     for (const QString &word : usage.split(u' ')) {
-        const bool joins = !parts.isEmpty()
-            && (depth > 0 || (parts.back().startsWith(u'-') && !word.startsWith(u'-')
-                              && !word.startsWith(u'[') && !word.startsWith(u'(') && word != u"|"));
-        if (joins)
+        const bool value = !parts.isEmpty() && parts.back().section(u' ', -1).startsWith(u'-')
+            && !word.startsWith(u'-') && !word.startsWith(u'[') && !word.startsWith(u'(') && word != u"|";
+        const bool inGroup = !parts.isEmpty() && depth > 0
+            && parts.back().size() + 1 + word.size() <= UsageWidth - UsageIndent;
+        if (value || inGroup)
             parts.back() += u' ' + word;
         else
             parts.append(word);
         depth += word.count(u'[') + word.count(u'(') - word.count(u']') - word.count(u')');
     }
     return parts;
-}
-
-// The usage broken into lines of at most 80 columns where it can be, the later ones indented.
-QString wrappedUsage(const QString &usage)
-{
-    constexpr qsizetype Width = 80;
-    const QString indent(9, u' ');
-    QString text = u"usage:"_s;
-    qsizetype lineStart = 0;
-    for (const QString &part : usageParts(usage)) {
-        if (text.size() - lineStart + 1 + part.size() > Width && text.size() - lineStart > indent.size()) {
-            text += u'\n';
-            lineStart = text.size();
-            text += indent + part;
-        } else {
-            text += u' ' + part;
-        }
-    }
-    return text;
 }
 
 // Two columns, the second starting where the longest first one ends.
@@ -232,6 +218,23 @@ QString CommandLine::needs(const QString &name) const
         + (option && !option->valueName.isEmpty() ? u' ' + option->valueName : QString());
 }
 
+QString CommandLine::wrapped(const QString &lead, const QString &usage)
+{
+    const QString indent(UsageIndent, u' ');
+    QString text = lead;
+    qsizetype lineStart = 0;
+    for (const QString &part : usageParts(usage)) {
+        if (text.size() - lineStart + 1 + part.size() > UsageWidth && text.size() - lineStart > indent.size()) {
+            text += u'\n';
+            lineStart = text.size();
+            text += indent + part;
+        } else {
+            text += u' ' + part;
+        }
+    }
+    return text;
+}
+
 QString CommandLine::usage() const
 {
     return u"unario-tool " + m_command.name + u' ' + m_command.synopsis;
@@ -239,7 +242,7 @@ QString CommandLine::usage() const
 
 QString CommandLine::help() const
 {
-    QString text = wrappedUsage(usage()) + u"\n\n" + capitalised(m_command.summary) + u".\n";
+    QString text = wrapped(u"usage:"_s, usage()) + u"\n\n" + capitalised(m_command.summary) + u".\n";
     if (!m_argumentName.isEmpty())
         text += u"\narguments:\n" + columns({{m_argumentName, m_argumentDescription}});
     QList<std::pair<QString, QString>> rows;

@@ -47,6 +47,9 @@ public:
     QString usage() const;
     QString help() const;
 
+    // The usage after lead ("usage:"), broken at its parts into lines of at most 80 columns
+    // where it can be, the later ones indented.
+    static QString wrapped(const QString &lead, const QString &usage);
     // "-o", "--encoding": an option's name as it is typed.
     static QString typed(const QString &name);
 

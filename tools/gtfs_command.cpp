@@ -99,7 +99,7 @@ std::variant<ImportRequest, ToolResult> readImport(const QStringList &arguments)
 {
     CommandLine line(Commands[1], u"FEED"_s, u"the feed: a .zip file or a folder"_s);
     line.addOption({{u"trip"_s}, u"TRIP_ID"_s, u"import the stops of this trip"_s});
-    line.addOption({{u"route"_s}, u"ROUTE_ID"_s, u"import the stop pattern most trips of this route have"_s});
+    line.addOption({{u"route"_s}, u"ROUTE_ID"_s, u"import the stops most trips of this route make"_s});
     line.addOption({{u"direction"_s}, u"D"_s, u"with --route: only its trips in this direction_id"_s});
     line.addOption({{u"route-number"_s}, u"TEXT"_s, u"the route's number as the console types it"_s, true});
     line.addOption({{u"o"_s}, u"DIR"_s, u"the folder to write the files into"_s, true});

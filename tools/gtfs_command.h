@@ -14,7 +14,7 @@ inline constexpr ToolCommand Commands[] = {
     {u"gtfs import",
      u"FEED (--trip TRIP_ID | --route ROUTE_ID [--direction D]) --route-number TEXT -o DIR"
      u" [--ticket-by stop|zone|stage]",
-     u"write a route's fare, announcement and readings files from a feed"},
+     u"write a route's fare, announcement and readings files"},
 };
 
 // The arguments after "gtfs".

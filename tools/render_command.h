@@ -13,7 +13,7 @@ inline constexpr ToolCommand Command{u"render",
     u"--fare-folder DIR --route TEXT --section TEXT [--stop P]"
     u" [--late-night] [--settings FILE.in4] [--window panel|console |"
     u" --options-page N] -o FILE.png [--scale N]",
-    u"set a route as the console would and save a window as shown, as a PNG"};
+    u"save a window with a route set as on the console, as a PNG"};
 
 ToolResult run(const QStringList &arguments);
 

@@ -11,7 +11,7 @@ namespace SayCommand {
 
 inline constexpr ToolCommand Command{u"say",
     u"TEXT [--readings FILE] [-o FILE.wav]",
-    u"print the kana the announcements' voice makes of a text and speak it"};
+    u"print the kana the voice makes of a text, and speak it"};
 
 // The arguments after "say".
 ToolResult run(const QStringList &arguments);

@@ -1,6 +1,7 @@
 #include "tools/tool_dispatch.h"
 
 #include "build_version.h"
+#include "tools/command_line.h"
 
 #include <algorithm>
 
@@ -39,8 +40,8 @@ QString toolHelp(std::span<const Subcommand> subcommands)
           u"Makes and checks fare data for the unario fare panel simulator.\n\n"
           u"subcommands:\n"
         + commandColumns(commands)
-        + u"\nEvery subcommand writes UTF-8 and exits 0 on success, 2 on bad input and 1 where the"
-          u"\nsimulator refuses a route. The manual page is unario-tool(1).\n";
+        + u"\nEvery subcommand writes UTF-8 and exits 0 on success, 2 on bad input and 1"
+          u"\nwhere the simulator refuses a route. The manual page is unario-tool(1).\n";
 }
 
 ToolResult toolMisuse(const QString &problem)
@@ -60,11 +61,15 @@ QString usageOf(std::span<const ToolAction> actions)
 ToolResult helpOf(QStringView subcommand, std::span<const ToolAction> actions)
 {
     std::vector<const ToolCommand *> commands;
-    for (const ToolAction &action : actions)
+    QString usage;
+    for (const ToolAction &action : actions) {
         commands.push_back(&action.command);
+        usage += CommandLine::wrapped(usage.isEmpty() ? u"usage:"_s : u"      "_s,
+                                      u"unario-tool " + action.command.name + u' ' + action.command.synopsis)
+            + u'\n';
+    }
     ToolResult result;
-    result.output = QString(u"usage: " + usageOf(actions).replace(u"\n"_s, u"\n       "_s)
-                            + u"\n\nactions:\n" + commandColumns(commands) + u"\n\"unario-tool "
+    result.output = QString(usage + u"\nactions:\n" + commandColumns(commands) + u"\n\"unario-tool "
                             + subcommand + u" ACTION --help\" describes one.\n")
                         .toUtf8();
     return result;

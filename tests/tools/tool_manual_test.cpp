@@ -36,6 +36,13 @@ QStringList listedIn(const QString &help, const QString &heading)
     return names;
 }
 
+// A terminal's 80 columns.
+void expectNarrow(const QString &help)
+{
+    for (const QString &line : help.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
 QString manualPage(const char *path)
 {
     QFile file(QString::fromUtf8(path));
@@ -79,6 +86,7 @@ TEST(ToolManual, HelpAndManualPageNameEveryDispatchedCommand)
     const ToolRun help = runUnarioTool({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(listedIn(QString::fromUtf8(help.standardOutput), u"subcommands:"_s), dispatched);
+    expectNarrow(QString::fromUtf8(help.standardOutput));
     const QMap<QString, QString> sections = manualSections(manualPage(UNARIO_TOOL_MANUAL_PAGE));
     EXPECT_EQ(inOrderOfDispatch(sections, dispatched), dispatched);
 }
@@ -92,6 +100,9 @@ TEST(ToolManual, EveryCommandAnswersHelpAndTheManualPageNamesItsOptions)
         EXPECT_TRUE(help.standardError.isEmpty()) << help.standardError.toStdString();
         const QString text = QString::fromUtf8(help.standardOutput);
         EXPECT_TRUE(text.startsWith(u"usage: unario-tool " + name + u' ')) << text.toStdString();
+        expectNarrow(text);
+        if (name.contains(u' '))
+            expectNarrow(QString::fromUtf8(runUnarioTool({name.section(u' ', 0, 0), u"--help"_s}).standardOutput));
         for (const QString &option : listedIn(text, u"options:"_s)) {
             const QString typed = option.section(u' ', 0, 0).remove(u',');
             if (typed == u"-h")
