@@ -13,7 +13,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUNARIO_WERROR=OFF \
 cmake --build build-asan --parallel "${JOBS:-$(nproc)}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
+# Without the table of suppressions used, which a program ending well would print on standard
+# error among its own lines.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}"
 # Not the end-to-end run: on a real X display the leak checker reports D-Bus's own allocations
 # at the program's exit. The plain run of scripts/test.sh drives the program end to end.
 exec bash scripts/run-ctest.sh build-asan -LE e2e

@@ -169,7 +169,7 @@ TEST(SimulatorProcess, WithoutRuntimeFolderOrSoundDeviceSaysOnlyThatNothingIsHea
     bare.withoutRuntimeFolderOrSoundDevice();
     const ProcessEnd run = bare.runUntil(SIGTERM);
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(run.errorLines, QList<QByteArray>{"unario: no sound device: sounds and announcements are not heard"});
+    EXPECT_EQ(run.errorLines.join('\n').toStdString(), "unario: no sound device: sounds and announcements are not heard");
 }
 
 TEST_P(SignalDuringTheStartUpMessage, EndsTheProgramAndKeepsTheFile)
