@@ -6,6 +6,7 @@
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
+#include "gtfs_window/feed_opening.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
 #include "resource_library/ticket_plugin_host.h"
@@ -103,6 +104,8 @@ void Simulator::start()
     // The main window is shown last and would keep the keyboard; the console's keys work from
     // the start.
     operationPanel().activateWindow();
+    if (!m_feedAtStart.isEmpty())
+        feedOpening().open(m_feedAtStart);
 }
 
 int Simulator::run()
@@ -132,8 +135,19 @@ OperationPanel &Simulator::operationPanel()
         new OnScreenKeeper(*m_operationPanel);
         QObject::connect(&m_currentSettings, &CurrentSettings::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
+        m_feedOpening = new FeedOpening(*m_operationPanel, m_panelWindow, m_currentSettings, messageBox(),
+                                        m_pickers, [this](const QString &route) {
+                                            operationPanel().enterRoute(route);
+                                            operationPanel().activateWindow();
+                                        });
     }
     return *m_operationPanel;
+}
+
+FeedOpening &Simulator::feedOpening()
+{
+    operationPanel();
+    return *m_feedOpening;
 }
 
 void Simulator::initPanelDefaults()

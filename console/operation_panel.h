@@ -60,6 +60,9 @@ public:
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
     bool lateNightFares() const;
+    // Puts the route number into the entry in front, as "系統" and its digits would, without
+    // their sound; "区間" and "リセット" then set it.
+    void enterRoute(const QString &route);
     // The set route, its stepping and the stop display, which the console's controls drive.
     RouteSession &routeSession() { return m_session; }
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
