@@ -2,7 +2,7 @@
 
 #include "gtfs_window/loaded_feed.h"
 #include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_test_feed.h"
+#include "tests/tools/gtfs_test_feed.h"
 
 #include <QString>
 
