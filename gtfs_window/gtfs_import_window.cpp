@@ -109,6 +109,7 @@ void GtfsImportWindow::buildControls()
     m_patterns->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_patterns->setSelectionMode(QAbstractItemView::SingleSelection);
     m_patterns->horizontalHeader()->setStretchLastSection(true);
+    m_patterns->verticalHeader()->hide();
     layout->addWidget(m_patterns, 2);
 
     m_numberingGroup = new QGroupBox(u"整理券番号の付け方"_s, this);
