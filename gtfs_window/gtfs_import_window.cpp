@@ -23,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,19 @@ QTableView *tableView(const QString &name, QWidget *parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     return view;
+}
+
+// Column widths from the headers and the widest value, not from every cell: measuring a few
+// thousand cells of Japanese text would hold the window thread for frames.
+void fitColumnsToHeaders(QTableView *view, const QString &widestValue)
+{
+    const QFontMetrics metrics(view->horizontalHeader()->font());
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 8;
+    const QAbstractItemModel *model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString header = model->headerData(column, Qt::Horizontal).toString();
+        view->setColumnWidth(column, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(widestValue)) + margin);
+    }
 }
 
 QLabel *warningLabel(const QString &name, QWidget *parent)
@@ -299,9 +313,9 @@ void GtfsImportWindow::showPreview()
 {
     const GtfsRouteImport::Files &files = m_choice->files();
     setModel(m_fareMatrix, new FarePreviewModel(files.fareFile, files.ticketCount, files.missingFares, this));
-    m_fareMatrix->resizeColumnsToContents();
+    fitColumnsToHeaders(m_fareMatrix, u"00000"_s);
     setModel(m_stopList, new StopListModel(files.fareFile, files.readings, this));
-    m_stopList->resizeColumnsToContents();
+    fitColumnsToHeaders(m_stopList, u"000"_s);
     m_warnings->clear();
     if (!files.error.isEmpty())
         m_warnings->addItem(u"読み込めません: "_s + files.error);
