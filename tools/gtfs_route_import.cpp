@@ -14,7 +14,6 @@ namespace {
 
 using TicketNumbering = GtfsRouteImport::TicketNumbering;
 
-constexpr int MaxTicketNumbers = GtfsRouteImport::MaxTicketNumbers;
 constexpr double MaxPrice = 32767;
 
 // The fares between the stops of a pattern, origin before destination, each looked up once.

@@ -130,6 +130,8 @@ wait_for 10 "the console to have the keyboard" active_is "$console"
 type_keys ctrl+o
 wait_for 10 "the file picker after Ctrl+O" window_shown '^GTFS-JPのフィードを開く$'
 picker=$found
+# Ctrl+O is not "設定..."'s O.
+! window_shown '^オプション$' || fail "Ctrl+O opened the options too"
 wait_for 10 "the picker to have the keyboard" active_is "$picker"
 xdotool type --delay 20 "$work/feed.zip"
 type_keys Return
