@@ -52,13 +52,15 @@ void fitColumnsToHeaders(QTableView *view, const QString &widestValue)
     }
 }
 
-QLabel *warningLabel(const QString &name, QWidget *parent)
+// Always there with room for its lines, so that a warning coming or going moves nothing else.
+QLabel *warningLabel(const QString &name, int lines, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setStyleSheet(u"color: #b00000;"_s);
-    label->hide();
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * lines);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -104,7 +106,7 @@ void GtfsImportWindow::buildControls()
     m_progress->setFormat(u"読み込み中… %p%"_s);
     progressRow->addWidget(m_progress);
     layout->addLayout(progressRow);
-    m_status = warningLabel(u"status"_s, this);
+    m_status = warningLabel(u"status"_s, 1, this);
     layout->addWidget(m_status);
 
     auto *filterRow = new QHBoxLayout;
@@ -137,7 +139,7 @@ void GtfsImportWindow::buildControls()
     }
     numberingLayout->addStretch();
     layout->addWidget(m_numberingGroup);
-    m_numberingNote = warningLabel(u"numberingNote"_s, this);
+    m_numberingNote = warningLabel(u"numberingNote"_s, 2, this);
     layout->addWidget(m_numberingNote);
 
     auto *routeRow = new QHBoxLayout;
@@ -156,7 +158,7 @@ void GtfsImportWindow::buildControls()
     routeRow->addWidget(m_target, 1);
     layout->addLayout(routeRow);
     connect(m_routeNumber, &QLineEdit::textEdited, this, &GtfsImportWindow::onRouteNumberEdited);
-    m_replacement = warningLabel(u"replacementWarning"_s, this);
+    m_replacement = warningLabel(u"replacementWarning"_s, 1, this);
     layout->addWidget(m_replacement);
 
     m_preview = new QTabWidget(this);
@@ -229,7 +231,6 @@ void GtfsImportWindow::onFailed(const QString &error)
 {
     m_progress->hide();
     m_status->setText(u"フィードを読み込めません: "_s + error);
-    m_status->show();
 }
 
 void GtfsImportWindow::onFilterEdited(const QString &text)
@@ -290,7 +291,6 @@ void GtfsImportWindow::showNumberings()
             notes.append(numberings.label(numbering));
     }
     m_numberingNote->setText(notes.join(u'\n'));
-    m_numberingNote->setVisible(!notes.isEmpty());
 }
 
 void GtfsImportWindow::showRouteState()
@@ -298,7 +298,6 @@ void GtfsImportWindow::showRouteState()
     const QString replacement = m_choice->replacementWarning();
     const QString blocker = m_choice->whyNotWritable();
     m_replacement->setText(blocker.isEmpty() ? replacement : blocker);
-    m_replacement->setVisible(!m_replacement->text().isEmpty());
     m_importButton->setEnabled(blocker.isEmpty());
 }
 
@@ -334,7 +333,7 @@ void GtfsImportWindow::startWriting()
             != QMessageBox::Yes)
         return;
     m_buttons->setEnabled(false);
-    m_status->hide();
+    m_status->clear();
     const QString routeNumber = m_choice->routeNumber();
     m_writing.start([this, files = m_choice->files(), folder = m_targetFolder, routeNumber](
                         const BackgroundTask::Deliver &deliver, const BackgroundTask::Stopped &) {
@@ -343,7 +342,6 @@ void GtfsImportWindow::startWriting()
             m_buttons->setEnabled(true);
             if (!failure.isEmpty()) {
                 m_status->setText(u"書き込めませんでした。フォルダーの中は元のままです: "_s + failure);
-                m_status->show();
                 return;
             }
             Q_EMIT imported(routeNumber);

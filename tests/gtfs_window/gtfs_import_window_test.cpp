@@ -122,7 +122,7 @@ TEST_P(GtfsImportNumbering, OffersTheThreeNumberingsWithTheirTicketCounts)
         EXPECT_EQ(button->isChecked(), i == row.checked) << i;
     }
     const QLabel *note = part<QLabel>(*window, u"numberingNote"_s);
-    EXPECT_EQ(note->isVisible(), row.note);
+    EXPECT_EQ(!note->text().isEmpty(), row.note);
     EXPECT_EQ(note->text().contains(u"60までのため選べません"_s), row.note) << note->text().toStdString();
 }
 
@@ -190,7 +190,6 @@ TEST_F(GtfsImportWindowTest, AsksBeforeReplacingARouteAndANoWritesNothing)
     QSignalSpy imported(window.get(), &GtfsImportWindow::imported);
     filter(*window, u"12_0_0700"_s);
     const QLabel *warning = part<QLabel>(*window, u"replacementWarning"_s);
-    EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(warning->text(), u"系統 12 のデータ（12.hy3、12tp.csv）は置き換えられます。"_s);
 
     messages.answer = QMessageBox::No;
@@ -207,7 +206,7 @@ TEST_F(GtfsImportWindowTest, AsksBeforeReplacingARouteAndANoWritesNothing)
     QLineEdit *routeNumber = part<QLineEdit>(*window, u"routeNumber"_s);
     routeNumber->selectAll();
     QTest::keyClicks(routeNumber, u"13"_s);
-    EXPECT_FALSE(warning->isVisible());
+    EXPECT_EQ(warning->text(), QString());
     messages.answer = QMessageBox::Yes;
     part<QPushButton>(*window, u"importButton"_s)->click();
     ASSERT_TRUE(imported.wait(10000));
@@ -271,7 +270,7 @@ TEST_F(GtfsImportWindowTest, AFeedThatCannotBeReadSaysWhy)
     ASSERT_TRUE(feed.writeFolder(folder));
     const auto window = openWindow(folder);
     const QLabel *status = part<QLabel>(*window, u"status"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return status->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 10000));
     EXPECT_EQ(status->text(), u"フィードを読み込めません: the feed has no stops.txt"_s);
     EXPECT_FALSE(part<QPushButton>(*window, u"importButton"_s)->isEnabled());
     EXPECT_TRUE(part<QPushButton>(*window, u"cancelButton"_s)->isEnabled());
