@@ -104,6 +104,8 @@ void GtfsImportWindow::buildControls()
     m_progress->setObjectName(u"loadProgress"_s);
     m_progress->setRange(0, 1000);
     m_progress->setFormat(u"読み込み中… %p%"_s);
+    // Drawn with its text from the window's first paint, not at the first piece read.
+    m_progress->setValue(0);
     progressRow->addWidget(m_progress);
     layout->addLayout(progressRow);
     m_status = warningLabel(u"status"_s, 1, this);
