@@ -66,7 +66,7 @@ const ReadingDictionary &builtInReadings()
 }
 
 // 方 after a verb or after お…の is a person (降りる方, お降りの方: カタ), not a direction (ホー);
-// 橋 after a name is バシ (寿橋, 新川橋).
+// 橋 and 通り after a name are バシ and ドオリ (寿橋, 駅前通り); a destination's 行き is ユキ.
 QString inContext(const std::vector<Word> &words, std::size_t i, const QString &pronunciation)
 {
     const Word &word = words[i];
@@ -81,6 +81,11 @@ QString inContext(const std::vector<Word> &words, std::size_t i, const QString &
     const bool number = previous.features.size() > 1 && previous.features.at(1) == u"数";
     if (word.surface == u"橋" && previous.is(u"名詞") && !number)
         return QStringLiteral("バシ");
+    if (word.surface == u"通り" && previous.is(u"名詞"))
+        return QStringLiteral("ドオリ");
+    const bool suffix = word.features.size() > 1 && word.features.at(1) == u"接尾";
+    if ((word.surface == u"行き" || word.surface == u"行") && suffix)
+        return QStringLiteral("ユキ");
     return pronunciation;
 }
 

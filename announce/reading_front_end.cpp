@@ -194,6 +194,11 @@ std::vector<ReadingFrontEnd::Piece> ReadingFrontEnd::pieces(QStringView text)
         if (spelled) {
             add(spelled->kana);
             i += spelled->length;
+        } else if (c == u'ヶ' || c == u'ヵ') {
+            // 3ヶ月 サンカゲツ; 南ヶ丘 ミナミガオカ.
+            const bool afterNumber = i > 0 && (isDigit(text.at(i - 1)) || kanjiDigit(text.at(i - 1)));
+            plain += afterNumber ? u'カ' : u'ガ';
+            ++i;
         } else {
             plain += c;
             ++i;

@@ -172,6 +172,8 @@ int main(int argc, char **argv)
         MecabDictionary::installed(),
         {QStringLiteral("/var/lib/mecab/dic/naist-jdic"), 8, QStringLiteral("mecab-naist-jdic")},
         {QStringLiteral("/var/lib/mecab/dic/unidic"), 9, QStringLiteral("unidic-mecab")},
+        // Juman has the reading in hiragana (は stays は), no pronunciation.
+        {QStringLiteral("/var/lib/mecab/dic/juman-utf8"), 5, QStringLiteral("mecab-jumandic-utf8")},
     };
     for (const MecabDictionary &dictionary : candidates) {
         const QByteArray title = QFile::encodeName(u"after (" + dictionary.folder() + u", front end)");

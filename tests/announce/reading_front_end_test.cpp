@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"PeopleGettingOff", "お降りの方は", "オオリノカタワ"},
         SpokenCase{"ADirectionStays", "駅の方へ", "エキノホーエ"},
         SpokenCase{"BridgeAfterAName", "寿橋", "コトブキバシ"},
-        SpokenCase{"TownBlock", "青山上丁", "アオヤマカミチョー"}),
+        SpokenCase{"TownBlock", "青山上丁", "アオヤマカミチョー"},
+        SpokenCase{"SmallKeInAName", "南ヶ丘", "ミナミガオカ"},
+        SpokenCase{"SmallKeAfterANumber", "3ヶ月", "サンカゲツ"},
+        SpokenCase{"Destination", "秋田駅行きです", "アキタエキユキデス"}),
     [](const ::testing::TestParamInfo<SpokenCase> &info) { return info.param.name; });
 
 TEST(LongVowels, AreMarkedWherePronouncedSo)
