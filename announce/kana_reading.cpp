@@ -35,6 +35,34 @@ QString voiceable(QStringView text)
     return LongVowels::marked(ReadingDictionary::toKatakana(kept));
 }
 
+// Only what the Japanese voice reads as Japanese: katakana, a ー after a kana, pauses and blanks.
+// A lone ー, ・, 〜, ヶ or an iteration mark is read as the English words "Japanese letter".
+QString forTheVoice(QStringView kana)
+{
+    QString spoken;
+    for (const QChar c : kana) {
+        const QChar previous = spoken.isEmpty() ? QChar() : spoken.back();
+        if (c == u'ー') {
+            if (isKana(previous) && previous != u'ー')
+                spoken += c;
+        } else if (c == u'ヽ' || c == u'ヾ') {
+            if (isKana(previous) && previous != u'ー')
+                spoken += c == u'ヾ' && QStringView(u"カキクケコサシスセソタチツテトハヒフヘホ").contains(previous)
+                    ? QChar(previous.unicode() + 1)
+                    : previous;
+        } else if (c == u'ヵ' || c == u'ヶ') {
+            spoken += c == u'ヵ' ? u'カ' : u'ケ';
+        } else if (c == u'・') {
+            spoken += u' ';
+        } else if (c == u'〜' || c == u'～') {
+            spoken += QStringLiteral("カラ");
+        } else if ((c >= u'\u30A1' && c <= u'\u30F4') || isPause(c)) {
+            spoken += c;
+        }
+    }
+    return spoken;
+}
+
 // The analyser is made from its dictionary folder alone: an empty resource file in place of
 // /etc/mecabrc, ~/.mecabrc or MECABRC, so none of them can change a reading.
 MeCab::Model *createModel(const MecabDictionary &dictionary)
@@ -118,7 +146,7 @@ QString KanaReading::toKana(const QString &text) const
         unmatchedStart = i;
     }
     kana += ruledKana(text.mid(unmatchedStart));
-    return kana.trimmed();
+    return forTheVoice(ReadingDictionary::toKatakana(kana)).trimmed();
 }
 
 QString KanaReading::ruledKana(const QString &text) const

@@ -132,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"TownBlock", "青山上丁", "アオヤマカミチョー"},
         SpokenCase{"SmallKeInAName", "南ヶ丘", "ミナミガオカ"},
         SpokenCase{"SmallKeAfterANumber", "3ヶ月", "サンカゲツ"},
-        SpokenCase{"Destination", "秋田駅行きです", "アキタエキユキデス"}),
+        SpokenCase{"Destination", "秋田駅行きです", "アキタエキユキデス"},
+        SpokenCase{"MiddleDotPauses", "保健所・サンライフ前", "ホケンジョ サンライフマエ"},
+        SpokenCase{"WaveDashReadsFrom", "9:00〜", "クジカラ"}),
     [](const ::testing::TestParamInfo<SpokenCase> &info) { return info.param.name; });
 
 TEST(LongVowels, AreMarkedWherePronouncedSo)
@@ -157,8 +159,9 @@ TEST(LongVowels, AreMarkedInTheUsersReadingsToo)
     EXPECT_EQ(reading.toKana(QStringLiteral("公園前と警察署")), QStringLiteral("コーエンマエトケーサツショ"));
 }
 
-// Whatever the text, the voice gets no Latin letter and no digit, so it never switches to English.
-TEST(KanaReading, HandsTheVoiceNoLatinLetterOrDigit)
+// Whatever the text, the voice gets katakana and pauses alone: no Latin letter, no digit, no mark
+// it would name in English ("Japanese letter" for ・, 〜, a lone ー or ヶ).
+TEST(KanaReading, HandsTheVoiceOnlyKatakanaAndPauses)
 {
     const QStringList texts = {
         QStringLiteral("ABC123"),        QStringLiteral("Ｗｉ－Ｆｉ完備"), QStringLiteral("3-5"),
@@ -166,11 +169,13 @@ TEST(KanaReading, HandsTheVoiceNoLatinLetterOrDigit)
         QStringLiteral("1.2.3"),         QStringLiteral("No.1のりば"),     QStringLiteral("e.g."),
         QStringLiteral("x²"),            QStringLiteral("①番"),            QStringLiteral("ⅣとⅫ"),
         QStringLiteral("㈱ＡＢＣ交通"),  QStringLiteral("99999999999999999999"),
+        QStringLiteral("保健所・サンライフ前"), QStringLiteral("14:30〜15:00"), QStringLiteral("ー駅ー"),
+        QStringLiteral("ヶ"),            QStringLiteral("★※→"),          QStringLiteral("いすゞ"),
     };
-    static const QRegularExpression latinOrDigit(QStringLiteral("[\\p{Latin}\\p{N}]"));
+    static const QRegularExpression onlyVoiced(QStringLiteral("^([\\x{30A1}-\\x{30F4}]ー?|[、。,.!?！？ ])*$"));
     for (const QString &text : texts) {
         const QString kana = withoutList().toKana(text);
-        EXPECT_FALSE(kana.contains(latinOrDigit)) << text.toStdString() << " → " << kana.toStdString();
+        EXPECT_TRUE(onlyVoiced.match(kana).hasMatch()) << text.toStdString() << " → " << kana.toStdString();
     }
 }
 
