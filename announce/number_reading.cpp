@@ -21,6 +21,8 @@ enum class SoundChange {
     FourAsYo,
     // 1 and 2 are ヒトリ and フタリ, 4 is ヨ (人).
     People,
+    // One to ten in native numbers (ヒトツ … トオ).
+    Native,
 };
 
 struct Counter
@@ -39,6 +41,7 @@ const std::array Counters = {
     Counter{u"番線", u"バンセン", SoundChange::None},
     Counter{u"番地", u"バンチ", SoundChange::None},
     Counter{u"番", u"バン", SoundChange::None},
+    Counter{u"号車", u"ゴーシャ", SoundChange::None},
     Counter{u"号", u"ゴー", SoundChange::None},
     Counter{u"円", u"エン", SoundChange::FourAsYo},
     Counter{u"時", u"ジ", SoundChange::OldStyleDigits},
@@ -51,7 +54,11 @@ const std::array Counters = {
     Counter{u"線", u"セン", SoundChange::Dental},
     Counter{u"丁", u"チョー", SoundChange::Dental},
     Counter{u"区", u"ク", SoundChange::Velar},
+    Counter{u"つ", u"ツ", SoundChange::Native},
 };
+
+const std::array<QStringView, 11> NativeNumbers = {u"", u"ヒトツ", u"フタツ", u"ミッツ", u"ヨッツ", u"イツツ",
+                                                  u"ムッツ", u"ナナツ", u"ヤッツ", u"ココノツ", u"トオ"};
 
 const std::array<QStringView, 10> Digits = {u"ゼロ", u"イチ", u"ニ", u"サン", u"ヨン",
                                             u"ゴ", u"ロク", u"ナナ", u"ハチ", u"キュー"};
@@ -206,6 +213,10 @@ QString NumberReading::readWithCounter(quint64 value, QStringView counterWriting
     QString reading = counter.reading.toString();
     const bool ones = number.place == Place::Ones;
     switch (counter.change) {
+    case SoundChange::Native:
+        if (value >= 1 && value <= 10)
+            return NativeNumbers[value].toString();
+        break;
     case SoundChange::People:
         if (value == 1)
             return QStringLiteral("ヒトリ");

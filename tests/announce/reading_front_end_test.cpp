@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"NorthFourthStreet", "北4条", "キタヨジョー"},
         SpokenCase{"OneLine", "1線", "イッセン"},
         SpokenCase{"RouteNumber", "1系統", "イッケートー"},
+        SpokenCase{"CarNumber", "2号車", "ニゴーシャ"},
+        SpokenCase{"NativeCount", "2つ目", "フタツメ"},
         SpokenCase{"Time", "14:30", "ジューヨジサンジュップン"},
         SpokenCase{"TimeOnTheHour", "9:00", "クジ"},
         SpokenCase{"NotATime", "25:00", "ニジューゴ ゼロゼロ"}),
