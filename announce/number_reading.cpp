@@ -176,17 +176,6 @@ QString withInitial(QStringView reading, char16_t offset)
 
 } // namespace
 
-const QStringList &NumberReading::counters()
-{
-    static const QStringList writings = [] {
-        QStringList list;
-        for (const Counter &counter : Counters)
-            list.append(counter.writing.toString());
-        return list;
-    }();
-    return writings;
-}
-
 QStringView NumberReading::counterAt(QStringView text)
 {
     for (const Counter &counter : Counters) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 // Numbers as a Japanese announcement reads them, in katakana with long vowels marked: alone
@@ -11,16 +10,15 @@
 class NumberReading
 {
 public:
-    // Larger values are read digit by digit.
-    static constexpr quint64 Largest = 9'999'999'999'999'999ULL;
+    // Values up to 16 digits, the 兆 of 9999兆.
+    static constexpr int MostDigits = 16;
 
-    // The counters read together with the number before them.
-    static const QStringList &counters();
-    // The counter among counters() that text starts with, the longest; empty when none.
+    // The counter read together with the number before it that text starts with, the longest
+    // (丁目 before 丁); empty when none.
     static QStringView counterAt(QStringView text);
 
     static QString read(quint64 value);
-    // counter is one of counters().
+    // counter is one counterAt() gave.
     static QString readWithCounter(quint64 value, QStringView counter);
     // whole, a point, then each digit of fraction.
     static QString readDecimal(quint64 whole, QStringView fraction);

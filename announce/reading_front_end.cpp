@@ -66,14 +66,14 @@ Spelled number(QStringView text, qsizetype at)
     QStringView rest = text.mid(at + length);
     if (rest.size() >= 2 && rest.at(0) == u'.' && isDigit(rest.at(1))) {
         const qsizetype fraction = digitRun(rest, 1);
-        const QString whole = digits.size() > 16 ? QString() : digits;
+        const QString whole = digits.size() > NumberReading::MostDigits ? QString() : digits;
         if (!whole.isEmpty()) {
             return {NumberReading::readDecimal(whole.toULongLong(), rest.mid(1, fraction)),
                     length + 1 + fraction};
         }
     }
     // A leading zero, as in a telephone number or 07, and anything too long to be a count.
-    if ((digits.size() > 1 && digits.startsWith(u'0')) || digits.size() > 16)
+    if ((digits.size() > 1 && digits.startsWith(u'0')) || digits.size() > NumberReading::MostDigits)
         return {NumberReading::readDigits(digits), length};
     const quint64 value = digits.toULongLong();
     const QStringView counter = NumberReading::counterAt(rest);
