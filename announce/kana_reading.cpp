@@ -134,9 +134,7 @@ QString KanaReading::toKana(const QString &text) const
     QString kana;
     qsizetype unmatchedStart = 0;
     for (qsizetype i = 0; i < text.size();) {
-        const ReadingDictionary::Entry *entry = m_dictionary.longestMatch(text, i);
-        if (!entry)
-            entry = builtInReadings().longestMatch(text, i);
+        const ReadingDictionary::Entry *entry = entryAt(text, i);
         if (!entry) {
             ++i;
             continue;
@@ -147,6 +145,21 @@ QString KanaReading::toKana(const QString &text) const
     }
     kana += ruledKana(text.mid(unmatchedStart));
     return forTheVoice(ReadingDictionary::toKatakana(kana)).trimmed();
+}
+
+const ReadingDictionary::Entry *KanaReading::entryAt(const QString &text, qsizetype position) const
+{
+    if (const ReadingDictionary::Entry *users = m_dictionary.longestMatch(text, position))
+        return users;
+    const ReadingDictionary::Entry *ours = builtInReadings().longestMatch(text, position);
+    if (!ours)
+        return nullptr;
+    // The user's entries win: one of ours stops short of where one of theirs starts.
+    for (qsizetype start = position + 1; start < position + ours->writing.size(); ++start) {
+        if (m_dictionary.longestMatch(text, start))
+            return builtInReadings().longestMatch(QStringView(text).left(start), position);
+    }
+    return ours;
 }
 
 QString KanaReading::ruledKana(const QString &text) const

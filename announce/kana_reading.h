@@ -32,6 +32,8 @@ public:
     QString toKana(const QString &text) const;
 
 private:
+    // The user's entry at position, else one of the readings built in; null for none.
+    const ReadingDictionary::Entry *entryAt(const QString &text, qsizetype position) const;
     QString ruledKana(const QString &text) const;
     QString analysedKana(const QString &text) const;
 

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "ツギワエキマエドオリデス"},
         ReadingCase{"ShorterEntryWhereTheLongerDoesNotMatch", "駅,エキ\n駅前,えきまえどおり\n",
                     "駅の前", "エキノマエ"},
+        ReadingCase{"TheListWinsWhereABuiltInReadingOverlaps", "方,ほう\n", "お降りの方は",
+                    "オオリノホーワ"},
         ReadingCase{"ABadLineIsSkipped", "降り\n降り,fури\n降り,おり\n", "降りの方", "オリノホー"},
         ReadingCase{"BlanksBetweenWordsStay", "", "3番 のりば", "サンバン ノリバ"}),
     [](const ::testing::TestParamInfo<ReadingCase> &info) { return info.param.name; });
