@@ -116,6 +116,25 @@ QString kindOfMiss(const Name &name, const QString &kana, const std::function<QS
         return QStringLiteral("digits or Latin letters left for the voice");
     if (kana.contains(kanji))
         return QStringLiteral("kanji left for the voice");
+    // Only the voicing differs somewhere, as in サワ and ザワ: the dictionary cannot know which.
+    const auto unvoiced = [](QString kana) {
+        for (QChar &k : kana) {
+            if (QStringView(u"ガギグゲゴザジズゼゾダヂヅデドバビブベボ").contains(k))
+                k = QChar(k.unicode() - 1);
+            else if (QStringView(u"パピプペポ").contains(k))
+                k = QChar(k.unicode() - 2);
+        }
+        return kana;
+    };
+    if (unvoiced(loose(kana)) == unvoiced(loose(name.reading)))
+        return QStringLiteral("voicing only (サワ for ザワ, ハシ for バシ)");
+    if (name.writing.contains(u'町')) {
+        QString swapped = loose(kana);
+        swapped.replace(QStringLiteral("マチ"), QStringLiteral("#")).replace(QStringLiteral("チョオ"), QStringLiteral("マチ"));
+        swapped.replace(u'#', QStringLiteral("チョオ"));
+        if (swapped == loose(name.reading))
+            return QStringLiteral("町 read マチ for チョウ or the other way");
+    }
     // A number read wrong, not the name around it.
     const QRegularExpressionMatch number = numeralCounter.match(name.writing);
     if (number.hasMatch() && !loose(name.reading).contains(loose(read(number.captured()))))
