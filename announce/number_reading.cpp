@@ -94,6 +94,10 @@ QString belowMyriad(int value)
 SpokenNumber spoken(quint64 value)
 {
     SpokenNumber number;
+    if (value > 9999'9999'9999'9999ULL) {
+        number.tail = NumberReading::readDigits(QString::number(value));
+        return number;
+    }
     if (value == 0) {
         number.tail = Digits[0].toString();
         return number;

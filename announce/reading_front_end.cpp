@@ -115,8 +115,9 @@ std::optional<Spelled> kanjiNumber(QStringView text, qsizetype at)
     if (end == at)
         return std::nullopt;
     const QStringView counter = NumberReading::counterAt(text.mid(end));
-    // 四条 and 九条 are old street names (シジョー, クジョー) that the analyser knows.
-    if (counter.isEmpty() || counter == u"条")
+    // 四条 and 九条 are old street names (シジョー, クジョー) that the analyser knows; a run
+    // longer than any count is no number.
+    if (counter.isEmpty() || counter == u"条" || end - at > NumberReading::MostDigits)
         return std::nullopt;
     quint64 value = 0, section = 0, digit = 0;
     bool positional = false;
@@ -188,6 +189,12 @@ std::vector<ReadingFrontEnd::Piece> ReadingFrontEnd::pieces(QStringView text)
             spelled = Spelled{LatinLetterReading::spell(text.mid(i, end - i)), end - i};
         } else if (kanjiDigit(c) || kanjiPower(c)) {
             spelled = kanjiNumber(text, i);
+            if (!spelled) {
+                // The whole run is a name, or too long to count; none of it is read by rule.
+                while (i < text.size() && (kanjiDigit(text.at(i)) || kanjiPower(text.at(i))))
+                    plain += text.at(i++);
+                continue;
+            }
         } else if (c.unicode() > 0x20 && c.unicode() < 0x7F && !isPause(c)) {
             spelled = Spelled{symbol(c), 1};
         }

@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"LeadingZeroDigitByDigit", "0120", "ゼロイチニゼロ"},
         SpokenCase{"SixteenDigitsStillANumber", "1000000000000000", "センチョー"},
         SpokenCase{"SeventeenDigitsDigitByDigit", "12345678901234567",
-                   "イチニサンヨンゴロクナナハチキューゼロイチニサンヨンゴロクナナ"}),
+                   "イチニサンヨンゴロクナナハチキューゼロイチニサンヨンゴロクナナ"},
+        SpokenCase{"LargestCount", "9999999999999999",
+                   "キューセンキューヒャクキュージューキューチョーキューセンキューヒャクキュージューキューオク"
+                   "キューセンキューヒャクキュージューキューマンキューセンキューヒャクキュージューキュー"}),
     [](const ::testing::TestParamInfo<SpokenCase> &info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"KanjiTwentyThreeChome", "二十三丁目", "ニジューサンチョーメ"},
         SpokenCase{"KanjiWard", "中野一区", "ナカノイック"},
         SpokenCase{"KanjiWithoutCounterIsAName", "一ノ坪", "イチノツボ"},
+        SpokenCase{"KanjiTooLongForACount", "九九九九九九九九九九九九九九九九九丁目",
+                   "キューキューキューキューキューキューキューキューキューキューキューキューキューキューキューキューキューチョーメ"},
         SpokenCase{"Platform", "3番", "サンバン"},
         SpokenCase{"PlatformLine", "4番線", "ヨンバンセン"},
         SpokenCase{"Number", "9号", "キューゴー"},
