@@ -89,6 +89,7 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.drawTicket = &drawTicketThroughHost;
     if (!m_services.saveSettings)
         m_services.saveSettings = [this] { saveSettings(); };
+    m_currentSettings.setEditor([this] { options().edit(); });
     QObject::connect(&m_terminationSignals, &TerminationSignals::requested, [this] {
         m_endingOnSignal = true;
         operationPanel().quit();
@@ -115,10 +116,7 @@ OptionsDialog &Simulator::options()
 {
     if (!m_options) {
         m_options = std::make_unique<OptionsDialog>(m_pickers, m_currentSettings);
-        m_options->setPanel(&m_panelWindow);
-        // The console is made at the first use of the backlight, inside the first application of the options.
-        m_options->setBacklight([this] { return operationPanel().backlightState(); },
-                                [this](int state) { operationPanel().applyBacklight(state); });
+        QObject::connect(m_options.get(), &QDialog::accepted, [this] { operationPanel().applyPanelLook(); });
     }
     return *m_options;
 }
@@ -138,9 +136,12 @@ OperationPanel &Simulator::operationPanel()
 
 void Simulator::initPanelDefaults()
 {
-    options().setPanelDefaults();
+    ProgramSettings firstRun = m_currentSettings.value();
+    firstRun.ticketNumbers.shown = true;
+    firstRun.ticketNumbers.colors = ProgramSettings::TicketNumbers::PanelModelColors;
+    m_currentSettings.set(firstRun);
     m_panelWindow.useBuiltInPanelPictures();
-    options().applyToPanel();
+    operationPanel().applyPanelLook();
 }
 
 void Simulator::showOperationPanel()
@@ -177,9 +178,10 @@ SettingsPersistence &Simulator::settingsPersistence()
         OperationPanel &console = operationPanel();
         SettingsPersistence::Console record{
             &console, [&console](CtrlDataInfo &info) { console.getCtrlDataInfo(info); },
-            [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); }};
+            [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); },
+            [&console] { console.reapplyBacklight(); }, [&console] { console.applyPanelLook(); }};
         m_settingsPersistence = std::make_unique<SettingsPersistence>(
-            options(), m_panelWindow, std::move(record),
+            m_currentSettings, m_panelWindow, std::move(record),
             [this](const QString &text) { showMessage(text); }, *m_settingsFile);
     }
     return *m_settingsPersistence;

@@ -20,9 +20,9 @@ class QtMessageBox;
 class SettingsPersistence;
 class SoundPlayer;
 
-// The whole program: the route, the windows and the services they share. The options dialog
-// and the console are made at their first use during the main window's start-up and live as
-// long as this.
+// The whole program: the route, the windows and the services they share. The console is made
+// at its first use during the main window's start-up, the options dialog at its first opening;
+// both live as long as this.
 class Simulator : public StartUpHost
 {
 public:
@@ -40,6 +40,7 @@ public:
     int run();
 
     PanelWindow &mainWindow() { return m_panelWindow; }
+    // Made here at the first call.
     OptionsDialog &options();
     CurrentSettings &settings() { return m_currentSettings; }
     OperationPanel &operationPanel();

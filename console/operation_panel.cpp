@@ -417,6 +417,19 @@ void OperationPanel::applyBacklight(int state)
     m_panel.setTicketNumberColor(fromWindowsColor(m_options.ticketNumberColor(state)));
 }
 
+void OperationPanel::applyPanelLook()
+{
+    const int state = backlightState();
+    m_panel.applyLook(m_options.panelLook(state));
+    applyBacklight(state >= 0 ? state : 2);
+}
+
+void OperationPanel::reapplyBacklight()
+{
+    const int state = backlightState();
+    applyBacklight(state >= 0 ? state : 2);
+}
+
 int OperationPanel::backlightState() const
 {
     for (size_t i = 0; i < m_backlightButtons.size(); ++i) {

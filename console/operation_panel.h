@@ -71,6 +71,10 @@ public:
     bool speechAvailable() const { return m_announcer.speechAvailable(); }
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
+    // The options' look on the panel, then the chosen backlight (ON2 when none is chosen).
+    void applyPanelLook();
+    // The chosen backlight once more, so that restored panel pictures show.
+    void reapplyBacklight();
     // The chosen backlight button, -1 when none is.
     int backlightState() const;
 

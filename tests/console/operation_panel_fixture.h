@@ -33,7 +33,8 @@ protected:
     explicit OperationPanelTest(bool withSpeech = false)
         : m_withSpeech(withSpeech)
     {
-        options.setPanel(&panelWindow);
+        settings.setEditor([this] { options.edit(); });
+        QObject::connect(&options, &QDialog::accepted, &operationPanel, &OperationPanel::applyPanelLook);
         panelWindow.useBuiltInPanelPictures();
         ProgramSettings given = settings.value();
         given.folders.fares = m_dir.path();

@@ -94,7 +94,7 @@ protected:
         std::vector<FareFile::Record> stops = numberedStops(RouteStops);
         stops[0].name = Cp932Codec().encode(QStringLiteral("停留所名の長い長い長い停留所前")).bytes;
         writeRoute(QStringLiteral("12"), stops);
-        options.applyToPanel();
+        operationPanel.applyPanelLook();
         control<QScrollBar>(QStringLiteral("HScroll1(0)"))->setValue(5);
         setRoute({1, 2}, {1});
     }

@@ -56,7 +56,8 @@ TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithTheFirstChosenAndACh
 {
     QTemporaryDir dir;
     const QString plugin = writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()));
-    ASSERT_NE(options.showPlugin(plugin), 0);
+    settings.loadTicketPlugin(plugin);
+    ASSERT_FALSE(settings.ticketCompanies().isEmpty());
     operationPanel.showTicketPlugin();
     auto *companies = control<QComboBox>(u"Combo1"_qs);
     ASSERT_EQ(companies->count(), 2);
@@ -78,7 +79,7 @@ TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithTheFirstChosenAndACh
 
 TEST_F(OperationPanelTicketTest, APluginChosenInTheOptionsDrawsTheShownStopsTicketAtOnce)
 {
-    QObject::connect(&options, &OptionsDialog::ticketPluginChanged, &operationPanel,
+    QObject::connect(&settings, &CurrentSettings::ticketPluginChanged, &operationPanel,
                      &OperationPanel::showTicketPlugin);
     operationPanel.show();
     setRoute({1, 2}, {2});
@@ -101,7 +102,8 @@ TEST_F(OperationPanelTicketTest, APluginChosenInTheOptionsDrawsTheShownStopsTick
 TEST_F(OperationPanelTicketTest, NoTicketIsDrawnBeforeAStopIsShown)
 {
     QTemporaryDir dir;
-    ASSERT_NE(options.showPlugin(writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()))), 0);
+    settings.loadTicketPlugin(writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject())));
+    ASSERT_FALSE(settings.ticketCompanies().isEmpty());
     operationPanel.showTicketPlugin();
     control<QComboBox>(u"Combo1"_qs)->setCurrentIndex(1);
     EXPECT_TRUE(tickets.isEmpty());
