@@ -4,7 +4,6 @@
 #include "text/cp932_codec.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -51,7 +50,7 @@ TEST_P(QuitAfterAWait, FindsTheStripAtTheStopWhoseFaresAreShown)
     };
     if (row.duringStep) {
         setRoute({1, 2}, {1});
-        child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
+        setSteppingPlaying(ProgramSettings::Playing::WaitForEnd);
         commands.whileSent = [&](const QString &command) {
             if (command == u"play unarioS2 from 0 wait")
                 closeDuringAWait();
