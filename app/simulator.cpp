@@ -1,18 +1,17 @@
 #include "app/simulator.h"
 
-#include "announce/espeak_speech_engine.h"
 #include "app/corner_placement.h"
 #include "app/on_screen_keeper.h"
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
+#include "engines/deferred_audio_backend.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
 #include "resource_library/ticket_plugin_host.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_persistence.h"
 #include "sound/command_interpreter.h"
-#include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
 #include "text/cp932_codec.h"
 
@@ -24,10 +23,10 @@
 // The audio device and the command interpreter exist only when nobody gave other commands.
 struct Simulator::Sound
 {
-    explicit Sound(CommandInterface *given)
+    Sound(CommandInterface *given, const std::function<const EngineModule &()> &engines)
     {
         if (!given) {
-            backend = std::make_unique<SdlMixerBackend>();
+            backend = std::make_unique<DeferredAudioBackend>(engines());
             interpreter = std::make_unique<CommandInterpreter>(*backend, &BlockingWait::until);
             given = interpreter.get();
         }
@@ -35,7 +34,7 @@ struct Simulator::Sound
                                                &BlockingWait::forMilliseconds);
     }
 
-    std::unique_ptr<SdlMixerBackend> backend;
+    std::unique_ptr<DeferredAudioBackend> backend;
     std::unique_ptr<CommandInterpreter> interpreter;
     std::unique_ptr<SoundPlayer> player;
 };
@@ -69,9 +68,11 @@ void tellOnStandardError(const QString &settingsMessage)
 
 } // namespace
 
-Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
-    : m_services(std::move(services))
-    , m_sound(std::make_unique<Sound>(soundCommands))
+Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands,
+                     std::shared_ptr<const EngineModule> engines)
+    : m_engines(std::move(engines))
+    , m_services(std::move(services))
+    , m_sound(std::make_unique<Sound>(soundCommands, [this]() -> const EngineModule & { return engineModule(); }))
 {
     if (!m_services.lampTestWait)
         m_services.lampTestWait = &BlockingWait::forMilliseconds;
@@ -81,7 +82,12 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
             // The readings live with the announcements, in the folder the options name when a
             // text is spoken.
-            return EspeakSpeechEngine::create([this]() -> QString {
+            const Engines *engines = engineModule().engines();
+            if (!engines) {
+                std::fputs(QString(executableBaseName() + u": error: " + engineModule().failure() + u'\n').toUtf8().constData(), stderr);
+                return nullptr;
+            }
+            return engines->createSpeechEngine([this]() -> QString {
                 return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
             });
         };
@@ -97,6 +103,13 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
 }
 
 Simulator::~Simulator() = default;
+
+const EngineModule &Simulator::engineModule()
+{
+    if (!m_engines)
+        m_engines = std::make_shared<const EngineModule>();
+    return *m_engines;
+}
 
 void Simulator::start()
 {
