@@ -89,7 +89,9 @@ ToolResult run(const QStringList &arguments)
     if (const QString problem = takeSubject(routeArguments, subject); !problem.isEmpty())
         return ToolResult::failure(problem + u"; usage: " + Usage);
     PanelRun run;
-    ToolResult result = run.setUp(routeArguments, true, Usage);
+    const PanelRun::RouteEntry entry = subject.window == Window::Console ? PanelRun::RouteEntry::Console
+                                                                          : PanelRun::RouteEntry::Panel;
+    ToolResult result = run.setUp(routeArguments, true, Usage, entry);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();
