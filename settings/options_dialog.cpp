@@ -186,9 +186,9 @@ QPushButton *OptionsDialog::fileButton(const QString &name, QLineEdit *target,
     return button;
 }
 
-void OptionsDialog::setFareFolder(const QString &folder)
+void OptionsDialog::showPage(int page)
 {
-    m_folderEdits[0]->setText(folder);
+    m_pageButtons.at(at(page))->setChecked(true);
 }
 
 void OptionsDialog::edit()

@@ -37,7 +37,8 @@ public:
     // The pickers and the settings must outlive the dialog, which shows the settings at once.
     OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget *parent = nullptr);
 
-    void setFareFolder(const QString &folder);
+    // Page 0..PageCount-1 in front, as its button shows it.
+    void showPage(int page);
     // Shows the plug-in at path on the page (its properties and remarks) and gives the console
     // its preview size and companies. False, with nothing changed, when the path is empty or
     // the file is no valid plug-in.

@@ -2,12 +2,10 @@
 
 #include "app/simulator.h"
 #include "console/operation_panel.h"
-#include "platform/object_names.h"
 #include "settings/options_dialog.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
-#include <QAbstractButton>
 #include <QPixmap>
 
 #include <optional>
@@ -74,7 +72,7 @@ QPixmap grab(Simulator &simulator, const Subject &subject)
         return simulator.operationPanel().grab();
     if (subject.window == Window::Options) {
         OptionsDialog &options = simulator.options();
-        options.findChild<QAbstractButton *>(indexedName(u"Option1", subject.optionsPage))->setChecked(true);
+        options.showPage(subject.optionsPage);
         return options.grab();
     }
     return simulator.mainWindow().grab();

@@ -158,8 +158,10 @@ TEST(Simulator, ThePreviewDrawsTheTicketOfEveryStop)
     const QString plugin = QStringLiteral(UNARIO_PLUGINS_DIR "/barcode_ticket.4SP");
     child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
-    ASSERT_NE(options.showPlugin(plugin), 0);
-    options.setFareFolder(QStringLiteral(UNARIO_SAMPLES_DIR));
+    ASSERT_TRUE(options.showPlugin(plugin));
+    ProgramSettings samples = simulator.settings().value();
+    samples.folders.fares = QStringLiteral(UNARIO_SAMPLES_DIR);
+    simulator.settings().set(samples);
 
     OperationPanel &console = simulator.operationPanel();
     EXPECT_EQ(child<QComboBox>(console, QStringLiteral("Combo1"))->count(), 3);
