@@ -2,12 +2,10 @@
 
 #include "app/simulator.h"
 #include "console/operation_panel.h"
-#include "platform/object_names.h"
 #include "settings/options_dialog.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
-#include <QAbstractButton>
 #include <QPixmap>
 
 #include <optional>
@@ -74,7 +72,7 @@ QPixmap grab(Simulator &simulator, const Subject &subject)
         return simulator.operationPanel().grab();
     if (subject.window == Window::Options) {
         OptionsDialog &options = simulator.options();
-        options.findChild<QAbstractButton *>(indexedName(u"Option1", subject.optionsPage))->setChecked(true);
+        options.showPage(subject.optionsPage);
         return options.grab();
     }
     return simulator.mainWindow().grab();
@@ -89,7 +87,9 @@ ToolResult run(const QStringList &arguments)
     if (const QString problem = takeSubject(routeArguments, subject); !problem.isEmpty())
         return ToolResult::failure(problem + u"; usage: " + Usage);
     PanelRun run;
-    ToolResult result = run.setUp(routeArguments, true, Usage);
+    const PanelRun::RouteEntry entry = subject.window == Window::Console ? PanelRun::RouteEntry::Console
+                                                                          : PanelRun::RouteEntry::Panel;
+    ToolResult result = run.setUp(routeArguments, true, Usage, entry);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();
