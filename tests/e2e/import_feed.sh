@@ -74,6 +74,12 @@ running() {
 mkdir -p "$work/bin" "$work/fares" "$work/tool" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$unario" "$work/bin/unario"
+# The sound and voice module where the installation keeps it beside the executable.
+if [ -n "${UNARIO_ENGINES_MODULE:-}" ]; then
+    module_place=$work/bin/$(realpath --relative-to="$(dirname "$unario")" "$UNARIO_ENGINES_MODULE")
+    mkdir -p "$(dirname "$module_place")"
+    cp "$UNARIO_ENGINES_MODULE" "$module_place"
+fi
 "$write_feed" "$work/feed.zip"
 
 exec {display_fd}> "$work/display"
