@@ -41,12 +41,13 @@ public:
     // The choice, once the feed is read.
     const RouteImportChoice *choice() const { return m_choice ? &*m_choice : nullptr; }
 
+    // Cancels a reading; refused while the files are being written, which is not to be left
+    // half done.
+    void reject() override;
+
 Q_SIGNALS:
     // The three files are written for this route number.
     void imported(const QString &routeNumber);
-
-public:
-    void reject() override;
 
 private:
     void buildControls();
