@@ -1,4 +1,3 @@
-#include "announce/espeak_synthesizer.h"
 #include "app/installed_data.h"
 #include "app/simulator.h"
 #include "resource_library/japanese_interface.h"
@@ -6,8 +5,10 @@
 #include "settings_file/settings_file_place.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fontconfig/fontconfig.h>
@@ -24,9 +25,6 @@ int main(int argc, char *argv[])
     // Qt reads the system's font configuration when it lays out the first text; read on a worker
     // while the application connects to the display, it is there by then.
     const std::future<FcBool> fontConfiguration = std::async(std::launch::async, &FcInit);
-    // The voice takes a few frames to set up; set up beside the windows, it is ready when the
-    // console asks for it.
-    const std::future<EspeakSynthesizer *> speech = std::async(std::launch::async, &EspeakSynthesizer::instance);
     // Without a session's runtime folder (no login session, as through su) Qt warns on standard
     // error and makes one in /tmp; a private one serves as well and says nothing.
     std::optional<QTemporaryDir> runtimeFolder;
@@ -35,17 +33,29 @@ int main(int argc, char *argv[])
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
     }
     QApplication app(argc, argv);
+    // The sound and the voice with their libraries take a good part of the start-up; loaded
+    // and set up beside the windows, they are ready when the console asks for them.
+    auto engines = std::make_shared<const EngineModule>();
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
     // Qt's own dialogs (colours, files, dates) speak Japanese like the rest of the panel.
     const JapaneseInterface japanese;
 
+    // A feed given as the desktop gives an opened file; found where the program was started.
+    QCommandLineParser arguments;
+    arguments.addPositionalArgument(QStringLiteral("FEED"), QStringLiteral("a GTFS-JP feed (.zip or folder) to import"));
+    arguments.parse(QCoreApplication::arguments());
+    const QString feed = arguments.positionalArguments().value(0);
+    const QString feedPath = feed.isEmpty() ? QString() : QFileInfo(feed).absoluteFilePath();
+
     const InstalledData installed(QCoreApplication::applicationDirPath(),
                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE));
     QDir::setCurrent(installed.startFolder(QDir::currentPath()));
 
-    Simulator simulator;
+    Simulator simulator({}, nullptr, std::move(engines));
     simulator.useSettingsFile(SettingsFilePlace::ofThisProgram(!installed.samplesFolder().isEmpty()));
+    if (!feedPath.isEmpty())
+        simulator.openFeedAtStart(feedPath);
     return simulator.run();
 }

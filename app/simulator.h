@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console_services.h"
+#include "engines/engine_module.h"
 #include "fare/route_data.h"
 #include "main_window/panel_window.h"
 #include "main_window/start_up_host.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class FeedOpening;
 class MessageBox;
 class OperationPanel;
 class OptionsDialog;
@@ -20,19 +22,24 @@ class QtMessageBox;
 class SettingsPersistence;
 class SoundPlayer;
 
-// The whole program: the route, the windows and the services they share. The options dialog
-// and the console are made at their first use during the main window's start-up and live as
-// long as this.
+// The whole program: the route, the windows and the services they share. The console is made
+// at its first use during the main window's start-up, the options dialog at its first opening;
+// both live as long as this.
 class Simulator : public StartUpHost
 {
 public:
-    // Without sound commands the program plays on SDL through its own command interpreter.
-    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr);
+    // Without sound commands the program plays on the engines' audio through its own command
+    // interpreter. Without engines it loads them itself when it needs them first; given, their
+    // module may be loading since before the windows were made.
+    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr,
+                       std::shared_ptr<const EngineModule> engines = nullptr);
     ~Simulator() override;
 
     // The settings file the start-up reads and the quit writes; without one every start is a
     // first run and nothing is saved. Given before start().
     void useSettingsFile(const SettingsFilePlace &place) { m_settingsFile = place; }
+    // A GTFS-JP feed whose import window opens once the windows are up. Given before start().
+    void openFeedAtStart(const QString &path) { m_feedAtStart = path; }
     void start();
     // Starts inside the application's main loop and returns its exit code when the program
     // ends. Started before that loop, a quit during the start-up's messages would end only the
@@ -40,9 +47,12 @@ public:
     int run();
 
     PanelWindow &mainWindow() { return m_panelWindow; }
+    // Made here at the first call.
     OptionsDialog &options();
     CurrentSettings &settings() { return m_currentSettings; }
     OperationPanel &operationPanel();
+    // Made with the console.
+    FeedOpening &feedOpening();
     RouteData &route() { return m_route; }
 
     void initPanelDefaults() override;
@@ -54,6 +64,7 @@ public:
 private:
     struct Sound;
 
+    const EngineModule &engineModule();
     SettingsPersistence &settingsPersistence();
     MessageBox &messageBox();
     void showMessage(const QString &text);
@@ -63,6 +74,7 @@ private:
 
     // Before the sound: the audio library leaves these signals alone once they have a handler.
     TerminationSignals m_terminationSignals;
+    std::shared_ptr<const EngineModule> m_engines;
     RouteData m_route;
     QtPickers m_pickers;
     ConsoleServices m_services;
@@ -74,6 +86,8 @@ private:
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<OperationPanel> m_operationPanel;
     std::optional<SettingsFilePlace> m_settingsFile;
+    FeedOpening *m_feedOpening = nullptr; // a child of the console
+    QString m_feedAtStart;
     std::unique_ptr<QtMessageBox> m_ownMessageBox;
     std::unique_ptr<SettingsPersistence> m_settingsPersistence;
     // Until the start-up has read the settings, a save would put the defaults in their place.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Where the command interpreter's sounds play: one channel per alias, one sound open on it.
 class AudioBackend
 {
@@ -14,4 +16,7 @@ public:
     virtual void close(const QString &alias) = 0;
     virtual bool isOpen(const QString &alias) const = 0;
     virtual bool isPlaying(const QString &alias) const = 0;
+    // Whether a sound device plays what is sent here, empty while that is not known yet;
+    // never waits.
+    virtual std::optional<bool> soundDeviceFound() const { return true; }
 };

@@ -32,6 +32,13 @@ bool SdlMixerBackend::hasSoundDevice() const
     return isReady() && !m_device->withoutSoundDevice();
 }
 
+std::optional<bool> SdlMixerBackend::soundDeviceFound() const
+{
+    if (!hasOpened())
+        return std::nullopt;
+    return hasSoundDevice();
+}
+
 SdlMixerBackend::~SdlMixerBackend()
 {
     if (!isReady())

@@ -40,6 +40,7 @@ public:
     void close(const QString &alias) override;
     bool isOpen(const QString &alias) const override;
     bool isPlaying(const QString &alias) const override;
+    std::optional<bool> soundDeviceFound() const override;
 
 private:
     struct Channel

@@ -2,13 +2,11 @@
 
 #include "app/simulator.h"
 #include "console/operation_panel.h"
-#include "platform/object_names.h"
 #include "settings/options_dialog.h"
 #include "tools/command_line.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
-#include <QAbstractButton>
 #include <QPixmap>
 
 #include <optional>
@@ -60,7 +58,7 @@ QPixmap grab(Simulator &simulator, const Subject &subject)
         return simulator.operationPanel().grab();
     if (subject.window == Window::Options) {
         OptionsDialog &options = simulator.options();
-        options.findChild<QAbstractButton *>(indexedName(u"Option1", subject.optionsPage))->setChecked(true);
+        options.showPage(subject.optionsPage);
         return options.grab();
     }
     return simulator.mainWindow().grab();
@@ -80,7 +78,9 @@ ToolResult run(const QStringList &arguments)
     if (const QString problem = readSubject(line, subject); !problem.isEmpty())
         return line.misuse(problem);
     PanelRun run;
-    ToolResult result = run.setUp(line, true);
+    const PanelRun::RouteEntry entry = subject.window == Window::Console ? PanelRun::RouteEntry::Console
+                                                                          : PanelRun::RouteEntry::Panel;
+    ToolResult result = run.setUp(line, true, entry);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();

@@ -55,6 +55,11 @@ QByteArray waveFile(const std::vector<qint16> &samples)
 
 ToolResult run(const QStringList &arguments)
 {
+    return run(arguments, MecabDictionary::installed());
+}
+
+ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary)
+{
     CommandLine line(Command, u"TEXT"_s, u"the text to read, as an announcement holds it"_s);
     line.addOption({{u"readings"_s}, u"FILE"_s, u"a readings.csv whose readings come first"_s});
     line.addOption({{u"o"_s}, u"FILE.wav"_s, u"write the speech as a WAV instead of speaking it"_s});
@@ -81,9 +86,10 @@ ToolResult run(const QStringList &arguments)
     ToolResult result;
     for (const QString &problem : dictionary.problems())
         result.warnings.append(*readings + u": " + problem + u", skipped");
-    const KanaReading reading(dictionary);
+    const KanaReading reading(dictionary, analyserDictionary);
     if (!reading.hasAnalyser())
-        result.warnings.append(QStringLiteral("no MeCab dictionary: only kana and ASCII are read"));
+        return ToolResult::failure(analyserDictionary.missingMessage());
+    // What the voice is given, after the user's readings and the front end's rules.
     const QString kana = reading.toKana(*text);
 
     EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();

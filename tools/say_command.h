@@ -1,12 +1,14 @@
 #pragma once
 
+#include "announce/mecab_dictionary.h"
 #include "tools/tool_command.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
 
-// "say TEXT [--readings FILE] [-o FILE.wav]": the kana the speech engine makes of a text, one
-// line, then the text spoken, or written as a WAV (22050 Hz mono 16-bit) with -o.
+// "say TEXT [--readings FILE] [-o FILE.wav]": the kana the speech engine hands its voice for a
+// text, one line, then the text spoken, or written as a WAV (22050 Hz mono 16-bit) with -o.
+// Without the analyser's dictionary nothing is read: the speech would be wrong.
 namespace SayCommand {
 
 inline constexpr ToolCommand Command{u"say",
@@ -15,5 +17,7 @@ inline constexpr ToolCommand Command{u"say",
 
 // The arguments after "say".
 ToolResult run(const QStringList &arguments);
+// The same with another dictionary for the analyser.
+ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary);
 
 } // namespace SayCommand

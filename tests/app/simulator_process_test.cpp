@@ -74,9 +74,21 @@ public:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    QString program() const { return m_dir.filePath(QStringLiteral("unario")); }
-    // As on a machine without a login session's runtime folder and without a sound device.
-    void withoutRuntimeFolderOrSoundDevice() { m_bare = true; }
+    QString program() const { return m_dir.filePath(m_bare ? QStringLiteral("bin/unario") : QStringLiteral("unario")); }
+    // As on a machine without a login session's runtime folder and without a sound device,
+    // with the engines' module where the installed program finds it, so it opens the audio.
+    void withoutRuntimeFolderOrSoundDevice()
+    {
+        m_bare = true;
+        EXPECT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("bin"))));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(UNARIO_PATH), program()));
+        // Placed as the build tree places it beside the program.
+        const QString engines = QDir::cleanPath(
+            QFileInfo(program()).path() + u'/'
+            + QDir(QFileInfo(QStringLiteral(UNARIO_PATH)).path()).relativeFilePath(QStringLiteral(UNARIO_ENGINES_PATH)));
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(engines).path()));
+        EXPECT_TRUE(QFile::link(QStringLiteral(UNARIO_ENGINES_PATH), engines));
+    }
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("unario.in4")); }
 
     // Starts the program, sends the signal once it waits, and gives it ten seconds to end.

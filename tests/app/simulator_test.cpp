@@ -14,6 +14,7 @@
 #include "support/panel_window_probe.h"
 #include "support/standard_error_capture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,18 +57,29 @@ TEST(Simulator, StartsWithTheLabelsNumberedAndTheOptionsApplied)
 TEST(Simulator, WithoutASoundDeviceSaysSoOnceAndOnTheConsole)
 {
     StandardErrorCapture standardError;
+    // Read where the audio is made, after the start.
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     Simulator simulator;
-    qunsetenv("SDL_AUDIODRIVER");
     simulator.start();
     const QGroupBox *announcements = child<QGroupBox>(simulator.operationPanel(), QStringLiteral("grpM_Tape"));
     for (int waited = 0; waited < 5000 && !announcements->title().contains(u"サウンドデバイスなし"); waited += 20)
         QTest::qWait(20);
+    qunsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(announcements->title().endsWith(u"（サウンドデバイスなし）")) << announcements->title().toStdString();
     QTest::qWait(100);
     const QByteArray written = standardError.text();
     EXPECT_EQ(written.count("no sound device"), 1) << written.toStdString();
     EXPECT_TRUE(written.contains(": no sound device: sounds and announcements are not heard\n"));
+}
+
+// The six pages cost the first paint a frame or more; nobody needs them before they are opened.
+TEST(Simulator, StartsWithoutMakingTheOptionsDialog)
+{
+    Simulator simulator;
+    simulator.start();
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), QStringLiteral("frmOption"));
+    EXPECT_TRUE(simulator.settings().value().ticketNumbers.shown);
 }
 
 // A driver types the route at once, without a click on the console first.
@@ -168,8 +180,10 @@ TEST(Simulator, ThePreviewDrawsTheTicketOfEveryStop)
     const QString plugin = QStringLiteral(UNARIO_PLUGINS_DIR "/barcode_ticket.4SP");
     child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
-    ASSERT_NE(options.showPlugin(plugin), 0);
-    options.setFareFolder(QStringLiteral(UNARIO_SAMPLES_DIR));
+    ASSERT_TRUE(options.showPlugin(plugin));
+    ProgramSettings samples = simulator.settings().value();
+    samples.folders.fares = QStringLiteral(UNARIO_SAMPLES_DIR);
+    simulator.settings().set(samples);
 
     OperationPanel &console = simulator.operationPanel();
     EXPECT_EQ(child<QComboBox>(console, QStringLiteral("Combo1"))->count(), 3);
