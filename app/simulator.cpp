@@ -6,6 +6,7 @@
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
+#include "lcd_display/lcd_display_window.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
 #include "resource_library/ticket_plugin_host.h"
@@ -132,8 +133,17 @@ OperationPanel &Simulator::operationPanel()
         new OnScreenKeeper(*m_operationPanel);
         QObject::connect(&m_currentSettings, &CurrentSettings::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
+        QObject::connect(m_operationPanel.get(), &OperationPanel::lcdDisplayRequested, m_operationPanel.get(),
+                         [this] { lcdDisplay().open(); });
     }
     return *m_operationPanel;
+}
+
+LcdDisplayWindow &Simulator::lcdDisplay()
+{
+    if (!m_lcdDisplay)
+        m_lcdDisplay = std::make_unique<LcdDisplayWindow>(operationPanel(), m_route, m_currentSettings);
+    return *m_lcdDisplay;
 }
 
 void Simulator::initPanelDefaults()

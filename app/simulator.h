@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class LcdDisplayWindow;
 class MessageBox;
 class OperationPanel;
 class OptionsDialog;
@@ -43,6 +44,8 @@ public:
     OptionsDialog &options();
     CurrentSettings &settings() { return m_currentSettings; }
     OperationPanel &operationPanel();
+    // The LCD window, made when first asked for.
+    LcdDisplayWindow &lcdDisplay();
     RouteData &route() { return m_route; }
 
     void initPanelDefaults() override;
@@ -70,6 +73,7 @@ private:
     // (the options button does) must leave them usable.
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<OperationPanel> m_operationPanel;
+    std::unique_ptr<LcdDisplayWindow> m_lcdDisplay;
     std::optional<SettingsFilePlace> m_settingsFile;
     std::unique_ptr<QtMessageBox> m_ownMessageBox;
     std::unique_ptr<SettingsPersistence> m_settingsPersistence;
