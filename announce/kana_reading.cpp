@@ -4,7 +4,8 @@
 
 namespace {
 
-// The pronunciation among the analyser's comma-separated features.
+// The reading and the pronunciation among the analyser's comma-separated features.
+constexpr qsizetype ReadingField = 7;
 constexpr qsizetype PronunciationField = 8;
 
 bool isKana(QChar c)
@@ -34,8 +35,9 @@ QString passThrough(QStringView text)
 
 } // namespace
 
-KanaReading::KanaReading(ReadingDictionary dictionary, const QByteArray &analyserArguments)
+KanaReading::KanaReading(ReadingDictionary dictionary, const QByteArray &analyserArguments, Form form)
     : m_dictionary(std::move(dictionary))
+    , m_kanaField(form == Form::Spoken ? PronunciationField : ReadingField)
     , m_model(MeCab::createModel(analyserArguments.constData()))
     , m_tagger(m_model ? m_model->createTagger() : nullptr)
 {
@@ -80,8 +82,8 @@ QString KanaReading::analysedKana(const QString &text) const
             kana += u' ';
         const QString surface = QString::fromUtf8(node->surface, node->length);
         const QStringList features = QString::fromUtf8(node->feature).split(u',');
-        const bool known = features.size() > PronunciationField && features.at(PronunciationField) != u"*";
-        kana += known ? features.at(PronunciationField)
+        const bool known = features.size() > m_kanaField && features.at(m_kanaField) != u"*";
+        kana += known ? features.at(m_kanaField)
                       : ReadingDictionary::toKatakana(surface.normalized(QString::NormalizationForm_KC));
     }
     return kana.trimmed();

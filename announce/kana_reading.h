@@ -20,8 +20,13 @@ class Tagger;
 class KanaReading
 {
 public:
+    // Spoken: the analyser's pronunciation (高原 コーゲン), which the voice says best; Written:
+    // its reading (コウゲン), as kana are written for a reader.
+    enum class Form { Spoken, Written };
+
     // analyserArguments are the analyser's own options; empty takes its installed dictionary.
-    explicit KanaReading(ReadingDictionary dictionary, const QByteArray &analyserArguments = {});
+    explicit KanaReading(ReadingDictionary dictionary, const QByteArray &analyserArguments = {},
+                         Form form = Form::Spoken);
     ~KanaReading();
     KanaReading(const KanaReading &) = delete;
     KanaReading &operator=(const KanaReading &) = delete;
@@ -34,6 +39,7 @@ private:
     QString analysedKana(const QString &text) const;
 
     ReadingDictionary m_dictionary;
+    qsizetype m_kanaField;
     std::unique_ptr<MeCab::Model> m_model;
     std::unique_ptr<MeCab::Tagger> m_tagger;
 };

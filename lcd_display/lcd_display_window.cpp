@@ -174,7 +174,7 @@ void LcdDisplayWindow::readNames(const QStringList &written, const QString &fold
 
 void LcdDisplayWindow::layOutPages()
 {
-    const FareGrid grid = LcdPainter::fareGrid(m_state.ticketCount(), size(), m_settings.twoScreens);
+    const FareGrid grid = LcdPainter::fareGrid(m_state.ticketCount(), size(), m_settings);
     m_paging.setLayout(m_state.ticketCount(), grid.perPage());
 }
 

@@ -43,7 +43,8 @@ std::vector<LcdStopName> namesOf(const QStringList &written, const KanaReading &
 
 std::vector<LcdStopName> namesOf(const QStringList &written, const QString &folderWithSeparator)
 {
-    const KanaReading reading(ReadingDictionary::load(folderWithSeparator + u"readings.csv"));
+    const KanaReading reading(ReadingDictionary::load(folderWithSeparator + u"readings.csv"), {},
+                              KanaReading::Form::Written);
     return namesOf(written, reading, folderWithSeparator + EnglishNamesFile::FileName);
 }
 

@@ -115,9 +115,11 @@ Screens screensOf(QSizeF area, bool twoScreens)
     return screens;
 }
 
-int maxRowsOf(const Screens &screens)
+FareGrid gridOf(int ticketCount, const Screens &screens, bool childFares)
 {
-    return std::max(1, static_cast<int>(screens.grid.height() / (LcdPainter::MinCellHeight * screens.unit)));
+    const double least = childFares ? LcdPainter::MinCellHeightWithChildFares : LcdPainter::MinCellHeight;
+    const int maxRows = std::max(1, static_cast<int>(screens.grid.height() / (least * screens.unit)));
+    return FareGrid::choose(ticketCount, screens.grid.size(), LcdPainter::CellAspect, maxRows);
 }
 
 void drawBand(QPainter &painter, const QRectF &band, const Look &look)
@@ -154,8 +156,7 @@ void drawFareScreen(QPainter &painter, const Screens &screens, const LcdDisplayS
     const double fontPixels = 0.5 * h;
     drawFitted(painter, band.adjusted(0.4 * h, 0, -band.width() / 2, 0), QStringLiteral("運賃　Fare"), fontPixels,
                true, look.bandText, Qt::AlignLeft | Qt::AlignVCenter);
-    const FareGrid grid = FareGrid::choose(state.ticketCount(), screens.grid.size(), LcdPainter::CellAspect,
-                                           maxRowsOf(screens));
+    const FareGrid grid = gridOf(state.ticketCount(), screens, settings.childFares);
     const int pageCount = grid.pageCount(state.ticketCount());
     const int page = std::clamp(moment.page, 0, pageCount - 1);
     // The legend and the late-night mark sit in the band's middle.
@@ -181,7 +182,7 @@ void drawFareScreen(QPainter &painter, const Screens &screens, const LcdDisplayS
     const double gap = std::min(cellWidth, cellHeight) * 0.06;
     const double innerWidth = cellWidth - gap;
     const double innerHeight = cellHeight - gap;
-    const double tabHeight = innerHeight * (settings.childFares ? 0.3 : 0.36);
+    const double tabHeight = innerHeight * (settings.childFares ? 0.32 : 0.4);
     const double fareHeight = innerHeight - tabHeight;
     const double adultHeight = settings.childFares ? fareHeight * 0.56 : fareHeight;
     // Every fare of the page in one size: the widest decides it.
@@ -195,7 +196,7 @@ void drawFareScreen(QPainter &painter, const Screens &screens, const LcdDisplayS
     const double widestAt100 = QFontMetricsF(faceAt(reference, true)).horizontalAdvance(widest);
     const double farePixels = std::min(adultHeight * 0.78, reference * innerWidth * 0.88 / widestAt100);
     const double childPixels = std::min((fareHeight - adultHeight) * 0.8, farePixels * 0.8);
-    const double numberPixels = tabHeight * 0.78;
+    const double numberPixels = tabHeight * 0.86;
     const double radius = innerHeight * 0.08;
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -291,10 +292,9 @@ QRectF LcdPainter::contentRect(QSizeF area, bool twoScreens)
     return {QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size};
 }
 
-FareGrid LcdPainter::fareGrid(int ticketCount, QSizeF area, bool twoScreens)
+FareGrid LcdPainter::fareGrid(int ticketCount, QSizeF area, const LcdSettings &settings)
 {
-    const Screens screens = screensOf(area, twoScreens);
-    return FareGrid::choose(ticketCount, screens.grid.size(), CellAspect, maxRowsOf(screens));
+    return gridOf(ticketCount, screensOf(area, settings.twoScreens), settings.childFares);
 }
 
 void LcdPainter::paint(QPainter &painter, QSizeF area, const LcdDisplayState &state, const LcdSettings &settings,

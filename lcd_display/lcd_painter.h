@@ -19,15 +19,17 @@ public:
     static constexpr double ScreenAspect = 16.0 / 9.0;
     // Width over height of a cell: its number above, its fares below.
     static constexpr double CellAspect = 1.6;
-    // A cell is never lower than this share of the screen's height, so its fare stays readable
-    // from the seats; more numbers than fit go on further pages.
-    static constexpr double MinCellHeight = 0.115;
+    // A cell is never lower than this share of the screen's height (with the child's fare, a
+    // line more), so its fare stays readable from the seats; more numbers than fit go on
+    // further pages.
+    static constexpr double MinCellHeight = 0.15;
+    static constexpr double MinCellHeightWithChildFares = 0.19;
 
     static double aspect(bool twoScreens) { return twoScreens ? 2 * ScreenAspect : ScreenAspect; }
     // The largest area of the screens' aspect in the middle of the window's area.
     static QRectF contentRect(QSizeF area, bool twoScreens);
     // The grid the fare screen lays the state's numbers out in when drawn on area.
-    static FareGrid fareGrid(int ticketCount, QSizeF area, bool twoScreens);
+    static FareGrid fareGrid(int ticketCount, QSizeF area, const LcdSettings &settings);
 
     static void paint(QPainter &painter, QSizeF area, const LcdDisplayState &state,
                       const LcdSettings &settings, const LcdMoment &moment);
