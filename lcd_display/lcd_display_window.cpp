@@ -36,6 +36,8 @@ LcdDisplayWindow::LcdDisplayWindow(OperationPanel &console, const RouteData &rou
     setObjectName(QStringLiteral("LcdDisplayWindow"));
     setWindowTitle(QStringLiteral("液晶運賃表示"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The driver's keys stay with the console when the screens open.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumSize(160, 45);
     m_namesReader.setMaxThreadCount(1);
 
@@ -80,8 +82,11 @@ void LcdDisplayWindow::open()
             move(room.left() + (room.width() - width) / 2, room.top());
         }
     }
+    const bool consoleActive = m_console.isActiveWindow();
     show();
     raise();
+    if (consoleActive)
+        m_console.activateWindow();
     m_pageTimer.start();
     m_nameTimer.start();
     m_clockTimer.start();
