@@ -4,6 +4,7 @@
 #include "console/keypad_entry.h"
 #include "fare/regular_file_reader.h"
 #include "fare/route_data.h"
+#include "lcd_display/english_names_file.h"
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_route_import.h"
@@ -207,8 +208,8 @@ std::optional<GtfsPattern> choosePattern(const GtfsFeed &feed, const ImportReque
     return *best;
 }
 
-// The readings file as it is, empty when there is none yet.
-std::optional<QByteArray> existingReadings(const QString &path, QString *error)
+// A file of the folder's names as it is, empty when there is none yet.
+std::optional<QByteArray> existingNames(const QString &path, QString *error)
 {
     const RegularFileReader::Problem problem = RegularFileReader(path).problem();
     if (problem == RegularFileReader::Problem::Missing
@@ -238,23 +239,36 @@ ToolResult import(const QStringList &arguments)
     const QString readingsPath = request->folder + u"/readings.csv";
     std::optional<QByteArray> readings;
     if (!files.readings.empty()) {
-        const std::optional<QByteArray> existing = existingReadings(readingsPath, &error);
+        const std::optional<QByteArray> existing = existingNames(readingsPath, &error);
         if (!existing)
             return ToolResult::failure(error);
         readings = ReadingsFileMerge::merged(*existing, files.readings, &error);
         if (!readings)
             return ToolResult::failure(u"cannot update " + readingsPath + u": " + error);
     }
+    const QString englishPath = request->folder + u'/' + EnglishNamesFile::FileName;
+    std::optional<QByteArray> englishNames;
+    if (!files.englishNames.empty()) {
+        const std::optional<QByteArray> existing = existingNames(englishPath, &error);
+        if (!existing)
+            return ToolResult::failure(error);
+        englishNames = EnglishNamesFile::merged(*existing, files.englishNames, &error);
+        if (!englishNames)
+            return ToolResult::failure(u"cannot update " + englishPath + u": " + error);
+    }
 
     if (!QDir().mkpath(request->folder))
         return ToolResult::failure(u"cannot make the folder " + request->folder);
     const QString base = request->folder + u'/' + RouteData::routeFileNameOf(*request->routeNumber);
-    // The fares, announcements and readings of a route change together or not at all.
+    // The fares, announcements, readings and English names of a route change together or not
+    // at all.
     FileReplacement replacement;
     replacement.add(base + u".hy3", files.fareFile);
     replacement.add(base + u"tp.csv", files.announcements);
     if (readings)
         replacement.add(readingsPath, *readings);
+    if (englishNames)
+        replacement.add(englishPath, *englishNames);
     if (const QString failure = replacement.commit(); !failure.isEmpty())
         return ToolResult::failure(failure);
 
@@ -268,7 +282,11 @@ ToolResult import(const QStringList &arguments)
                             + QString::number(pattern->stops.size()) + u" stops, "
                             + QString::number(files.ticketCount) + u" ticket numbers by "
                             + numberingNames.value(files.numbering) + u", "
-                            + QString::number(files.readings.size()) + u" readings\n")
+                            + QString::number(files.readings.size()) + u" readings"
+                            + (files.englishNames.empty()
+                                   ? QString()
+                                   : u", " + QString::number(files.englishNames.size()) + u" English names")
+                            + u'\n')
                         .toUtf8();
     return result;
 }
