@@ -186,7 +186,7 @@ void LcdDisplayWindow::layOutPages()
 void LcdDisplayWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    LcdPainter::paint(painter, size(), m_state, m_settings, moment());
+    LcdPainter::paint(painter, size(), m_state, m_settings, moment(), m_paintCache);
 }
 
 void LcdDisplayWindow::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "lcd_display/lcd_display_state.h"
 #include "lcd_display/lcd_moment.h"
 #include "lcd_display/lcd_settings.h"
+#include "lcd_display/lcd_paint_cache.h"
 
 #include <QDateTime>
 #include <QThreadPool>
@@ -81,6 +82,7 @@ private:
     quint64 m_namesRequest = 0;
     QThreadPool m_namesReader;
 
+    LcdPaintCache m_paintCache;
     QTimer m_pageTimer;
     QTimer m_nameTimer;
     QTimer m_clockTimer;

@@ -9,6 +9,7 @@
 #include <QSizeF>
 
 class QPainter;
+struct LcdPaintCache;
 
 // Draws the LCD's screens with vector text and shapes at any size: the fare screen (every ticket
 // number with its fare, a page at a time) and the guidance screen (the next stop large, the
@@ -31,6 +32,7 @@ public:
     // The grid the fare screen lays the state's numbers out in when drawn on area.
     static FareGrid fareGrid(int ticketCount, QSizeF area, const LcdSettings &settings);
 
+    // cache keeps what was drawn for the paints after it.
     static void paint(QPainter &painter, QSizeF area, const LcdDisplayState &state,
-                      const LcdSettings &settings, const LcdMoment &moment);
+                      const LcdSettings &settings, const LcdMoment &moment, LcdPaintCache &cache);
 };

@@ -5,6 +5,7 @@
 #include "lcd_display/lcd_display_state.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_painter.h"
+#include "lcd_display/lcd_paint_cache.h"
 #include "settings/current_settings.h"
 
 #include <QDateTime>
@@ -110,8 +111,9 @@ std::optional<QImage> draw(Simulator &simulator, const Request &request, double 
     QImage picture((size * scale).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(scale);
     QPainter painter(&picture);
+    LcdPaintCache cache;
     LcdPainter::paint(painter, size, state, request.look,
-                      {request.page - 1, request.nameTurn, QDateTime::currentDateTime().time()});
+                      {request.page - 1, request.nameTurn, QDateTime::currentDateTime().time()}, cache);
     return picture;
 }
 
