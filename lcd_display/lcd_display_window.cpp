@@ -75,11 +75,14 @@ void LcdDisplayWindow::open()
         if (m_settings.geometry.isValid()) {
             setGeometry(m_settings.geometry);
         } else {
+            // At the first opening: the bottom left, clear of the panel at the top left and of
+            // the console at the bottom right on a common screen.
             const QScreen *screen = m_console.screen() ? m_console.screen() : QGuiApplication::primaryScreen();
             const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-            const int width = std::min(960, room.width() * 3 / 4);
-            resize(width, static_cast<int>(std::lround(width / LcdPainter::aspect(m_settings.twoScreens))));
-            move(room.left() + (room.width() - width) / 2, room.top());
+            const int width = std::min(FirstWidth, room.width() * 2 / 3);
+            const int height = static_cast<int>(std::lround(width / LcdPainter::aspect(m_settings.twoScreens)));
+            resize(width, height);
+            move(room.left(), room.bottom() + 1 - height - FirstPlaceMargin);
         }
     }
     const bool consoleActive = m_console.isActiveWindow();

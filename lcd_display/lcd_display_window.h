@@ -29,6 +29,9 @@ public:
     static constexpr int NameTurnMilliseconds = 3000;
     // How long a resize may rest before the window takes its screens' aspect again.
     static constexpr int AspectSettleMilliseconds = 250;
+    static constexpr int FirstWidth = 960;
+    // Room for the title bar and the frame of the window manager at the first place.
+    static constexpr int FirstPlaceMargin = 32;
 
     LcdDisplayWindow(OperationPanel &console, const RouteData &route, const ProgramOptions &options,
                      QString settingsPath = LcdSettings::filePath(),
