@@ -272,10 +272,16 @@ TEST_F(LcdDisplayWindowTest, RenderTakesTheLookAndRefusesWhatTheRouteHasNot)
         const ToolRun run = runUnarioTool(route + c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.standardError.toStdString();
         EXPECT_TRUE(run.standardError.startsWith(c.error)) << c.name << ": " << run.standardError.toStdString();
-        if (c.exitCode == 0)
-            EXPECT_EQ(QImage(output).size(), c.size) << c.name;
-        else
+        if (c.exitCode != 0) {
             EXPECT_FALSE(QFile::exists(output)) << c.name;
+            continue;
+        }
+        const QImage picture(output);
+        EXPECT_EQ(picture.size(), c.size) << c.name;
+        // The foot of the guidance screen, where nothing is written, in the look asked for.
+        const bool black = c.arguments.contains(u"black"_qs);
+        const QColor screen = picture.pixelColor(picture.width() * 19 / 20, picture.height() * 9 / 10);
+        EXPECT_EQ(screen.lightness() < 60, black) << c.name << ": " << screen.name().toStdString();
     }
 }
 

@@ -3,6 +3,10 @@
 #include "lcd_display/fare_paging.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_stop_name.h"
+#include "announce/kana_reading.h"
+#include "support/file_fixture.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +164,25 @@ TEST(LcdNameSource, ShowsKanaInHiraganaAndTakesTheAnnouncementsFolderFirst)
     EXPECT_EQ(LcdNameSource::folderOf(u"/a/announce"_qs, u"/a/fares"_qs), u"/a/announce/"_qs);
     EXPECT_EQ(LcdNameSource::folderOf({}, u"/a/fares/"_qs), u"/a/fares/"_qs);
     EXPECT_EQ(LcdNameSource::folderOf({}, {}), QString());
+}
+
+class LcdNameSourceFolder : public FileFixture
+{
+};
+
+// Kana as they are written for a reader: こうげん, not the voice's こーげん.
+TEST_F(LcdNameSourceFolder, ReadsKanaAsWrittenWithTheFoldersReadingsFirstAndItsEnglishNames)
+{
+    if (!KanaReading(ReadingDictionary()).hasAnalyser())
+        GTEST_SKIP() << "no dictionary for the analyser";
+    writeFile(u"readings.csv"_qs, "本町,ほんちょう\n");
+    writeFile(u"english_names.csv"_qs, "本町,Honcho\n");
+    const std::vector<LcdStopName> names
+        = LcdNameSource::namesOf({u"高原牧場"_qs, u"本町"_qs, u"さくら"_qs}, m_dir.path() + u'/');
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], (LcdStopName{u"高原牧場"_qs, u"こうげんぼくじょう"_qs, {}}));
+    EXPECT_EQ(names[1], (LcdStopName{u"本町"_qs, u"ほんちょう"_qs, u"Honcho"_qs}));
+    EXPECT_EQ(names[2].formAt(1), u"さくら"_qs);
 }
 
 } // namespace
