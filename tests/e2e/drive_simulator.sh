@@ -3,6 +3,7 @@
 # checks from outside what came of it: the screen's pixels, the sound written by SDL's disk
 # driver and the settings file. Start after start, both windows must come back where they were
 # left, the ticket preview open or closed, and a console saved off the screen comes back whole.
+# The LCD window opened with L shows the stop the console stepped to.
 #   usage: drive_simulator.sh UNARIO UNARIO_TOOL SAMPLES [SCALE]
 # SCALE is Qt's scale factor (1 or 2). On failure the folder with the screenshots and logs is
 # kept and named.
@@ -15,7 +16,7 @@ samples=$(realpath "$3")
 scale=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for program in Xvfb openbox xdotool xwininfo xprop import stream od; do
+for program in Xvfb openbox xdotool xwininfo xprop import stream compare od; do
     command -v "$program" > /dev/null ||
         { echo "error: $program is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
 done
