@@ -17,5 +17,4 @@ struct FareGrid
     // number and fares; maxRows: the most rows of cells that stay readable on that area.
     static FareGrid choose(int count, QSizeF screen, double cellAspect, int maxRows);
 
-    friend bool operator==(const FareGrid &, const FareGrid &) = default;
 };

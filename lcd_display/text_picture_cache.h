@@ -18,7 +18,6 @@ public:
 
     // The text in font and colour, drawn for devicePixelRatio, its device pixel ratio set.
     const QImage &picture(const QString &text, const QFont &font, const QColor &colour, qreal devicePixelRatio);
-    int size() const { return static_cast<int>(m_order.size()); }
 
 private:
     struct Entry
