@@ -2,8 +2,58 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 
 #include <cmath>
+
+namespace {
+
+// The line at the device's pixel size, each glyph rasterized by the font's own rasterizer: the
+// painter outlines glyphs above 64 pixels and fills the outlines, many times slower for the
+// large names of the guidance screen.
+QImage drawnLine(const QString &text, const QFont &font, const QColor &colour, qreal devicePixelRatio)
+{
+    QFont devicePixels = font;
+    devicePixels.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * devicePixelRatio))));
+    const QFontMetricsF metrics(devicePixels);
+    const QRawFont raw = QRawFont::fromFont(devicePixels);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    double width = 0;
+    for (const QPointF &advance : advances)
+        width += advance.x();
+    QImage picture(std::max(1, static_cast<int>(std::ceil(width)) + 2),
+                   std::max(1, static_cast<int>(std::ceil(metrics.height()))), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    double x = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const QImage alpha = raw.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+        const QRectF bounds = raw.boundingRect(glyphs[i]);
+        if (!alpha.isNull() && !alpha.size().isEmpty()) {
+            QImage glyph(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+            glyph.fill(colour);
+            for (int row = 0; row < alpha.height(); ++row) {
+                const uchar *coverage = alpha.constScanLine(row);
+                auto *pixel = reinterpret_cast<QRgb *>(glyph.scanLine(row));
+                for (int column = 0; column < alpha.width(); ++column) {
+                    const int a = alpha.format() == QImage::Format_Indexed8 || alpha.format() == QImage::Format_Alpha8
+                                      || alpha.format() == QImage::Format_Grayscale8
+                        ? coverage[column]
+                        : qAlpha(alpha.pixel(column, row));
+                    pixel[column] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), a * colour.alpha() / 255));
+                }
+            }
+            painter.drawImage(QPointF(std::round(x + bounds.left()), std::round(metrics.ascent() + bounds.top())), glyph);
+        }
+        x += advances[i].x();
+    }
+    painter.end();
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+} // namespace
 
 const QImage &TextPictureCache::picture(const QString &text, const QFont &font, const QColor &colour,
                                         qreal devicePixelRatio)
@@ -14,20 +64,7 @@ const QImage &TextPictureCache::picture(const QString &text, const QFont &font, 
         m_order.splice(m_order.begin(), m_order, *found);
         return m_order.front().picture;
     }
-    const QFontMetricsF metrics(font);
-    const QSize pixels(std::max(1, static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * devicePixelRatio)) + 2),
-                       std::max(1, static_cast<int>(std::ceil(metrics.height() * devicePixelRatio))));
-    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(QPointF(0, metrics.ascent()), text);
-    }
-    m_order.push_front({key, std::move(picture)});
+    m_order.push_front({key, drawnLine(text, font, colour, devicePixelRatio)});
     m_entries.insert(key, m_order.begin());
     if (m_order.size() > Capacity) {
         m_entries.remove(m_order.back().key);
