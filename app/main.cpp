@@ -1,4 +1,3 @@
-#include "announce/espeak_synthesizer.h"
 #include "app/installed_data.h"
 #include "app/simulator.h"
 #include "resource_library/japanese_interface.h"
@@ -21,10 +20,10 @@ int main(int argc, char *argv[])
     // Qt reads the system's font configuration when it lays out the first text; read on a worker
     // while the application connects to the display, it is there by then.
     const std::future<FcBool> fontConfiguration = std::async(std::launch::async, &FcInit);
-    // The voice takes a few frames to set up; set up beside the windows, it is ready when the
-    // console asks for it.
-    const std::future<EspeakSynthesizer *> speech = std::async(std::launch::async, &EspeakSynthesizer::instance);
     QApplication app(argc, argv);
+    // The sound and the voice with their libraries take a good part of the start-up; loaded
+    // and set up beside the windows, they are ready when the console asks for them.
+    auto engines = std::make_shared<const EngineModule>();
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
@@ -35,7 +34,7 @@ int main(int argc, char *argv[])
                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE));
     QDir::setCurrent(installed.startFolder(QDir::currentPath()));
 
-    Simulator simulator;
+    Simulator simulator({}, nullptr, std::move(engines));
     simulator.useSettingsFile(SettingsFilePlace::ofThisProgram(!installed.samplesFolder().isEmpty()));
     return simulator.run();
 }

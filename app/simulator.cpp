@@ -1,11 +1,11 @@
 #include "app/simulator.h"
 
-#include "announce/espeak_speech_engine.h"
 #include "app/corner_placement.h"
 #include "app/on_screen_keeper.h"
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
+#include "engines/deferred_audio_backend.h"
 #include "lcd_display/lcd_display_window.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
@@ -13,7 +13,6 @@
 #include "settings/options_dialog.h"
 #include "settings/settings_persistence.h"
 #include "sound/command_interpreter.h"
-#include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
 #include "text/cp932_codec.h"
 
@@ -25,10 +24,10 @@
 // The audio device and the command interpreter exist only when nobody gave other commands.
 struct Simulator::Sound
 {
-    explicit Sound(CommandInterface *given)
+    Sound(CommandInterface *given, const std::function<const EngineModule &()> &engines)
     {
         if (!given) {
-            backend = std::make_unique<SdlMixerBackend>();
+            backend = std::make_unique<DeferredAudioBackend>(engines());
             interpreter = std::make_unique<CommandInterpreter>(*backend, &BlockingWait::until);
             given = interpreter.get();
         }
@@ -36,7 +35,7 @@ struct Simulator::Sound
                                                &BlockingWait::forMilliseconds);
     }
 
-    std::unique_ptr<SdlMixerBackend> backend;
+    std::unique_ptr<DeferredAudioBackend> backend;
     std::unique_ptr<CommandInterpreter> interpreter;
     std::unique_ptr<SoundPlayer> player;
 };
@@ -70,9 +69,11 @@ void tellOnStandardError(const QString &settingsMessage)
 
 } // namespace
 
-Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
-    : m_services(std::move(services))
-    , m_sound(std::make_unique<Sound>(soundCommands))
+Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands,
+                     std::shared_ptr<const EngineModule> engines)
+    : m_engines(std::move(engines))
+    , m_services(std::move(services))
+    , m_sound(std::make_unique<Sound>(soundCommands, [this]() -> const EngineModule & { return engineModule(); }))
 {
     if (!m_services.lampTestWait)
         m_services.lampTestWait = &BlockingWait::forMilliseconds;
@@ -82,7 +83,12 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
             // The readings live with the announcements, in the folder the options name when a
             // text is spoken.
-            return EspeakSpeechEngine::create([this]() -> QString {
+            const Engines *engines = engineModule().engines();
+            if (!engines) {
+                std::fputs(QString(executableBaseName() + u": error: " + engineModule().failure() + u'\n').toUtf8().constData(), stderr);
+                return nullptr;
+            }
+            return engines->createSpeechEngine([this]() -> QString {
                 return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
             });
         };
@@ -90,6 +96,7 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.drawTicket = &drawTicketThroughHost;
     if (!m_services.saveSettings)
         m_services.saveSettings = [this] { saveSettings(); };
+    m_currentSettings.setEditor([this] { options().edit(); });
     QObject::connect(&m_terminationSignals, &TerminationSignals::requested, [this] {
         m_endingOnSignal = true;
         operationPanel().quit();
@@ -97,6 +104,13 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
 }
 
 Simulator::~Simulator() = default;
+
+const EngineModule &Simulator::engineModule()
+{
+    if (!m_engines)
+        m_engines = std::make_shared<const EngineModule>();
+    return *m_engines;
+}
 
 void Simulator::start()
 {
@@ -116,10 +130,7 @@ OptionsDialog &Simulator::options()
 {
     if (!m_options) {
         m_options = std::make_unique<OptionsDialog>(m_pickers, m_currentSettings);
-        m_options->setPanel(&m_panelWindow);
-        // The console is made at the first use of the backlight, inside the first application of the options.
-        m_options->setBacklight([this] { return operationPanel().backlightState(); },
-                                [this](int state) { operationPanel().applyBacklight(state); });
+        QObject::connect(m_options.get(), &QDialog::accepted, [this] { operationPanel().applyPanelLook(); });
     }
     return *m_options;
 }
@@ -141,16 +152,27 @@ OperationPanel &Simulator::operationPanel()
 
 LcdDisplayWindow &Simulator::lcdDisplay()
 {
-    if (!m_lcdDisplay)
-        m_lcdDisplay = std::make_unique<LcdDisplayWindow>(operationPanel(), m_route, m_currentSettings);
+    if (!m_lcdDisplay) {
+        // The analyser is the voice's, in the engines' module; the window asks it beside its thread.
+        const EngineModule *module = &engineModule();
+        m_lcdDisplay = std::make_unique<LcdDisplayWindow>(
+            operationPanel(), m_route, m_currentSettings,
+            [module](const QStringList &texts, const QString &readingsPath) {
+                const Engines *engines = module->engines();
+                return engines ? engines->writtenKana(texts, readingsPath) : QStringList();
+            });
+    }
     return *m_lcdDisplay;
 }
 
 void Simulator::initPanelDefaults()
 {
-    options().setPanelDefaults();
+    ProgramSettings firstRun = m_currentSettings.value();
+    firstRun.ticketNumbers.shown = true;
+    firstRun.ticketNumbers.colors = ProgramSettings::TicketNumbers::PanelModelColors;
+    m_currentSettings.set(firstRun);
     m_panelWindow.useBuiltInPanelPictures();
-    options().applyToPanel();
+    operationPanel().applyPanelLook();
 }
 
 void Simulator::showOperationPanel()
@@ -187,9 +209,10 @@ SettingsPersistence &Simulator::settingsPersistence()
         OperationPanel &console = operationPanel();
         SettingsPersistence::Console record{
             &console, [&console](CtrlDataInfo &info) { console.getCtrlDataInfo(info); },
-            [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); }};
+            [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); },
+            [&console] { console.reapplyBacklight(); }, [&console] { console.applyPanelLook(); }};
         m_settingsPersistence = std::make_unique<SettingsPersistence>(
-            options(), m_panelWindow, std::move(record),
+            m_currentSettings, m_panelWindow, std::move(record),
             [this](const QString &text) { showMessage(text); }, *m_settingsFile);
     }
     return *m_settingsPersistence;

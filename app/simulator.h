@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console_services.h"
+#include "engines/engine_module.h"
 #include "fare/route_data.h"
 #include "main_window/panel_window.h"
 #include "main_window/start_up_host.h"
@@ -21,14 +22,17 @@ class QtMessageBox;
 class SettingsPersistence;
 class SoundPlayer;
 
-// The whole program: the route, the windows and the services they share. The options dialog
-// and the console are made at their first use during the main window's start-up and live as
-// long as this.
+// The whole program: the route, the windows and the services they share. The console is made
+// at its first use during the main window's start-up, the options dialog at its first opening;
+// both live as long as this.
 class Simulator : public StartUpHost
 {
 public:
-    // Without sound commands the program plays on SDL through its own command interpreter.
-    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr);
+    // Without sound commands the program plays on the engines' audio through its own command
+    // interpreter. Without engines it loads them itself when it needs them first; given, their
+    // module may be loading since before the windows were made.
+    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr,
+                       std::shared_ptr<const EngineModule> engines = nullptr);
     ~Simulator() override;
 
     // The settings file the start-up reads and the quit writes; without one every start is a
@@ -41,6 +45,7 @@ public:
     int run();
 
     PanelWindow &mainWindow() { return m_panelWindow; }
+    // Made here at the first call.
     OptionsDialog &options();
     CurrentSettings &settings() { return m_currentSettings; }
     OperationPanel &operationPanel();
@@ -57,12 +62,14 @@ public:
 private:
     struct Sound;
 
+    const EngineModule &engineModule();
     SettingsPersistence &settingsPersistence();
     MessageBox &messageBox();
     void showMessage(const QString &text);
 
     // Before the sound: the audio library leaves these signals alone once they have a handler.
     TerminationSignals m_terminationSignals;
+    std::shared_ptr<const EngineModule> m_engines;
     RouteData m_route;
     QtPickers m_pickers;
     ConsoleServices m_services;

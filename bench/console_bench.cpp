@@ -3,9 +3,8 @@
 #include "console/operation_panel.h"
 #include "full_route.h"
 #include "main_window/panel_window.h"
-#include "resource_library/qt_pickers.h"
 #include "resource_library/system_faces.h"
-#include "settings/options_dialog.h"
+#include "settings/current_settings.h"
 #include "sound/sound_player.h"
 
 #include <QApplication>
@@ -34,8 +33,9 @@ struct Panel
         QFile file(folder.filePath(QStringLiteral("301.hy3")));
         ready = file.open(QIODevice::WriteOnly) && file.write(fullRoute()) > 0;
         file.close();
-        options.setPanel(&panelWindow);
-        options.setFareFolder(folder.path());
+        ProgramSettings given = settings.value();
+        given.folders.fares = folder.path();
+        settings.set(given);
         ConsoleServices services;
         services.lampTestWait = [](int) {};
         operationPanel = std::make_unique<OperationPanel>(panelWindow, settings, route, sound, std::move(services));
@@ -53,10 +53,8 @@ struct Panel
     bool ready = false;
     SilentCommands commands;
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
-    QtPickers pickers;
     PanelWindow panelWindow;
     CurrentSettings settings;
-    OptionsDialog options{pickers, settings};
     RouteData route;
     std::unique_ptr<OperationPanel> operationPanel;
 };

@@ -40,6 +40,14 @@ EspeakSpeechEngine &engine()
     static const std::unique_ptr<EspeakSpeechEngine> made = [] {
         qputenv("SDL_AUDIODRIVER", "dummy");
         auto created = EspeakSpeechEngine::create(QString());
+        if (!created)
+            qFatal("espeak-ng or its Japanese voice cannot be set up");
+        // The voice's channel opens the device beside this thread, and the hook may only go on an
+        // open device: the first speak waits for it.
+        created->speak(QString());
+        if (created->status())
+            qFatal("the voice's channel has no audio device");
+        created->stop();
         Mix_SetPostMix(noteFirstLoudSample, nullptr);
         return created;
     }();

@@ -6,7 +6,7 @@
 #include "app/simulator.h"
 #include "console/operation_panel.h"
 #include "resource_library/system_faces.h"
-#include "settings/options_dialog.h"
+#include "settings/current_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,7 +99,9 @@ int main(int argc, char **argv)
     runOnLoop([] {}, 500);
     const double afterStartMs = probe.takeWorstMs();
 
-    simulator.options().setFareFolder(QString::fromLocal8Bit(argv[1]));
+    ProgramSettings samples = simulator.settings().value();
+    samples.folders.fares = QString::fromLocal8Bit(argv[1]);
+    simulator.settings().set(samples);
     runOnLoop([&] { simulator.operationPanel().setRoute(QStringLiteral("305"), QStringLiteral("1"), false); }, 200);
     const double routeSetMs = probe.takeWorstMs();
     if (simulator.route().StopCount == 0) {

@@ -147,39 +147,31 @@ void OperationPanel::bringEntryToFront(EntryMode mode)
 
 void OperationPanel::setRouteFromEntry(EntryMode entry)
 {
-    RouteSetRequest request;
-    request.fareFolder = m_options.fareFolder();
-    request.announcementFolder = m_options.announcementFolder();
+    const QDate today = m_services.now().date();
     if (entry == EntryMode::Keypad) {
-        request.routeText = m_entryDisplays[0]->text();
-        request.sectionText = m_entryDisplays[2]->text();
-    } else {
-        auto selections = [](const auto &lists) {
-            QList<int> chosen;
-            for (const DigitListBox *list : lists)
-                chosen << list->chosenDigit();
-            return joinedDigitListText(chosen);
-        };
-        request.routeText = selections(m_routeDigitLists);
-        request.sectionText = selections(m_sectionDigitLists);
+        m_session.setRoute(m_entryDisplays[0]->text(), m_entryDisplays[2]->text(), today);
+        return;
     }
-    request.previewDate = m_options.previewDateChoice() == PreviewDateChoice::Fixed
-        ? m_options.fixedPreviewDate()
-        : m_services.now().date().toString(QStringLiteral("MM-dd-yyyy"));
-    m_session.setRoute(request);
+    auto selections = [](const auto &lists) {
+        QList<int> chosen;
+        for (const DigitListBox *list : lists)
+            chosen << list->chosenDigit();
+        return joinedDigitListText(chosen);
+    };
+    m_session.setRoute(selections(m_routeDigitLists), selections(m_sectionDigitLists), today);
 }
 
 void OperationPanel::setRoute(const QString &route, const QString &section, bool lateNight)
 {
-    m_lateNightCheck->setChecked(lateNight);
-    m_entryDisplays[0]->setText(route);
-    m_entryDisplays[2]->setText(section);
+    showTypedRoute(route, section, lateNight);
     setRouteFromEntry(EntryMode::Keypad);
 }
 
-bool OperationPanel::lateNightFares() const
+void OperationPanel::showTypedRoute(const QString &route, const QString &section, bool lateNight)
 {
-    return m_lateNightCheck->isChecked();
+    m_lateNightCheck->setChecked(lateNight);
+    m_entryDisplays[0]->setText(route);
+    m_entryDisplays[2]->setText(section);
 }
 
 void OperationPanel::playRouteSetSound()
@@ -422,6 +414,19 @@ void OperationPanel::applyBacklight(int state)
         m_services.messageBox->ask(this, backlightErrorText(errorCode), QMessageBox::Ok,
                                    QMessageBox::Critical, QStringLiteral("エラー"));
     m_panel.setTicketNumberColor(fromWindowsColor(m_options.ticketNumberColor(state)));
+}
+
+void OperationPanel::applyPanelLook()
+{
+    const int state = backlightState();
+    m_panel.applyLook(m_options.panelLook(state));
+    applyBacklight(state >= 0 ? state : 2);
+}
+
+void OperationPanel::reapplyBacklight()
+{
+    const int state = backlightState();
+    applyBacklight(state >= 0 ? state : 2);
 }
 
 int OperationPanel::backlightState() const

@@ -59,7 +59,9 @@ public:
     // Sets a route as typing it on the keypad and pressing "リセット" does, with the late-night
     // fares on or off.
     void setRoute(const QString &route, const QString &section, bool lateNight);
-    bool lateNightFares() const;
+    // The keypad's displays as typing route and section leaves them, and the late-night fares
+    // on or off, without "リセット": for a route its route session sets.
+    void showTypedRoute(const QString &route, const QString &section, bool lateNight);
     // The set route, its stepping and the stop display, which the console's controls drive.
     RouteSession &routeSession() { return m_session; }
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
@@ -71,6 +73,10 @@ public:
     bool speechAvailable() const { return m_announcer.speechAvailable(); }
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
+    // The options' look on the panel, then the chosen backlight (ON2 when none is chosen).
+    void applyPanelLook();
+    // The chosen backlight once more, so that restored panel pictures show.
+    void reapplyBacklight();
     // The chosen backlight button, -1 when none is.
     int backlightState() const;
 

@@ -25,6 +25,19 @@ bool RouteSession::setRoute(const RouteSetRequest &request)
     return RouteSet(m_route, *this).run(request);
 }
 
+bool RouteSession::setRoute(const QString &routeText, const QString &sectionText, const QDate &today)
+{
+    RouteSetRequest request;
+    request.fareFolder = m_options.fareFolder();
+    request.announcementFolder = m_options.announcementFolder();
+    request.routeText = routeText;
+    request.sectionText = sectionText;
+    request.previewDate = m_options.previewDateChoice() == PreviewDateChoice::Fixed
+        ? m_options.fixedPreviewDate()
+        : today.toString(QStringLiteral("MM-dd-yyyy"));
+    return setRoute(request);
+}
+
 bool RouteSession::showStop(int n)
 {
     if (n < 1 || n > FareTable::Size)

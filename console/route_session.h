@@ -4,6 +4,7 @@
 #include "console/stepping.h"
 #include "fare/route_set.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,9 @@ public:
 
     // Runs the route set; false when the route could not be set, its message shown.
     bool setRoute(const RouteSetRequest &request);
+    // The route set of a route and section as the user gives them, from the options' folders,
+    // keeping the options' fixed date or today for the ticket preview.
+    bool setRoute(const QString &routeText, const QString &sectionText, const QDate &today);
     // Shows stop position n (1..301) on the whole display; false when n lies outside.
     bool showStop(int n) override;
     // The stop CurrentStop stands on, shown again.

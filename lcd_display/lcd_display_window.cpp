@@ -24,11 +24,13 @@ const QList<int> PageTimes{3, 5, 8, 10};
 } // namespace
 
 LcdDisplayWindow::LcdDisplayWindow(OperationPanel &console, const RouteData &route, const ProgramOptions &options,
-                                   QString settingsPath, std::function<QDateTime()> now, QWidget *parent)
+                                   LcdNameSource::KanaOf kanaOf, QString settingsPath, std::function<QDateTime()> now,
+                                   QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_console(console)
     , m_route(route)
     , m_options(options)
+    , m_kanaOf(std::move(kanaOf))
     , m_settingsPath(std::move(settingsPath))
     , m_now(std::move(now))
     , m_settings(LcdSettings::load(m_settingsPath))
@@ -168,7 +170,7 @@ void LcdDisplayWindow::readNames(const QStringList &written, const QString &fold
     m_names.clear();
     const quint64 request = ++m_namesRequest;
     m_namesReader.start([this, written, folder, request] {
-        std::vector<LcdStopName> names = LcdNameSource::namesOf(written, folder);
+        std::vector<LcdStopName> names = LcdNameSource::namesOf(written, folder, m_kanaOf);
         // The window waits for this task before it goes, so it is there to receive them.
         QMetaObject::invokeMethod(this, [this, names = std::move(names), request]() mutable {
             if (request != m_namesRequest)

@@ -3,6 +3,7 @@
 #include "lcd_display/fare_paging.h"
 #include "lcd_display/lcd_display_state.h"
 #include "lcd_display/lcd_moment.h"
+#include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_settings.h"
 #include "lcd_display/lcd_paint_cache.h"
 
@@ -33,8 +34,9 @@ public:
     // Room for the title bar and the frame of the window manager at the first place.
     static constexpr int FirstPlaceMargin = 32;
 
+    // kanaOf runs beside the window thread.
     LcdDisplayWindow(OperationPanel &console, const RouteData &route, const ProgramOptions &options,
-                     QString settingsPath = LcdSettings::filePath(),
+                     LcdNameSource::KanaOf kanaOf, QString settingsPath = LcdSettings::filePath(),
                      std::function<QDateTime()> now = &QDateTime::currentDateTime, QWidget *parent = nullptr);
     ~LcdDisplayWindow() override;
 
@@ -71,6 +73,7 @@ private:
     OperationPanel &m_console;
     const RouteData &m_route;
     const ProgramOptions &m_options;
+    LcdNameSource::KanaOf m_kanaOf;
     QString m_settingsPath;
     std::function<QDateTime()> m_now;
     LcdSettings m_settings;

@@ -1,7 +1,5 @@
 #include "lcd_display/lcd_name_source.h"
 
-#include "announce/kana_reading.h"
-#include "announce/reading_dictionary.h"
 #include "fare/route_set.h"
 #include "lcd_display/english_names_file.h"
 
@@ -26,26 +24,20 @@ bool isReading(QStringView text)
 
 } // namespace
 
-std::vector<LcdStopName> namesOf(const QStringList &written, const KanaReading &reading,
-                                 const QString &englishNamesPath)
+std::vector<LcdStopName> namesOf(const QStringList &written, const QString &folderWithSeparator,
+                                 const KanaOf &kanaOf)
 {
-    const EnglishNamesFile::Names english = EnglishNamesFile::load(englishNamesPath);
+    const EnglishNamesFile::Names english = EnglishNamesFile::load(folderWithSeparator + EnglishNamesFile::FileName);
+    const QStringList kana = kanaOf ? kanaOf(written, folderWithSeparator + u"readings.csv") : QStringList();
     std::vector<LcdStopName> names;
     names.reserve(static_cast<size_t>(written.size()));
-    for (const QString &name : written) {
-        LcdStopName forms{name, {}, english.byWriting.value(name.trimmed())};
-        if (const QString kana = toHiragana(reading.toKana(name)); isReading(kana))
-            forms.kana = kana;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        LcdStopName forms{written[i], {}, english.byWriting.value(written[i].trimmed())};
+        if (const QString reading = toHiragana(kana.value(i)); isReading(reading))
+            forms.kana = reading;
         names.push_back(std::move(forms));
     }
     return names;
-}
-
-std::vector<LcdStopName> namesOf(const QStringList &written, const QString &folderWithSeparator)
-{
-    const KanaReading reading(ReadingDictionary::load(folderWithSeparator + u"readings.csv"), {},
-                              KanaReading::Form::Written);
-    return namesOf(written, reading, folderWithSeparator + EnglishNamesFile::FileName);
 }
 
 QString folderOf(const QString &announcementFolder, const QString &fareFolder)

@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
-
-class KanaReading;
 
 // The forms of a route's stop names for the guidance screen, from the folder that holds the
 // announcements: the kana of readings.csv, else what the voice's analyser reads, and the
@@ -15,11 +14,13 @@ class KanaReading;
 // beside the window thread.
 namespace LcdNameSource {
 
-// reading: the voice's reading of the folder's readings.csv; an empty reading leaves the
-// kana out.
-std::vector<LcdStopName> namesOf(const QStringList &written, const KanaReading &reading,
-                                 const QString &englishNamesPath);
-std::vector<LcdStopName> namesOf(const QStringList &written, const QString &folderWithSeparator);
+// The kana of each text with the readings list at readingsPath (writtenKana); the analyser
+// lives with the voice, in the engines' module of the program.
+using KanaOf = std::function<QStringList(const QStringList &texts, const QString &readingsPath)>;
+
+// A kana that is no reading (the analyser gave a word back as written) is left out.
+std::vector<LcdStopName> namesOf(const QStringList &written, const QString &folderWithSeparator,
+                                 const KanaOf &kanaOf);
 
 // The folder the voice reads readings.csv from: the announcements' folder of the options, else
 // the fare folder (both empty: the folder the program started in), with its separator.

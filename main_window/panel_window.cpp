@@ -341,6 +341,19 @@ QStringList PanelWindow::ticketNumberTexts() const
     return texts;
 }
 
+void PanelWindow::applyLook(const PanelLook &look)
+{
+    setTicketNumbersShown(look.ticketNumbersShown);
+    numberTicketLabels(look.numberingStyle, look.zeroFill);
+    setTicketNumberColor(look.ticketNumberColor);
+    setCellColors(look.cellColors);
+    if (look.stripBack != m_stopNameStrip->backColor())
+        m_stopNameStrip->setBackColor(look.stripBack);
+    m_stopNameStrip->setForeColor(look.stripFore);
+    m_stopNameStrip->setFontMode(look.stripFontMode);
+    m_stopNameStrip->setFontBold(look.stripBold);
+}
+
 void PanelWindow::setTicketNumbersShown(bool shown)
 {
     for (int position = 1; position <= PanelGrid::Positions; ++position)

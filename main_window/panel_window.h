@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/panel_look.h"
 #include "main_window/stop_display.h"
 #include "resource_library/modal_digit_settings_dialog.h"
 #include "settings_file/digit_cell_setting.h"
@@ -17,14 +18,6 @@ class StartUpHost;
 class SegmentDigit;
 class QLabel;
 class QTimer;
-
-// The colours of every digit cell of the panel, the clock's included, as the settings keep them.
-struct CellColors
-{
-    quint32 back = 0;
-    quint32 unlit = 0;
-    quint32 lit = 0;
-};
 
 // The borderless main window that shows the fare panel. Its load starts the whole panel.
 class PanelWindow : public QWidget
@@ -65,7 +58,9 @@ public:
     // The ticket-number captions above the fare cells, positions 1..60 in order.
     QStringList ticketNumberTexts() const;
 
-    // The look the options give the panel.
+    // The look the options give the panel. A new strip background erases the name; the same
+    // one leaves it standing.
+    void applyLook(const PanelLook &look);
     void setTicketNumbersShown(bool shown);
     void setCellColors(const CellColors &colors);
 

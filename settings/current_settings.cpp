@@ -1,6 +1,8 @@
 #include "settings/current_settings.h"
 
+#include "platform/windows_color.h"
 #include "settings/fixed_date_text.h"
+#include "settings/ticket_plugin_description.h"
 
 #include <QDate>
 
@@ -22,6 +24,33 @@ void CurrentSettings::setTicketPlugin(const QStringList &companies, QSize previe
     m_ticketCompanies = companies;
     m_ticketPreviewSize = previewSize;
     Q_EMIT ticketPluginChanged();
+}
+
+void CurrentSettings::loadTicketPlugin(const QString &path)
+{
+    if (const std::optional<TicketPluginDescription> plugin = describeTicketPlugin(path))
+        setTicketPlugin(plugin->companies, plugin->previewSize);
+}
+
+PanelLook CurrentSettings::panelLook(int backlightState) const
+{
+    const ProgramSettings::TicketNumbers &numbers = m_value.ticketNumbers;
+    PanelLook look;
+    look.ticketNumbersShown = numbers.shown;
+    look.numberingStyle = numbers.numberingStyle;
+    look.zeroFill = numbers.zeroFill;
+    // With no backlight chosen the numbers are black.
+    look.ticketNumberColor = backlightState >= 0 && backlightState < ProgramSettings::BacklightStates
+        ? fromWindowsColor(numbers.colors.at(static_cast<size_t>(backlightState)))
+        : QColor(Qt::black);
+    const ProgramSettings::CellColors &cells = m_value.cellColors;
+    look.cellColors = {cells.back, cells.unlit, cells.lit};
+    const ProgramSettings::Strip &strip = m_value.strip;
+    look.stripBack = strip.back;
+    look.stripFore = strip.fore;
+    look.stripFontMode = static_cast<qint16>(strip.fontMode);
+    look.stripBold = strip.bold;
+    return look;
 }
 
 QString CurrentSettings::soundPath(SoundSlot slot) const

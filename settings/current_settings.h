@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main_window/panel_look.h"
+#include "resource_library/custom_colors.h"
 #include "settings/program_options.h"
 #include "settings/program_settings.h"
 
@@ -23,6 +25,11 @@ public:
     void set(const ProgramSettings &settings);
     // What the loaded ticket plug-in offers the console.
     void setTicketPlugin(const QStringList &companies, QSize previewSize);
+    // Takes what the plug-in at path offers; a missing or invalid one changes nothing.
+    void loadTicketPlugin(const QString &path);
+    // The colour picker's custom colours, which the settings file keeps.
+    CustomColors &customColors() { return m_customColors; }
+    const CustomColors &customColors() const { return m_customColors; }
     // How the user is let change the options; nothing happens until it is given.
     void setEditor(std::function<void()> edit) { m_edit = std::move(edit); }
 
@@ -40,6 +47,7 @@ public:
     QSize ticketPreviewSize() const override { return m_ticketPreviewSize; }
     quint32 ticketNumberColor(int backlightState) const override;
     PanelPictureSource panelPictureSource(int backlightState) const override;
+    PanelLook panelLook(int backlightState) const override;
     void edit() override;
 
 Q_SIGNALS:
@@ -51,5 +59,6 @@ private:
     ProgramSettings m_value;
     QStringList m_ticketCompanies;
     QSize m_ticketPreviewSize;
+    CustomColors m_customColors;
     std::function<void()> m_edit;
 };

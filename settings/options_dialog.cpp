@@ -74,13 +74,11 @@ OptionsDialog::OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget
     fillLists();
     watchControls();
     showSettings(m_current.value());
+    showPluginDescription(m_current.value().ticketPreview.pluginPath);
     connect(&m_current, &CurrentSettings::changed, this, [this] {
         if (!m_showingSettings)
             showSettings(m_current.value());
     });
-    connect(this, &OptionsDialog::ticketPluginChanged, &m_current,
-            [this] { m_current.setTicketPlugin(m_pluginCompanies, m_ticketPreviewSize); });
-    m_current.setEditor([this] { edit(); });
 }
 
 void OptionsDialog::buildFrame()
@@ -118,7 +116,7 @@ void OptionsDialog::buildFrame()
     m_okButton = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command4"));
     m_okButton->setAutoDefault(false);
     m_okButton->setMinimumWidth(88);
-    connect(m_okButton, &QPushButton::clicked, this, &OptionsDialog::confirm);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     QHBoxLayout *bottom = row();
     bottom->addStretch();
     bottom->addWidget(m_okButton);
@@ -172,7 +170,7 @@ ColorButton *OptionsDialog::colorButton(const QString &name, quint32 initial, QW
 void OptionsDialog::pickColor(ColorButton *button)
 {
     quint32 colour = button->backColor();
-    if (m_pickers.pickColor(this, colour, m_customColors) != 0)
+    if (m_pickers.pickColor(this, colour, m_current.customColors()) != 0)
         button->setBackColor(colour);
 }
 
@@ -188,9 +186,9 @@ QPushButton *OptionsDialog::fileButton(const QString &name, QLineEdit *target,
     return button;
 }
 
-void OptionsDialog::setFareFolder(const QString &folder)
+void OptionsDialog::showPage(int page)
 {
-    m_folderEdits[0]->setText(folder);
+    m_pageButtons.at(at(page))->setChecked(true);
 }
 
 void OptionsDialog::edit()
@@ -206,11 +204,5 @@ void OptionsDialog::edit()
 
 void OptionsDialog::reject()
 {
-    confirm();
-}
-
-void OptionsDialog::confirm()
-{
-    applyToPanel();
     accept();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "resource_library/custom_colors.h"
-#include "resource_library/ticket_plugin_host.h"
 #include "settings/current_settings.h"
 #include "settings/program_settings.h"
 
@@ -12,7 +10,6 @@
 #include <optional>
 
 class ColorButton;
-class PanelWindow;
 class SegmentDigit;
 class Pickers;
 class QCheckBox;
@@ -28,7 +25,7 @@ class QRadioButton;
 class QStackedWidget;
 
 // The options dialog: six pages of options that edit the current settings, each change as the
-// user makes it. It is made once and only ever hidden.
+// user makes it. It is made at its first opening and from then on only ever hidden.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -40,22 +37,12 @@ public:
     // The pickers and the settings must outlive the dialog, which shows the settings at once.
     OptionsDialog(Pickers &pickers, CurrentSettings &current, QWidget *parent = nullptr);
 
-    // The panel the options are applied to; it must outlive the dialog.
-    void setPanel(PanelWindow *panel) { m_panel = panel; }
-    // The console's backlight: which state is chosen (-1 for none) and how a state is applied.
-    // Until it is given, the panel is taken to be in state 0 and no picture is changed.
-    void setBacklight(std::function<int()> selectedState, std::function<void(int)> apply);
-    // Applies the display options to the panel.
-    void applyToPanel();
-    // The console's chosen backlight once more, so that restored panel pictures show.
-    void reapplyBacklight();
-    // What a first run starts with: ticket numbers shown, in the panel model's colours.
-    void setPanelDefaults();
-    void setFareFolder(const QString &folder);
-    // Shows the plug-in at path on the page: its properties and remarks, and for the console
-    // its preview size and companies. 0, with nothing changed, when the path is empty or the
-    // file is no valid plug-in.
-    qint32 showPlugin(const QString &path);
+    // Page 0..PageCount-1 in front, as its button shows it.
+    void showPage(int page);
+    // Shows the plug-in at path on the page (its properties and remarks) and gives the console
+    // its preview size and companies. False, with nothing changed, when the path is empty or
+    // the file is no valid plug-in.
+    bool showPlugin(const QString &path);
     // How a refused plug-in is reported; a critical QMessageBox until given.
     void setErrorBox(std::function<void(QWidget *owner, const QString &text, const QString &title)> show);
 
@@ -63,19 +50,9 @@ public:
     ProgramSettings settings() const;
     void showSettings(const ProgramSettings &settings);
 
-    // The colour picker's custom colours, which the settings file keeps.
-    CustomColors &customColors() { return m_customColors; }
-    const CustomColors &customColors() const { return m_customColors; }
-
-    // What the loaded plug-in offers; empty and invalid until one is loaded.
-    QStringList ticketCompanies() const { return m_pluginCompanies; }
-    QSize ticketPreviewSize() const { return m_ticketPreviewSize; }
-    // Lets the user change the options and returns once they are closed and applied.
+    // Lets the user change the options and returns once they are closed; the look they give
+    // the panel is applied by whoever takes accepted(), before this returns.
     void edit();
-
-Q_SIGNALS:
-    // The plug-in's companies or preview size changed, for the console to show.
-    void ticketPluginChanged();
 
 public Q_SLOTS:
     // There is no cancel, and what was changed stays changed: Escape and the window's close
@@ -98,9 +75,10 @@ private:
     void buildTicketPage(QGroupBox *page);
 
     void showPanelPictureFrames();
-    // The cell colours of the digits page, on the preview cell and the panel's cells alike.
-    void applyCellColors(SegmentDigit *cell) const;
+    // The cell colours of the digits page on its preview cell.
+    void showPreviewCellColors() const;
     void showPluginFrames();
+    void showPluginDescription(const QString &path);
     QString pickFolder();
     // A colour button that opens the colour picker for itself.
     ColorButton *colorButton(const QString &name, quint32 initial, QWidget *parent);
@@ -111,7 +89,6 @@ private:
     void pickFixedDate();
     void clearPlugin();
     void pickPlugin();
-    void confirm();
     // Every control's change goes into the current settings.
     void watchControls();
     void writeBack();
@@ -120,10 +97,6 @@ private:
     CurrentSettings &m_current;
     // While the controls show the current settings, their changes are not written back.
     bool m_showingSettings = false;
-    CustomColors m_customColors;
-    PanelWindow *m_panel = nullptr;
-    std::function<int()> m_backlightState;
-    std::function<void(int)> m_applyBacklight;
 
     QStackedWidget *m_pages = nullptr;
     std::array<QPushButton *, PageCount> m_pageButtons{};
@@ -170,9 +143,6 @@ private:
     QPlainTextEdit *m_pluginRemarksEdit = nullptr;
     std::array<QRadioButton *, 3> m_ticketDateOptions{};
     QLabel *m_fixedDateLabel = nullptr;
-    TicketPluginHost m_pluginHost;
-    QStringList m_pluginCompanies;
-    QSize m_ticketPreviewSize;
     std::function<void(QWidget *, const QString &, const QString &)> m_showError;
     // Where its frame was when it last closed; none before its first opening.
     std::optional<QPoint> m_lastPlace;

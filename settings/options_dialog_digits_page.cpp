@@ -14,7 +14,7 @@ using namespace OptionPageParts;
 
 namespace {
 
-constexpr std::array<CaptionedColor, 3> CellColors{{
+constexpr std::array<CaptionedColor, 3> CellColorCaptions{{
     {u"背景色：", 0x00808080},
     {u"未発光時の文字色：", 0x00969696},
     {u"発光時の文字色：", 0x0072D2F8},
@@ -34,7 +34,7 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     colors->setHorizontalSpacing(6);
     colors->setVerticalSpacing(4);
     for (int i = 0; i < 3; ++i) {
-        const CaptionedColor &color = CellColors.at(at(i));
+        const CaptionedColor &color = CellColorCaptions.at(at(i));
         ColorButton *button = colorButton(indexedName(u"Command8", i), color.initial, colorsFrame);
         m_cellColorButtons[at(i)] = button;
         addCaptionedRow(colors, i, label(QString::fromUtf16(color.caption), colorsFrame), button);
@@ -47,8 +47,8 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     m_previewCell->setValue(123);
     colors->addWidget(m_previewCell, 1, 3, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     for (ColorButton *button : m_cellColorButtons)
-        connect(button, &ColorButton::backColorChanged, this, [this] { applyCellColors(m_previewCell); });
-    applyCellColors(m_previewCell);
+        connect(button, &ColorButton::backColorChanged, this, &OptionsDialog::showPreviewCellColors);
+    showPreviewCellColors();
     layout->addWidget(colorsFrame);
 
     auto *infoFrame = named(new QGroupBox(QStringLiteral("情報用数字の設定"), page),
@@ -106,8 +106,8 @@ void OptionsDialog::buildDigitsPage(QGroupBox *page)
     connect(m_infoDigitChecks[3], &QCheckBox::toggled, m_infoDigitLists[4], &QWidget::setEnabled);
 }
 
-void OptionsDialog::applyCellColors(SegmentDigit *cell) const
+void OptionsDialog::showPreviewCellColors() const
 {
-    cell->setColors(m_cellColorButtons[0]->backColor(), m_cellColorButtons[1]->backColor(),
+    m_previewCell->setColors(m_cellColorButtons[0]->backColor(), m_cellColorButtons[1]->backColor(),
                     m_cellColorButtons[2]->backColor());
 }

@@ -3,8 +3,7 @@
 #include "resource_library/pickers.h"
 #include "settings/fixed_date_text.h"
 #include "settings/option_page_parts.h"
-#include "settings/plugin_property_lines.h"
-#include "text/cp932_codec.h"
+#include "settings/ticket_plugin_description.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -139,25 +138,25 @@ void OptionsDialog::setErrorBox(std::function<void(QWidget *, const QString &, c
     m_showError = std::move(show);
 }
 
-qint32 OptionsDialog::showPlugin(const QString &path)
+bool OptionsDialog::showPlugin(const QString &path)
 {
-    if (path.isEmpty())
-        return 0;
-    // The host takes the path in code page 932; a path that cannot be written so names no
-    // file it could open.
-    const Cp932Codec codec;
-    const Cp932Codec::Encoded encoded = codec.encode(path);
-    PlgInfo info;
-    if (!encoded.ok() || m_pluginHost.pluginInfo(encoded.bytes, info) == 0)
-        return 0;
-    m_pluginRemarksEdit->setPlainText(m_pluginHost.remarks(encoded.bytes));
+    const std::optional<TicketPluginDescription> plugin = describeTicketPlugin(path);
+    if (!plugin)
+        return false;
+    m_pluginRemarksEdit->setPlainText(plugin->remarks);
     m_pluginPropertiesList->clear();
-    m_pluginPropertiesList->addItems(pluginPropertyLines(info));
-    m_ticketPreviewSize = QSize(info.PreviewWidth, info.PreviewHeight);
-    if (info.CorpCount > 0)
-        m_pluginCompanies << m_pluginHost.companies(encoded.bytes);
-    Q_EMIT ticketPluginChanged();
-    return 1;
+    m_pluginPropertiesList->addItems(plugin->propertyLines);
+    // The companies come on top of those shown; a new choice empties them first.
+    m_current.setTicketPlugin(m_current.ticketCompanies() + plugin->companies, plugin->previewSize);
+    return true;
+}
+
+void OptionsDialog::showPluginDescription(const QString &path)
+{
+    if (const std::optional<TicketPluginDescription> plugin = describeTicketPlugin(path)) {
+        m_pluginRemarksEdit->setPlainText(plugin->remarks);
+        m_pluginPropertiesList->addItems(plugin->propertyLines);
+    }
 }
 
 void OptionsDialog::pickPlugin()
@@ -166,9 +165,8 @@ void OptionsDialog::pickPlugin()
                                             QString(), QStringLiteral("プラグインの選択"));
     if (path.isEmpty())
         return;
-    m_pluginCompanies.clear();
-    Q_EMIT ticketPluginChanged();
-    if (showPlugin(path) != 0)
+    m_current.setTicketPlugin({}, m_current.ticketPreviewSize());
+    if (showPlugin(path))
         m_pluginPathEdit->setText(path);
     else
         m_showError(this, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"), PluginErrorTitle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/panel_look.h"
 #include "main_window/stop_display.h"
 
 #include <QSize>
@@ -69,6 +70,8 @@ public:
     // Backlight state 0..2 (OFF, ON1, ON2); colours are 0x00BBGGRR.
     virtual quint32 ticketNumberColor(int backlightState) const = 0;
     virtual PanelPictureSource panelPictureSource(int backlightState) const = 0;
+    // The panel's look in a backlight state, -1 for none chosen.
+    virtual PanelLook panelLook(int backlightState) const = 0;
     // Lets the user change the options and returns once they are closed and applied.
     virtual void edit() = 0;
 

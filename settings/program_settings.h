@@ -27,6 +27,9 @@ struct ProgramSettings
     // Colours here and below are 0x00BBGGRR.
     struct TicketNumbers
     {
+        // What the panel model shows for OFF, ON1 and ON2, and so a first run.
+        static constexpr std::array<quint32, BacklightStates> PanelModelColors{0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
+
         bool shown = false;
         std::array<quint32, BacklightStates> colors{0x00008000, 0x0000C000, 0x00C0FFC0};
         int numberingStyle = 0;  // index in the list of styles, -1 for none

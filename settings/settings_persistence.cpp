@@ -3,7 +3,7 @@
 #include "controls/stop_name_strip.h"
 #include "main_window/frame_place.h"
 #include "main_window/panel_window.h"
-#include "settings/options_dialog.h"
+#include "settings/current_settings.h"
 #include "settings/program_settings_records.h"
 #include "settings_file/settings_file_codec.h"
 #include "settings_file/settings_file_store.h"
@@ -35,10 +35,10 @@ QString consoleErrorDescription(int code)
 
 } // namespace
 
-SettingsPersistence::SettingsPersistence(OptionsDialog &options, PanelWindow &panel, Console console,
+SettingsPersistence::SettingsPersistence(CurrentSettings &current, PanelWindow &panel, Console console,
                                          std::function<void(const QString &)> showMessage,
                                          SettingsFilePlace place)
-    : m_options(options)
+    : m_current(current)
     , m_panel(panel)
     , m_console(std::move(console))
     , m_showMessage(std::move(showMessage))
@@ -50,10 +50,10 @@ QString SettingsPersistence::saveIni()
 {
     SettingsRecords records;
     records.digitCellSettings = m_panel.cellSettings();
-    ProgramSettingsRecords::store(m_options.settings(), records);
+    ProgramSettingsRecords::store(m_current.value(), records);
     m_console.getCtrlDataInfo(records.ctrlDataInfo);
     m_panel.getFormInfo(records.formInfo);
-    records.customColors = m_options.customColors().toBytes();
+    records.customColors = m_current.customColors().toBytes();
     records.digitCellCount = SettingsRecords::DigitCells;
 
     const SettingsFileCodec::Encoded encoded =
@@ -90,19 +90,19 @@ void SettingsPersistence::loadIni()
     strip->setBackColor(static_cast<quint32>(records.chimeiInfo.ChimeiBackColor));
     strip->setForeColor(static_cast<quint32>(records.chimeiInfo.ChimeiForeColor));
 
-    m_options.customColors() = CustomColors::fromBytes(records.customColors);
-    ProgramSettings settings = m_options.settings();
+    m_current.customColors() = CustomColors::fromBytes(records.customColors);
+    ProgramSettings settings = m_current.value();
     const ProgramSettingsRecords::Loaded loaded = ProgramSettingsRecords::load(records, settings);
-    m_options.showSettings(settings);
+    m_current.set(settings);
     // Restored panel pictures show at once.
     if (loaded.panelPicturesTaken)
-        m_options.reapplyBacklight();
+        m_console.reapplyBacklight();
     if (!loaded.refusal.ok()) {
         fail(loaded.refusal.code, loaded.refusal.description);
         return;
     }
     // The stored plug-in is loaded; a missing or invalid one says nothing.
-    m_options.showPlugin(records.seirikenInfo.PluginPath);
+    m_current.loadTicketPlugin(records.seirikenInfo.PluginPath);
     if (const int code = m_console.setCtrlDataInfo(records.ctrlDataInfo); code != 0) {
         fail(code, consoleErrorDescription(code));
         return;
@@ -111,5 +111,5 @@ void SettingsPersistence::loadIni()
     keepOnScreen(*m_console.window);
     m_panel.setFormInfo(records.formInfo);
     keepOnScreen(m_panel);
-    m_options.applyToPanel();
+    m_console.applyPanelLook();
 }

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class OptionsDialog;
+class CurrentSettings;
 class PanelWindow;
 class QWidget;
 
@@ -23,11 +23,14 @@ public:
         std::function<void(CtrlDataInfo &)> getCtrlDataInfo;
         // 0, or the error number of the value it could not take.
         std::function<int(const CtrlDataInfo &)> setCtrlDataInfo;
+        // The chosen backlight once more; the options' look with the chosen backlight.
+        std::function<void()> reapplyBacklight;
+        std::function<void()> applyPanelLook;
     };
 
     // Everything given must outlive this. showMessage shows the load's failures in a box with
     // only "OK" and no icon.
-    SettingsPersistence(OptionsDialog &options, PanelWindow &panel, Console console,
+    SettingsPersistence(CurrentSettings &current, PanelWindow &panel, Console console,
                         std::function<void(const QString &)> showMessage, SettingsFilePlace place);
 
     // The message of a failed save, empty when the file was written. The caller tells it: a quit
@@ -36,7 +39,7 @@ public:
     void loadIni();
 
 private:
-    OptionsDialog &m_options;
+    CurrentSettings &m_current;
     PanelWindow &m_panel;
     Console m_console;
     std::function<void(const QString &)> m_showMessage;

@@ -5,6 +5,7 @@
 #include "lcd_display/lcd_display_state.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_painter.h"
+#include "lcd_display/written_kana.h"
 #include "lcd_display/lcd_paint_cache.h"
 #include "settings/current_settings.h"
 
@@ -98,7 +99,7 @@ std::optional<QImage> draw(Simulator &simulator, const Request &request, double 
         written << route.fareTable().at(position).StopName;
     const CurrentSettings &options = simulator.settings();
     const std::vector<LcdStopName> names = LcdNameSource::namesOf(
-        written, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()));
+        written, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()), &writtenKana);
     const LcdDisplayState state = LcdDisplayState::of(route, console.routeSession().shownStop(),
                                                       console.routeSession().lateNight(), console.displayBlanked(), names);
 

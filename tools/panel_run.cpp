@@ -4,9 +4,14 @@
 #include "app/simulator.h"
 #include "console/message_box.h"
 #include "console/operation_panel.h"
-#include "settings/options_dialog.h"
+#include "console/route_session.h"
+#include "console/route_session_host.h"
+#include "platform/executable_name.h"
 #include "settings_file/settings_file_place.h"
+#include "sound/sound_player.h"
 #include "tools/input_file.h"
+
+#include <QDate>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,6 +44,26 @@ public:
     QString message;
 };
 
+// The panel's route session needs no console around it: the pictures of the panel show no
+// announcements, stepping buttons or ticket preview. Its message is kept as the console's is.
+class PanelRun::SessionHost : public RouteSessionHost
+{
+public:
+    explicit SessionHost(MessageCatcher &messages)
+        : m_messages(messages)
+    {
+    }
+
+    void playRouteSetSound() override {}
+    void loadAnnouncements(const QString &, const QString &) override {}
+    void enableStepping() override {}
+    void showMessage(const QString &text) override { m_messages.message = text; }
+    void stopShown() override {}
+
+private:
+    MessageCatcher &m_messages;
+};
+
 PanelRun::PanelRun()
     : m_silence(std::make_unique<Silence>())
     , m_messages(std::make_unique<MessageCatcher>())
@@ -48,6 +73,10 @@ PanelRun::PanelRun()
     services.lampTestWait = [](int) {};
     services.createSpeechEngine = []() -> std::unique_ptr<SpeechEngine> { return std::make_unique<MuteVoice>(); };
     m_simulator = std::make_unique<Simulator>(std::move(services), m_silence.get());
+    m_sound = std::make_unique<SoundPlayer>(*m_silence, executableBaseName(), [](int) {});
+    m_sessionHost = std::make_unique<SessionHost>(*m_messages);
+    m_panelSession = std::make_unique<RouteSession>(m_simulator->mainWindow(), m_simulator->settings(),
+                                                    m_simulator->route(), *m_sound, *m_sessionHost, [](int) {});
 }
 
 PanelRun::~PanelRun() = default;
@@ -116,7 +145,7 @@ QString PanelRun::parse(const QStringList &arguments, bool withOutput, Options &
     return {};
 }
 
-ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStringView usage)
+ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStringView usage, RouteEntry entry)
 {
     const QString problem = parse(arguments, withOutput, m_options);
     if (!problem.isEmpty())
@@ -134,11 +163,21 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
     if (!m_messages->message.isEmpty())
         return ToolResult::failure(options.settingsFile + u": "
                                    + QString(m_messages->message).replace(u"\r\n"_s, u" "_s));
-    simulator.options().setFareFolder(options.fareFolder);
+    CurrentSettings &settings = simulator.settings();
+    ProgramSettings given = settings.value();
+    given.folders.fares = options.fareFolder;
+    settings.set(given);
+
+    // The settings' late-night fares, which the start-up gave the console, stay unless the tool
+    // turns them on.
     OperationPanel &console = simulator.operationPanel();
-    // The settings' late-night fares stay unless the tool turns them on.
-    console.setRoute(options.route, options.section, options.lateNight || console.lateNightFares());
-    if (!m_messages->message.isEmpty())
+    const bool lateNight = options.lateNight || console.routeSession().lateNight();
+    RouteSession &session = entry == RouteEntry::Console ? console.routeSession() : *m_panelSession;
+    if (entry == RouteEntry::Console)
+        console.showTypedRoute(options.route, options.section, lateNight);
+    else
+        session.setLateNight(lateNight);
+    if (!session.setRoute(options.route, options.section, QDate::currentDate()))
         return ToolResult::refused(m_messages->message);
 
     const RouteData &route = simulator.route();
@@ -147,7 +186,6 @@ ToolResult PanelRun::setUp(const QStringList &arguments, bool withOutput, QStrin
             return ToolResult::failure(QStringLiteral("--stop %1 is beyond the route's %2 stops")
                                            .arg(*options.stop)
                                            .arg(route.StopCount));
-        RouteSession &session = console.routeSession();
         while (route.CurrentStop + 1 < *options.stop)
             session.step(Step::Forward);
         while (route.CurrentStop + 1 > *options.stop)

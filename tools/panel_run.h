@@ -7,14 +7,20 @@
 #include <memory>
 #include <optional>
 
+class RouteSession;
 class Simulator;
+class SoundPlayer;
 
-// The simulator offscreen, silent and without the lamp test's pause, with a route set as
-// "リセット" of the keypad frame sets it. Shared by "cells" and "render". Its voice speaks
-// nothing, so the console shows the announcements as a user who has one sees them.
+// The simulator offscreen, silent and without the lamp test's pause, with a route set by a
+// route session as "リセット" of the keypad frame sets it. Shared by "cells" and "render". Its
+// voice speaks nothing, so the console shows the announcements as a user who has one sees them.
 class PanelRun
 {
 public:
+    // Who sets the route: a route session of the tool's own on the panel, or, for the
+    // console's picture, the console's session with the route typed on its keypad.
+    enum class RouteEntry { Panel, Console };
+
     struct Options
     {
         QString fareFolder;
@@ -40,7 +46,8 @@ public:
     // Reads the arguments, sets the route and steps to the stop; a failed result holds the
     // refusal or the error, with usage after an argument's error. withOutput takes
     // "-o FILE.png" and "--scale N", otherwise "--labels".
-    ToolResult setUp(const QStringList &arguments, bool withOutput, QStringView usage);
+    ToolResult setUp(const QStringList &arguments, bool withOutput, QStringView usage,
+                     RouteEntry entry = RouteEntry::Panel);
     const Options &options() const { return m_options; }
     Simulator &simulator() { return *m_simulator; }
 
@@ -51,9 +58,13 @@ private:
     class Silence;
     class MuteVoice;
     class MessageCatcher;
+    class SessionHost;
 
     std::unique_ptr<Silence> m_silence;
     std::unique_ptr<MessageCatcher> m_messages;
     std::unique_ptr<Simulator> m_simulator;
+    std::unique_ptr<SoundPlayer> m_sound;
+    std::unique_ptr<SessionHost> m_sessionHost;
+    std::unique_ptr<RouteSession> m_panelSession;
     Options m_options;
 };

@@ -2,13 +2,11 @@
 
 #include "app/simulator.h"
 #include "console/operation_panel.h"
-#include "platform/object_names.h"
 #include "settings/options_dialog.h"
 #include "tools/lcd_render.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
-#include <QAbstractButton>
 #include <QPixmap>
 
 #include <optional>
@@ -75,7 +73,7 @@ QPixmap grab(Simulator &simulator, const Subject &subject)
         return simulator.operationPanel().grab();
     if (subject.window == Window::Options) {
         OptionsDialog &options = simulator.options();
-        options.findChild<QAbstractButton *>(indexedName(u"Option1", subject.optionsPage))->setChecked(true);
+        options.showPage(subject.optionsPage);
         return options.grab();
     }
     return simulator.mainWindow().grab();
@@ -98,7 +96,10 @@ ToolResult run(const QStringList &arguments)
     if (!problem.isEmpty())
         return ToolResult::failure(problem + u"; usage: " + Usage);
     PanelRun run;
-    ToolResult result = run.setUp(routeArguments, true, Usage);
+    // The LCD shows what the console's session shows, as the window follows it.
+    const PanelRun::RouteEntry entry = subject.window == Window::Console || lcd.lcd ? PanelRun::RouteEntry::Console
+                                                                                    : PanelRun::RouteEntry::Panel;
+    ToolResult result = run.setUp(routeArguments, true, Usage, entry);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();

@@ -78,7 +78,7 @@ struct ProgramRun
     SettingsRecords options()
     {
         SettingsRecords records;
-        ProgramSettingsRecords::store(simulator.options().settings(), records);
+        ProgramSettingsRecords::store(simulator.settings().value(), records);
         return records;
     }
 
@@ -88,8 +88,8 @@ struct ProgramRun
     Simulator simulator;
 };
 
-// A change on every page, as a user makes it through the controls.
-void changeEveryPage(OptionsDialog &options)
+// A change on every page, as a user makes it through the controls and the pickers.
+void changeEveryPage(OptionsDialog &options, CurrentSettings &current)
 {
     child<QLineEdit>(options, QStringLiteral("Text2(0)"))->setText(QStringLiteral("/data/運賃"));
     child<QLineEdit>(options, QStringLiteral("Text2(1)"))->setText(QStringLiteral("/data/放送"));
@@ -121,8 +121,11 @@ void changeEveryPage(OptionsDialog &options)
     child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/t/ticket.4SP"));
     child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
-    child<QLabel>(options, QStringLiteral("Label10"))->setText(QStringLiteral("2020/01/02"));
-    options.customColors().setColor(3, 0x00ABCDEF);
+    // The date comes from the date picker, which answers nobody here.
+    ProgramSettings picked = current.value();
+    picked.ticketPreview.fixedDate = QStringLiteral("2020/01/02");
+    current.set(picked);
+    current.customColors().setColor(3, 0x00ABCDEF);
 }
 
 TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
@@ -134,7 +137,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     {
         ProgramRun first(path);
         Simulator &simulator = first.simulator;
-        changeEveryPage(simulator.options());
+        changeEveryPage(simulator.options(), simulator.settings());
         SegmentDigit *cell = PanelWindowProbe(simulator.mainWindow()).fareCell(7);
         cell->setShift(1);
         cell->setZeroMode(2);
@@ -156,7 +159,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     Simulator &simulator = second.simulator;
     EXPECT_TRUE(second.messages.prompts.isEmpty()) << second.messages.prompts.join(u'|').toStdString();
     EXPECT_EQ(second.options(), saved);
-    EXPECT_EQ(simulator.options().customColors().color(3), 0x00ABCDEFu);
+    EXPECT_EQ(simulator.settings().customColors().color(3), 0x00ABCDEFu);
     CtrlDataInfo console;
     simulator.operationPanel().getCtrlDataInfo(console);
     EXPECT_EQ(console, savedConsole);

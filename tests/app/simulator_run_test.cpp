@@ -110,7 +110,9 @@ bool endsByItself(Simulator &simulator)
 // The console's first route, whose set-up holds the panel lit for the lamp test.
 void setSampleRoute(Simulator &simulator)
 {
-    simulator.options().setFareFolder(QStringLiteral(UNARIO_SAMPLES_DIR));
+    ProgramSettings samples = simulator.settings().value();
+    samples.folders.fares = QStringLiteral(UNARIO_SAMPLES_DIR);
+    simulator.settings().set(samples);
     simulator.operationPanel().setRoute(QStringLiteral("12"), QStringLiteral("1"), false);
 }
 

@@ -13,6 +13,7 @@
 #include "support/child_widget.h"
 #include "support/panel_window_probe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +48,16 @@ TEST(Simulator, StartsWithTheLabelsNumberedAndTheOptionsApplied)
     EXPECT_EQ(panel.stopNameStrip()->fontMode(), -1);
     for (int state = 0; state < 3; ++state)
         EXPECT_EQ(panel.builtInPicture(state).cacheKey(), panel.picture().cacheKey());
+}
+
+// The six pages cost the first paint a frame or more; nobody needs them before they are opened.
+TEST(Simulator, StartsWithoutMakingTheOptionsDialog)
+{
+    Simulator simulator;
+    simulator.start();
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), QStringLiteral("frmOption"));
+    EXPECT_TRUE(simulator.settings().value().ticketNumbers.shown);
 }
 
 // A driver types the route at once, without a click on the console first.
@@ -147,8 +158,10 @@ TEST(Simulator, ThePreviewDrawsTheTicketOfEveryStop)
     const QString plugin = QStringLiteral(UNARIO_PLUGINS_DIR "/barcode_ticket.4SP");
     child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
     child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(plugin);
-    ASSERT_NE(options.showPlugin(plugin), 0);
-    options.setFareFolder(QStringLiteral(UNARIO_SAMPLES_DIR));
+    ASSERT_TRUE(options.showPlugin(plugin));
+    ProgramSettings samples = simulator.settings().value();
+    samples.folders.fares = QStringLiteral(UNARIO_SAMPLES_DIR);
+    simulator.settings().set(samples);
 
     OperationPanel &console = simulator.operationPanel();
     EXPECT_EQ(child<QComboBox>(console, QStringLiteral("Combo1"))->count(), 3);

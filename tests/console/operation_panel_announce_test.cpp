@@ -3,7 +3,6 @@
 #include "text/cp932_codec.h"
 
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -22,7 +21,7 @@ class AnnouncementTest : public SpeakingPanelTest
 protected:
     AnnouncementTest()
     {
-        child<QLineEdit>(options, QStringLiteral("Text2(1)"))->setText(m_dir.path());
+        setAnnouncementFolder(m_dir.path());
         writeAnnouncements(QStringLiteral("12"), RouteTwelve);
     }
 
@@ -146,7 +145,7 @@ TEST_F(AnnouncementTest, ARouteWithoutAnnouncementsKeepsTheGroupDisabled)
 
 TEST_F(OperationPanelTest, WithoutSpeechTheGroupStaysDisabledWhateverIsLoaded)
 {
-    child<QLineEdit>(options, QStringLiteral("Text2(1)"))->setText(m_dir.path());
+    setAnnouncementFolder(m_dir.path());
     QFile file(m_dir.filePath(QStringLiteral("12tp.csv")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("a,0,0\r\n");
@@ -188,8 +187,10 @@ TEST_F(AnnouncementTest, NextPlaysTheSoundThenSpeaksAndStepsWhenTheLineSaysSo)
 
 TEST_F(AnnouncementTest, TheFlagRuleChoosesTheSoundAndAsynchronousPlaysOn)
 {
-    child<QRadioButton>(options, QStringLiteral("Option2(3)"))->setChecked(true);
-    child<QRadioButton>(options, QStringLiteral("Option7(1)"))->setChecked(true);
+    changeSettings([](ProgramSettings &given) {
+        given.sounds.announcementChoice = ProgramSettings::SoundChoice::ByData;
+        given.sounds.announcementPlaying = ProgramSettings::Playing::Beside;
+    });
     setRoute({1, 2}, {1});
     heard();
     tape(QStringLiteral("cmdTapeNext"))->click();

@@ -1,11 +1,6 @@
 #include "tests/console/operation_panel_fixture.h"
 
-#include "settings/color_button.h"
-
-#include "support/child_widget.h"
 #include "support/panel_window_probe.h"
-
-#include <QRadioButton>
 
 namespace {
 
@@ -25,10 +20,6 @@ struct BacklightCase
 class Backlight : public OperationPanelTest, public ::testing::WithParamInterface<BacklightCase>
 {
 protected:
-    // Option3's "内蔵" and "ユーザーパネル" buttons of each state.
-    static constexpr std::array<int, 3> BuiltInOption{7, 3, 4};
-    static constexpr std::array<int, 3> UserOption{6, 2, 5};
-
     QString userFile(UserFile kind, int state)
     {
         const QString name = u"panel" + QString::number(state);
@@ -65,15 +56,17 @@ TEST_P(Backlight, ChoosesThePictureAndAlwaysColoursTheLabels)
 {
     const BacklightCase &row = GetParam();
     const std::array<quint32, 3> colours{0x00FFFFFF, 0x00C0FFC0, 0x0080C0FF};
-    for (int state = 0; state < 3; ++state) {
-        indexedChild<ColorButton>(options, u"Command5", state)->setBackColor(colours.at(static_cast<size_t>(state)));
-        indexedChild<QLineEdit>(options, u"txtSelectPanel", state)->setText(userFile(row.file, state));
-        indexedChild<QRadioButton>(options, u"Option3",
-                                   row.userPanel ? UserOption.at(static_cast<size_t>(state))
-                                                 : BuiltInOption.at(static_cast<size_t>(state)))
-            ->setChecked(true);
-    }
-    indexedChild<QRadioButton>(options, u"Option3", row.individual ? 1 : 0)->setChecked(true);
+    changeSettings([&](ProgramSettings &given) {
+        given.ticketNumbers.colors = colours;
+        ProgramSettings::PanelPictures &pictures = given.panelPictures;
+        for (int state = 0; state < 3; ++state) {
+            pictures.paths.at(static_cast<size_t>(state)) = userFile(row.file, state);
+            pictures.choices.at(static_cast<size_t>(state)) =
+                row.userPanel ? ProgramSettings::PictureChoice::User : ProgramSettings::PictureChoice::BuiltIn;
+        }
+        pictures.assignment = row.individual ? ProgramSettings::PictureAssignment::PerState
+                                             : ProgramSettings::PictureAssignment::BuiltInForAll;
+    });
 
     for (int state : {1, 2, 0}) {
         const QPixmap before(8, 8);
@@ -126,9 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OperationPanelTest, TextFileAsPanelGivesTheFullMessage)
 {
-    child<QRadioButton>(options, QStringLiteral("Option3(1)"))->setChecked(true);
-    child<QRadioButton>(options, QStringLiteral("Option3(2)"))->setChecked(true);
-    child<QLineEdit>(options, QStringLiteral("txtSelectPanel(1)"))->setText(touch(QStringLiteral("panel.jpg"), "text"));
+    const QString textFile = touch(QStringLiteral("panel.jpg"), "text");
+    changeSettings([&](ProgramSettings &given) {
+        given.panelPictures.assignment = ProgramSettings::PictureAssignment::PerState;
+        given.panelPictures.choices.at(1) = ProgramSettings::PictureChoice::User;
+        given.panelPictures.paths.at(1) = textFile;
+    });
     operationPanel.applyBacklight(1);
     EXPECT_EQ(messages.prompts(),
               QStringList{QStringLiteral("エラーです。\r\n\r\nエラーコード：481"
@@ -137,8 +133,10 @@ TEST_F(OperationPanelTest, TextFileAsPanelGivesTheFullMessage)
 
 TEST_F(OperationPanelTest, BacklightButtonsSelectTheirState)
 {
-    child<ColorButton>(options, QStringLiteral("Command5(1)"))->setBackColor(0x000000FF);
-    child<ColorButton>(options, QStringLiteral("Command5(2)"))->setBackColor(0x00FF0000);
+    changeSettings([](ProgramSettings &given) {
+        given.ticketNumbers.colors.at(1) = 0x000000FF;
+        given.ticketNumbers.colors.at(2) = 0x00FF0000;
+    });
     EXPECT_EQ(operationPanel.backlightState(), 0);
     auto *on1 = control<QPushButton>(QStringLiteral("Option4(1)"));
     auto *on2 = control<QPushButton>(QStringLiteral("Option4(2)"));

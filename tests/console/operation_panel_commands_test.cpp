@@ -7,12 +7,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -65,8 +63,7 @@ TEST_P(SteppingSound, ComesFromTheOptionsOrTheChosenColumn)
     std::vector<FareFile::Record> stops = numberedStops(2);
     stops[1].fares[4] = row.columnValue;
     writeRoute(QStringLiteral("7"), stops);
-    (row.always ? child<QRadioButton>(options, QStringLiteral("Option2(0)")) : child<QRadioButton>(options, QStringLiteral("Option2(1)")))->setChecked(true);
-    child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(4);
+    setSteppingSound(row.always ? ProgramSettings::SoundChoice::Always : ProgramSettings::SoundChoice::ByData, 5);
     setRoute({7}, {1});
 
     operationPanel.stepStop(Step::Forward);
@@ -94,11 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
 // information digit, and the step goes on.
 TEST_F(OperationPanelTest, AColumnListWithNothingChosenNamesNoColumn)
 {
-    child<QRadioButton>(options, QStringLiteral("Option2(1)"))->setChecked(true);
-    child<QComboBox>(options, QStringLiteral("Combo1"))->setCurrentIndex(-1);
-    child<QCheckBox>(options, QStringLiteral("Check3(3)"))->setChecked(true);
-    child<QComboBox>(options, QStringLiteral("Combo4(3)"))->setCurrentIndex(9);
-    child<QComboBox>(options, QStringLiteral("Combo4(4)"))->setCurrentIndex(-1);
+    setSteppingSound(ProgramSettings::SoundChoice::ByData, 0);
+    changeSettings([](ProgramSettings &given) {
+        given.informationDigits.columnOn = true;
+        given.informationDigits.columnCell = 10;
+        given.informationDigits.column = 0;
+    });
     setRoute({1, 2}, {1});
 
     control<QPushButton>(QStringLiteral("Command2(1)"))->click();
@@ -112,7 +110,7 @@ TEST_F(OperationPanelTest, SynchronousSteppingWaitsForTheSound)
     setRoute({1, 2}, {1});
     operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(), QStringLiteral("play unarioS2 from 0"));
-    child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
+    setSteppingPlaying(ProgramSettings::Playing::WaitForEnd);
     operationPanel.stepStop(Step::Forward);
     EXPECT_EQ(log.filter(QStringLiteral("play unarioS2")).last(),
               QStringLiteral("play unarioS2 from 0 wait"));

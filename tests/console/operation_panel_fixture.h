@@ -5,6 +5,7 @@
 #include "controls/stop_name_strip.h"
 #include "fare/fare_file_format.h"
 #include "main_window/panel_window.h"
+#include "settings/current_settings.h"
 #include "settings/options_dialog.h"
 #include "sound/sound_player.h"
 #include "tests/console/console_fakes.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The console with the main window and the options dialog it drives, every service of the
 // system answered by a fake. Stop i of route 12 is "停留所i" with fare column k = 100 i + k.
 class OperationPanelTest : public ::testing::Test
@@ -33,7 +36,8 @@ protected:
     explicit OperationPanelTest(bool withSpeech = false)
         : m_withSpeech(withSpeech)
     {
-        options.setPanel(&panelWindow);
+        settings.setEditor([this] { options.edit(); });
+        QObject::connect(&options, &QDialog::accepted, &operationPanel, &OperationPanel::applyPanelLook);
         panelWindow.useBuiltInPanelPictures();
         ProgramSettings given = settings.value();
         given.folders.fares = m_dir.path();
@@ -99,11 +103,40 @@ protected:
         return files;
     }
 
+    // The options as a user would leave them in the dialog, written into the current settings.
+    void changeSettings(const std::function<void(ProgramSettings &)> &change)
+    {
+        ProgramSettings given = settings.value();
+        change(given);
+        settings.set(given);
+    }
+
     void setFixedDate(const QString &date)
     {
-        ProgramSettings changed = settings.value();
-        changed.ticketPreview.fixedDate = date;
-        settings.set(changed);
+        changeSettings([&](ProgramSettings &given) { given.ticketPreview.fixedDate = date; });
+    }
+
+    void setTicketDate(ProgramSettings::TicketDate date)
+    {
+        changeSettings([&](ProgramSettings &given) { given.ticketPreview.date = date; });
+    }
+
+    void setAnnouncementFolder(const QString &folder)
+    {
+        changeSettings([&](ProgramSettings &given) { given.folders.announcements = folder; });
+    }
+
+    void setSteppingSound(ProgramSettings::SoundChoice choice, int fareColumn)
+    {
+        changeSettings([&](ProgramSettings &given) {
+            given.sounds.steppingChoice = choice;
+            given.sounds.steppingFareColumn = fareColumn;
+        });
+    }
+
+    void setSteppingPlaying(ProgramSettings::Playing playing)
+    {
+        changeSettings([&](ProgramSettings &given) { given.sounds.steppingPlaying = playing; });
     }
 
     QString soundFile(int slot) const { return settings.soundPath(static_cast<SoundSlot>(slot)); }

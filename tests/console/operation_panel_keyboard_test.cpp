@@ -28,7 +28,7 @@ protected:
 
     ConsoleKeyboardTest()
     {
-        child<QLineEdit>(options, QStringLiteral("Text2(1)"))->setText(m_dir.path());
+        setAnnouncementFolder(m_dir.path());
         QFile file(m_dir.filePath(QStringLiteral("12tp.csv")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Cp932Codec().encode(QStringLiteral("発車します。,0,0\r\n次は、停留所2です。,1,1\r\n終点です。,0,0\r\n")).bytes);

@@ -1,12 +1,8 @@
 #include "tests/console/operation_panel_fixture.h"
 
-#include "support/child_widget.h"
 #include "support/panel_window_probe.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
-#include <QRadioButton>
 
 namespace {
 
@@ -59,11 +55,11 @@ TEST_F(OperationPanelTest, RefusedRouteSetShowsItsMessageAndLeavesTheButtons)
 
 TEST_F(OperationPanelTest, PreviewDateIsTodayUnlessTheOptionsFixIt)
 {
-    child<QRadioButton>(options, QStringLiteral("Option4(1)"))->setChecked(true);
+    setTicketDate(ProgramSettings::TicketDate::AtRouteSet);
     setRoute({1, 2}, {1});
     EXPECT_EQ(operationPanel.previewDate(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 
-    child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
+    setTicketDate(ProgramSettings::TicketDate::Fixed);
     setFixedDate(QStringLiteral("2026/01/02"));
     setRoute({1, 2}, {1});
     EXPECT_EQ(operationPanel.previewDate(), QStringLiteral("2026/01/02"));
@@ -74,9 +70,11 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     setRoute({0, 0, 0, 1, 2}, {3});
     EXPECT_TRUE(tickets.isEmpty());
 
-    child<QCheckBox>(options, QStringLiteral("chkUseSeiriPrev"))->setChecked(true);
-    child<QLineEdit>(options, QStringLiteral("txtSeiriPlgDir"))->setText(QStringLiteral("/plugins/bus.4SP"));
-    child<QRadioButton>(options, QStringLiteral("Option4(2)"))->setChecked(true);
+    changeSettings([](ProgramSettings &given) {
+        given.ticketPreview.used = true;
+        given.ticketPreview.pluginPath = QStringLiteral("/plugins/bus.4SP");
+        given.ticketPreview.date = ProgramSettings::TicketDate::Fixed;
+    });
     setFixedDate(QStringLiteral("2026/12/24"));
     operationPanel.stepStop(Step::Forward);
     ASSERT_EQ(tickets.size(), 1);
@@ -90,17 +88,19 @@ TEST_F(OperationPanelTest, TicketIsDrawnOnlyWithThePreviewInUse)
     EXPECT_EQ(ticket.stopPosition, 4);
     EXPECT_EQ(ticket.companyIndex, -1);
 
-    child<QRadioButton>(options, QStringLiteral("Option4(0)"))->setChecked(true);
+    setTicketDate(ProgramSettings::TicketDate::AtPrint);
     operationPanel.stepStop(Step::Back);
     EXPECT_EQ(tickets.back().dateText, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
 }
 
 TEST_F(OperationPanelTest, StopDisplayWritesInformationDigitsOverTheFares)
 {
-    child<QCheckBox>(options, QStringLiteral("Check3(0)"))->setChecked(true);
-    child<QComboBox>(options, QStringLiteral("Combo4(0)"))->setCurrentIndex(9);
-    child<QCheckBox>(options, QStringLiteral("Check3(2)"))->setChecked(true);
-    child<QComboBox>(options, QStringLiteral("Combo4(2)"))->setCurrentIndex(19);
+    changeSettings([](ProgramSettings &given) {
+        given.informationDigits.stopOn = true;
+        given.informationDigits.stopCell = 10;
+        given.informationDigits.routeOn = true;
+        given.informationDigits.routeCell = 20;
+    });
     setRoute({0, 0, 0, 1, 2}, {2});
     EXPECT_EQ(cell(10).toInt(), 2);
     EXPECT_EQ(cell(20), QVariant(QStringLiteral("00012")));

@@ -4,7 +4,6 @@
 #include "text/cp932_codec.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -51,7 +50,7 @@ TEST_P(QuitAfterAWait, FindsTheStripAtTheStopWhoseFaresAreShown)
     };
     if (row.duringStep) {
         setRoute({1, 2}, {1});
-        child<QRadioButton>(options, QStringLiteral("Option6(0)"))->setChecked(true);
+        setSteppingPlaying(ProgramSettings::Playing::WaitForEnd);
         commands.whileSent = [&](const QString &command) {
             if (command == u"play unarioS2 from 0 wait")
                 closeDuringAWait();
@@ -94,7 +93,7 @@ protected:
         std::vector<FareFile::Record> stops = numberedStops(RouteStops);
         stops[0].name = Cp932Codec().encode(QStringLiteral("停留所名の長い長い長い停留所前")).bytes;
         writeRoute(QStringLiteral("12"), stops);
-        options.applyToPanel();
+        operationPanel.applyPanelLook();
         control<QScrollBar>(QStringLiteral("HScroll1(0)"))->setValue(5);
         setRoute({1, 2}, {1});
     }

@@ -1,9 +1,7 @@
 #include "tests/console/operation_panel_fixture.h"
 #include "tests/resource_library/ticket_plugin_fixture.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -13,17 +11,16 @@ class OperationPanelTicketTest : public OperationPanelTest
 protected:
     OperationPanelTicketTest()
     {
-        child<QCheckBox>(options, u"chkUseSeiriPrev"_qs)->setChecked(true);
+        changeSettings([](ProgramSettings &given) { given.ticketPreview.used = true; });
     }
 
-    void chooseDate(int option) { child<QRadioButton>(options, u"Option4(" + QString::number(option) + u')')->setChecked(true); }
     void stepForward() { control<QPushButton>(u"Command2(1)"_qs)->click(); }
 };
 
 TEST_F(OperationPanelTicketTest, TheDateKeptAtRouteSetOutlastsMidnightAndTodaysDoesNot)
 {
     clock = [] { return QDateTime(QDate(2026, 12, 19), QTime(23, 59, 50)); };
-    chooseDate(1);
+    setTicketDate(ProgramSettings::TicketDate::AtRouteSet);
     setRoute({1, 2}, {1});
     ASSERT_EQ(tickets.size(), 1);
     EXPECT_EQ(tickets.back().dateText, u"12-19-2026"_qs);
@@ -34,11 +31,11 @@ TEST_F(OperationPanelTicketTest, TheDateKeptAtRouteSetOutlastsMidnightAndTodaysD
     EXPECT_EQ(tickets.back().dateText, u"12-19-2026"_qs);
     EXPECT_EQ(tickets.back().timeText, u"00:00:05"_qs);
 
-    chooseDate(0);
+    setTicketDate(ProgramSettings::TicketDate::AtPrint);
     stepForward();
     EXPECT_EQ(tickets.back().dateText, u"12-20-2026"_qs);
 
-    chooseDate(1);
+    setTicketDate(ProgramSettings::TicketDate::AtRouteSet);
     setRoute({1, 2}, {1});
     EXPECT_EQ(tickets.back().dateText, u"12-20-2026"_qs);
 }
@@ -47,7 +44,7 @@ TEST_F(OperationPanelTicketTest, TheFixedDateIsTheLabelsWhateverTheDay)
 {
     clock = [] { return QDateTime(QDate(2030, 1, 1), QTime(12, 0)); };
     setFixedDate(u"2024/03/05"_qs);
-    chooseDate(2);
+    setTicketDate(ProgramSettings::TicketDate::Fixed);
     setRoute({1, 2}, {1});
     EXPECT_EQ(tickets.back().dateText, u"2024/03/05"_qs);
 }
@@ -56,7 +53,8 @@ TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithTheFirstChosenAndACh
 {
     QTemporaryDir dir;
     const QString plugin = writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()));
-    ASSERT_NE(options.showPlugin(plugin), 0);
+    settings.loadTicketPlugin(plugin);
+    ASSERT_FALSE(settings.ticketCompanies().isEmpty());
     operationPanel.showTicketPlugin();
     auto *companies = control<QComboBox>(u"Combo1"_qs);
     ASSERT_EQ(companies->count(), 2);
@@ -78,7 +76,7 @@ TEST_F(OperationPanelTicketTest, ThePluginsCompaniesComeWithTheFirstChosenAndACh
 
 TEST_F(OperationPanelTicketTest, APluginChosenInTheOptionsDrawsTheShownStopsTicketAtOnce)
 {
-    QObject::connect(&options, &OptionsDialog::ticketPluginChanged, &operationPanel,
+    QObject::connect(&settings, &CurrentSettings::ticketPluginChanged, &operationPanel,
                      &OperationPanel::showTicketPlugin);
     operationPanel.show();
     setRoute({1, 2}, {2});
@@ -101,7 +99,8 @@ TEST_F(OperationPanelTicketTest, APluginChosenInTheOptionsDrawsTheShownStopsTick
 TEST_F(OperationPanelTicketTest, NoTicketIsDrawnBeforeAStopIsShown)
 {
     QTemporaryDir dir;
-    ASSERT_NE(options.showPlugin(writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject()))), 0);
+    settings.loadTicketPlugin(writePluginFile(dir.filePath(u"t.4SP"_qs), pluginJson(validPluginObject())));
+    ASSERT_FALSE(settings.ticketCompanies().isEmpty());
     operationPanel.showTicketPlugin();
     control<QComboBox>(u"Combo1"_qs)->setCurrentIndex(1);
     EXPECT_TRUE(tickets.isEmpty());

@@ -10,10 +10,13 @@
 
 #include "support/panel_window_probe.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -21,15 +24,17 @@ class RecordingHost final : public RouteSessionHost
 {
 public:
     void playRouteSetSound() override { calls << QStringLiteral("route set sound"); }
-    void loadAnnouncements(const QString &, const QString &routeFileName) override
+    void loadAnnouncements(const QString &folder, const QString &routeFileName) override
     {
         calls << u"announcements " + routeFileName;
+        announcementFolders << folder;
     }
     void enableStepping() override { calls << QStringLiteral("stepping"); }
     void showMessage(const QString &text) override { calls << u"message " + text; }
     void stopShown() override { calls << QStringLiteral("stop shown"); }
 
     QStringList calls;
+    QStringList announcementFolders;
 };
 
 // The route session on a panel with no console: route 12 has 5 stops, stop i's fare column k
@@ -121,5 +126,46 @@ TEST_F(RouteSessionTest, ARefusedRouteShowsItsMessageThroughTheHost)
                                        QStringLiteral("message 指定した系統のデータがありません...")}));
     EXPECT_TRUE(pauses.isEmpty());
 }
+
+struct GivenRouteCase
+{
+    const char *name;
+    std::optional<ProgramSettings::TicketDate> date;
+    const char *previewDate;
+};
+
+void PrintTo(const GivenRouteCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class GivenRoute : public RouteSessionTest, public ::testing::WithParamInterface<GivenRouteCase>
+{
+};
+
+// The route and section alone, as a user or the tools give them: the rest comes from the options.
+TEST_P(GivenRoute, TakesTheOptionsFoldersAndTheirPreviewDate)
+{
+    ProgramSettings given = options.value();
+    given.folders.fares = m_dir.path();
+    given.folders.announcements = QStringLiteral("/放送");
+    given.ticketPreview.date = GetParam().date;
+    given.ticketPreview.fixedDate = QStringLiteral("2026/12/19");
+    options.set(given);
+
+    ASSERT_TRUE(session.setRoute(QStringLiteral("12"), QStringLiteral("3"), QDate(2027, 1, 2)));
+    EXPECT_EQ(session.shownStop(), 3);
+    EXPECT_EQ(cell(60), 360);
+    EXPECT_EQ(host.announcementFolders, QStringList{QStringLiteral("/放送/")});
+    EXPECT_EQ(session.previewDate(), QString::fromUtf8(GetParam().previewDate));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreviewDates, GivenRoute,
+    ::testing::Values(GivenRouteCase{"AtPrint", ProgramSettings::TicketDate::AtPrint, "01-02-2027"},
+                      GivenRouteCase{"AtRouteSet", ProgramSettings::TicketDate::AtRouteSet, "01-02-2027"},
+                      GivenRouteCase{"Fixed", ProgramSettings::TicketDate::Fixed, "2026/12/19"},
+                      GivenRouteCase{"NoneChosen", std::nullopt, "2026/12/19"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

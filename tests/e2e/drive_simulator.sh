@@ -77,6 +77,12 @@ wait_for() {
 mkdir -p "$work/bin" "$work/samples" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$unario" "$work/bin/unario"
+# The sound and voice module where the installation keeps it beside the executable.
+if [ -n "${UNARIO_ENGINES_MODULE:-}" ]; then
+    module_place=$work/bin/$(realpath --relative-to="$(dirname "$unario")" "$UNARIO_ENGINES_MODULE")
+    mkdir -p "$(dirname "$module_place")"
+    cp "$UNARIO_ENGINES_MODULE" "$module_place"
+fi
 cp "$samples"/*.hy3 "$samples"/*tp.csv "$samples"/*.wav "$samples"/*.4SP "$work/samples/"
 # Route 77: route 12's fares without announcements.
 cp "$samples/12.hy3" "$work/samples/77.hy3"

@@ -6,7 +6,7 @@
 #include "console/operation_panel.h"
 #include "fare/fare_file_format.h"
 #include "lcd_display/lcd_painter.h"
-#include "settings/options_dialog.h"
+#include "settings/current_settings.h"
 #include "sound/command_interface.h"
 #include "support/file_fixture.h"
 #include "support/tool_run.h"
@@ -85,7 +85,9 @@ protected:
                 record.fares[static_cast<size_t>(k - 1)] = static_cast<qint16>(100 + 10 * (i - k));
         }
         writeFile(u"12.hy3"_qs, FareFile::write(records));
-        m_simulator->options().setFareFolder(m_dir.path());
+        ProgramSettings here = m_simulator->settings().value();
+        here.folders.fares = m_dir.path();
+        m_simulator->settings().set(here);
         console().setRoute(u"12"_qs, u"1"_qs, false);
         ASSERT_TRUE(m_messages.prompts.isEmpty()) << m_messages.prompts.join(u'\n').toStdString();
     }

@@ -3,6 +3,7 @@
 #include "lcd_display/fare_paging.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_stop_name.h"
+#include "lcd_display/written_kana.h"
 #include "announce/kana_reading.h"
 #include "support/file_fixture.h"
 
@@ -178,7 +179,7 @@ TEST_F(LcdNameSourceFolder, ReadsKanaAsWrittenWithTheFoldersReadingsFirstAndItsE
     writeFile(u"readings.csv"_qs, "本町,ほんちょう\n");
     writeFile(u"english_names.csv"_qs, "本町,Honcho\n");
     const std::vector<LcdStopName> names
-        = LcdNameSource::namesOf({u"高原牧場"_qs, u"本町"_qs, u"さくら"_qs}, m_dir.path() + u'/');
+        = LcdNameSource::namesOf({u"高原牧場"_qs, u"本町"_qs, u"さくら"_qs}, m_dir.path() + u'/', &writtenKana);
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names[0], (LcdStopName{u"高原牧場"_qs, u"こうげんぼくじょう"_qs, {}}));
     EXPECT_EQ(names[1], (LcdStopName{u"本町"_qs, u"ほんちょう"_qs, u"Honcho"_qs}));

@@ -1,12 +1,11 @@
 #include "tests/settings/options_dialog_fixture.h"
 
-#include "main_window/panel_window.h"
 #include "support/child_widget.h"
-#include "support/panel_window_probe.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 #include <functional>
@@ -76,8 +75,7 @@ TEST_F(OptionsDialogTest, OkEndsAModalShowing)
 // There is no cancel: Escape and the title bar's close box (Alt+F4 too) end it as "OK" does.
 TEST_F(OptionsDialogTest, EscapeAndTheWindowsCloseEndItAsOkDoes)
 {
-    PanelWindow panel;
-    dialog.setPanel(&panel);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.hide();
     const std::vector<std::pair<const char *, std::function<void()>>> ends{
         {"Escape", [this] { QTest::keyClick(&dialog, Qt::Key_Escape); }},
@@ -96,9 +94,11 @@ TEST_F(OptionsDialogTest, EscapeAndTheWindowsCloseEndItAsOkDoes)
             if (!ended)
                 dialog.accept();
         });
+        const qsizetype acceptedBefore = accepted.size();
         dialog.edit();
         EXPECT_TRUE(ended) << name;
-        EXPECT_EQ(PanelWindowProbe(panel).ticketNumberLabel(1)->isVisibleTo(&panel), labels->isChecked()) << name << ": not applied";
+        EXPECT_EQ(accepted.size(), acceptedBefore + 1) << name << ": the look is applied on acceptance";
+        EXPECT_EQ(current.value().ticketNumbers.shown, labels->isChecked()) << name;
     }
 }
 

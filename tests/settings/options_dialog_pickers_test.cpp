@@ -184,7 +184,7 @@ TEST_P(ColorPicker, ChosenColourBecomesTheButtonsAndTheCustomColoursAreKept)
     EXPECT_EQ(pickers.colorsAsked, QList<quint32>{before});
     EXPECT_EQ(pickers.colorOwners, QList<QWidget *>{&dialog});
     EXPECT_EQ(button()->backColor(), 0x00445566u);
-    EXPECT_EQ(dialog.customColors().color(7), 0x00010203u);
+    EXPECT_EQ(current.customColors().color(7), 0x00010203u);
 }
 
 TEST_P(ColorPicker, CancelledKeepsTheButtonsColourButNotTheOldCustomColours)
@@ -193,7 +193,7 @@ TEST_P(ColorPicker, CancelledKeepsTheButtonsColourButNotTheOldCustomColours)
     pickers.colorResult = 0;
     click(button());
     EXPECT_EQ(button()->backColor(), before);
-    EXPECT_EQ(dialog.customColors().color(7), 0x00010203u);
+    EXPECT_EQ(current.customColors().color(7), 0x00010203u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColorPicker,
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorPicker,
 
 TEST_F(OptionsDialogTest, CustomColoursCarryOverFromOnePickToTheNext)
 {
-    dialog.customColors().setColor(0, 0x00ABCDEF);
+    current.customColors().setColor(0, 0x00ABCDEF);
     CustomColors seen;
     pickers.onChooseColor = [&seen](CustomColors &block) { seen = block; };
     click(child<ColorButton>(dialog, QStringLiteral("Command9(0)")));

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(OptionsDialogPluginTest, ChoosingAPluginShowsItsPropertiesRemarksAndCompanies)
 {
-    QSignalSpy changed(&dialog, &OptionsDialog::ticketPluginChanged);
+    QSignalSpy changed(&current, &CurrentSettings::ticketPluginChanged);
     pick(valid);
     ASSERT_EQ(pickers.fileCalls.size(), 1);
     EXPECT_EQ(pickers.fileCalls.front().owner, &dialog);
@@ -61,8 +61,8 @@ TEST_F(OptionsDialogPluginTest, ChoosingAPluginShowsItsPropertiesRemarksAndCompa
     EXPECT_EQ(propertyLines().size(), 10);
     EXPECT_EQ(propertyLines().at(7), u"設定可能な系統範囲 ---> 1 ～ 999"_qs);
     EXPECT_EQ(remarks(), u"試験用"_qs);
-    EXPECT_EQ(dialog.ticketCompanies(), QStringList({u"甲交通"_qs, u"乙バス"_qs}));
-    EXPECT_EQ(dialog.ticketPreviewSize(), QSize(120, 80));
+    EXPECT_EQ(current.ticketCompanies(), QStringList({u"甲交通"_qs, u"乙バス"_qs}));
+    EXPECT_EQ(current.ticketPreviewSize(), QSize(120, 80));
     EXPECT_GE(changed.size(), 1);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -74,7 +74,7 @@ TEST_F(OptionsDialogPluginTest, CancellingThePickerChangesNothing)
     EXPECT_EQ(path(), valid);
     EXPECT_EQ(propertyLines().size(), 10);
     EXPECT_EQ(remarks(), u"試験用"_qs);
-    EXPECT_EQ(dialog.ticketCompanies().size(), 2);
+    EXPECT_EQ(current.ticketCompanies().size(), 2);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(OptionsDialogPluginTest, AnInvalidFileAfterAValidOneKeepsThePageAndEmptie
     EXPECT_EQ(path(), valid);
     EXPECT_EQ(propertyLines(), lines);
     EXPECT_EQ(remarks(), u"試験用"_qs);
-    EXPECT_TRUE(dialog.ticketCompanies().isEmpty());
-    EXPECT_EQ(dialog.ticketPreviewSize(), QSize(120, 80));
+    EXPECT_TRUE(current.ticketCompanies().isEmpty());
+    EXPECT_EQ(current.ticketPreviewSize(), QSize(120, 80));
 }
 
 TEST_F(OptionsDialogPluginTest, UncheckingThePreviewHidesTheFramesAndKeepsThePlugin)
@@ -104,7 +104,7 @@ TEST_F(OptionsDialogPluginTest, UncheckingThePreviewHidesTheFramesAndKeepsThePlu
     EXPECT_TRUE(current.ticketPreviewUsed());
     EXPECT_EQ(current.ticketPluginPath(), valid);
     EXPECT_EQ(propertyLines().size(), 10);
-    EXPECT_EQ(dialog.ticketCompanies().size(), 2);
+    EXPECT_EQ(current.ticketCompanies().size(), 2);
 }
 
 TEST_F(OptionsDialogPluginTest, TheClearButtonEmptiesPathAndListsButKeepsCompaniesAndSize)
@@ -117,22 +117,22 @@ TEST_F(OptionsDialogPluginTest, TheClearButtonEmptiesPathAndListsButKeepsCompani
     EXPECT_TRUE(path().isEmpty());
     EXPECT_TRUE(propertyLines().isEmpty());
     EXPECT_TRUE(remarks().isEmpty());
-    EXPECT_EQ(dialog.ticketCompanies().size(), 2);
-    EXPECT_EQ(dialog.ticketPreviewSize(), QSize(120, 80));
+    EXPECT_EQ(current.ticketCompanies().size(), 2);
+    EXPECT_EQ(current.ticketPreviewSize(), QSize(120, 80));
     EXPECT_TRUE(current.ticketPreviewUsed());
 }
 
-TEST_F(OptionsDialogPluginTest, ShowingAPluginGivesZeroForAnEmptyPathOrAnInvalidFile)
+TEST_F(OptionsDialogPluginTest, ShowingAPluginGivesFalseForAnEmptyPathOrAnInvalidFile)
 {
-    EXPECT_EQ(dialog.showPlugin(QString()), 0);
-    EXPECT_EQ(dialog.showPlugin(invalid), 0);
-    EXPECT_EQ(dialog.showPlugin(dir.filePath(u"none.4SP"_qs)), 0);
+    EXPECT_FALSE(dialog.showPlugin(QString()));
+    EXPECT_FALSE(dialog.showPlugin(invalid));
+    EXPECT_FALSE(dialog.showPlugin(dir.filePath(u"none.4SP"_qs)));
     EXPECT_TRUE(propertyLines().isEmpty());
-    EXPECT_FALSE(dialog.ticketPreviewSize().isValid());
-    EXPECT_NE(dialog.showPlugin(valid), 0);
+    EXPECT_FALSE(current.ticketPreviewSize().isValid());
+    EXPECT_TRUE(dialog.showPlugin(valid));
     // Shown again without the picker's clearing, the companies come once more.
-    EXPECT_NE(dialog.showPlugin(valid), 0);
-    EXPECT_EQ(dialog.ticketCompanies().size(), 4);
+    EXPECT_TRUE(dialog.showPlugin(valid));
+    EXPECT_EQ(current.ticketCompanies().size(), 4);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(OptionsDialogPluginTest, APluginWithoutCompaniesAddsNone)
     info.insert(u"CanPrintBarcode"_qs, 0);
     plugin.insert(u"info"_qs, info);
     pick(writePluginFile(dir.filePath(u"plain.4SP"_qs), pluginJson(plugin)));
-    EXPECT_TRUE(dialog.ticketCompanies().isEmpty());
+    EXPECT_TRUE(current.ticketCompanies().isEmpty());
     EXPECT_EQ(propertyLines().size(), 6);
     EXPECT_EQ(propertyLines().back(), u"社名切り替え:---> 不可"_qs);
 }

@@ -111,6 +111,31 @@ TEST_F(RenderCommand, TheConsoleShowsTheRoutesAnnouncementsReadyToSpeak)
     EXPECT_NE(with, without);
 }
 
+// The console's picture is of the console the route was typed into: its keypad's displays and
+// its late-night check show what was given.
+TEST_F(RenderCommand, TheConsoleShowsTheRouteAsTypedAndTheLateNightCheck)
+{
+    const QStringList console{u"--window"_s, u"console"_s};
+    const auto [plainRun, plain] = render(console, u"plain.png"_s);
+    const auto [paddedRun, padded] = render(console + QStringList{u"--route"_s, u"00012"_s}, u"padded.png"_s);
+    const auto [lateRun, late] = render(console + QStringList{u"--late-night"_s}, u"late.png"_s);
+    for (const ToolRun &run : {plainRun, paddedRun, lateRun})
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_NE(padded, plain);
+    EXPECT_NE(late, plain);
+}
+
+// The fare folder given is the one the options show.
+TEST_F(RenderCommand, TheFoldersPageShowsTheFareFolderGiven)
+{
+    const QImage given = render({u"--options-page"_s, u"0"_s}, u"given.png"_s).second;
+    const QImage separated =
+        render({u"--options-page"_s, u"0"_s, u"--fare-folder"_s, m_dir.path() + u'/'}, u"separated.png"_s).second;
+    ASSERT_FALSE(given.isNull());
+    ASSERT_FALSE(separated.isNull());
+    EXPECT_NE(given, separated);
+}
+
 struct BadSubjectCase
 {
     const char *name;

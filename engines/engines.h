@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class AudioBackend;
+class SpeechEngine;
+
+// The sound and the voice, with the libraries they bring (SDL, FluidSynth, espeak-ng, MeCab).
+// Linked into the program those libraries took half of its start-up, so they live in a module
+// that loads beside the window thread.
+struct Engines
+{
+    std::unique_ptr<AudioBackend> (*createAudioBackend)();
+    // Null when the voice cannot be set up. readingsPath names the readings list when a text
+    // is spoken.
+    std::unique_ptr<SpeechEngine> (*createSpeechEngine)(std::function<QString()> readingsPath);
+    // Sets the voice up, which takes a few frames, so that a speech engine is made at once.
+    void (*prepareVoice)();
+    // The kana of each text as a reader writes them, by the voice's analyser and the readings
+    // list at readingsPath, for the LCD's names (writtenKana).
+    QStringList (*writtenKana)(const QStringList &texts, const QString &readingsPath);
+};
+
+// The module's one exported function, which gives its engines.
+inline constexpr char EnginesEntryName[] = "unarioEngines";
+using EnginesEntry = const Engines *(*)();

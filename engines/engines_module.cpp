@@ -1,0 +1,32 @@
+#include "engines/engines.h"
+
+#include "announce/espeak_speech_engine.h"
+#include "announce/espeak_synthesizer.h"
+#include "lcd_display/written_kana.h"
+#include "sound/sdl_mixer_backend.h"
+
+namespace {
+
+std::unique_ptr<AudioBackend> createAudioBackend()
+{
+    return std::make_unique<SdlMixerBackend>();
+}
+
+std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readingsPath)
+{
+    return EspeakSpeechEngine::create(std::move(readingsPath));
+}
+
+void prepareVoice()
+{
+    EspeakSynthesizer::instance();
+}
+
+constexpr Engines ModuleEngines{&createAudioBackend, &createSpeechEngine, &prepareVoice, &writtenKana};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const Engines *unarioEngines()
+{
+    return &ModuleEngines;
+}
