@@ -9,13 +9,21 @@
 #include <QFileInfo>
 
 std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(std::function<QString()> readingsPath,
-                                                               QObject *parent)
+                                                               QObject *parent,
+                                                               const MecabDictionary &analyserDictionary)
 {
-    EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
-    if (!synthesizer)
+    // Without the dictionary every kanji would be dropped: no announcements rather than wrong ones.
+    if (!analyserDictionary.exists()) {
+        qWarning("announcements are unavailable: %s", qUtf8Printable(analyserDictionary.missingMessage()));
         return nullptr;
+    }
+    EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
+    if (!synthesizer) {
+        qWarning("announcements are unavailable: espeak-ng or its Japanese voice cannot be set up");
+        return nullptr;
+    }
     return std::unique_ptr<EspeakSpeechEngine>(
-        new EspeakSpeechEngine(*synthesizer, std::move(readingsPath), parent));
+        new EspeakSpeechEngine(*synthesizer, std::move(readingsPath), analyserDictionary, parent));
 }
 
 std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &readingsPath,
@@ -25,10 +33,12 @@ std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &re
 }
 
 EspeakSpeechEngine::EspeakSpeechEngine(EspeakSynthesizer &synthesizer,
-                                       std::function<QString()> readingsPath, QObject *parent)
+                                       std::function<QString()> readingsPath,
+                                       MecabDictionary analyserDictionary, QObject *parent)
     : QObject(parent)
     , m_synthesizer(synthesizer)
     , m_readingsPath(std::move(readingsPath))
+    , m_analyserDictionary(std::move(analyserDictionary))
     , m_voiceSettingsPath(VoiceSettings::defaultPath())
     , m_voice(VoiceSettings::load(m_voiceSettingsPath))
     , m_cancelled(std::make_shared<std::atomic_bool>(false))
@@ -67,7 +77,7 @@ std::shared_ptr<const KanaReading> EspeakSpeechEngine::currentReading()
     const QString path = m_readingsPath();
     const QDateTime time = QFileInfo(path).lastModified();
     if (!m_reading || path != m_readPath || time != m_readTime) {
-        m_reading = std::make_shared<const KanaReading>(ReadingDictionary::load(path));
+        m_reading = std::make_shared<const KanaReading>(ReadingDictionary::load(path), m_analyserDictionary);
         m_readPath = path;
         m_readTime = time;
     }

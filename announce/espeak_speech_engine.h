@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announce/mecab_dictionary.h"
 #include "announce/speech_engine.h"
 #include "announce/voice_settings.h"
 
@@ -19,11 +20,12 @@ class PcmChannel;
 class EspeakSpeechEngine : public QObject, public SpeechEngine
 {
 public:
-    // Null when espeak-ng or its Japanese voice cannot be set up. The reading list is the file
-    // readingsPath names when a text is spoken, read again when that file or its name changed;
-    // a missing one is no list.
-    static std::unique_ptr<EspeakSpeechEngine> create(std::function<QString()> readingsPath,
-                                                      QObject *parent = nullptr);
+    // Null, with the reason on standard error, when espeak-ng, its Japanese voice or the
+    // analyser's dictionary is missing. The reading list is the file readingsPath names when a
+    // text is spoken, read again when that file or its name changed; a missing one is no list.
+    static std::unique_ptr<EspeakSpeechEngine>
+    create(std::function<QString()> readingsPath, QObject *parent = nullptr,
+           const MecabDictionary &analyserDictionary = MecabDictionary::installed());
     static std::unique_ptr<EspeakSpeechEngine> create(const QString &readingsPath,
                                                       QObject *parent = nullptr);
     ~EspeakSpeechEngine() override;
@@ -42,12 +44,13 @@ public:
 
 private:
     EspeakSpeechEngine(EspeakSynthesizer &synthesizer, std::function<QString()> readingsPath,
-                       QObject *parent);
+                       MecabDictionary analyserDictionary, QObject *parent);
     void speakWith(const QString &text, const VoiceSettings &voice);
     std::shared_ptr<const KanaReading> currentReading();
 
     EspeakSynthesizer &m_synthesizer;
     std::function<QString()> m_readingsPath;
+    MecabDictionary m_analyserDictionary;
     // The list read last, with the file's name and time then.
     std::shared_ptr<const KanaReading> m_reading;
     QString m_readPath;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "announce/mecab_dictionary.h"
 #include "announce/reading_dictionary.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -13,20 +13,16 @@ class Tagger;
 }
 
 // Turns Japanese text into the katakana a kana-only voice can speak: the user's readings where
-// they match (the longest first), elsewhere the pronunciation the morphological analyser gives
-// (so the particles は and へ read ワ and エ). Punctuation stays, so the voice pauses there;
-// words without a known reading keep their writing. Without the analyser's dictionary only
-// kana, ASCII and punctuation get through. Safe to use from several threads at once.
+// they match (the longest first); numbers, times and Latin letters spelled by rule; elsewhere
+// the pronunciation the morphological analyser gives (so the particles は and へ read ワ and
+// エ). Long vowels are marked as they are pronounced. Punctuation stays, so the voice pauses
+// there. No digit or Latin letter reaches the voice. Without the analyser's dictionary only
+// kana, numbers, letters and punctuation get through. Safe to use from several threads at once.
 class KanaReading
 {
 public:
-    // Spoken: the analyser's pronunciation (高原 コーゲン), which the voice says best; Written:
-    // its reading (コウゲン), as kana are written for a reader.
-    enum class Form { Spoken, Written };
-
-    // analyserArguments are the analyser's own options; empty takes its installed dictionary.
-    explicit KanaReading(ReadingDictionary dictionary, const QByteArray &analyserArguments = {},
-                         Form form = Form::Spoken);
+    explicit KanaReading(ReadingDictionary dictionary,
+                         const MecabDictionary &analyserDictionary = MecabDictionary::installed());
     ~KanaReading();
     KanaReading(const KanaReading &) = delete;
     KanaReading &operator=(const KanaReading &) = delete;
@@ -36,10 +32,13 @@ public:
     QString toKana(const QString &text) const;
 
 private:
+    // The user's entry at position, else one of the readings built in; null for none.
+    const ReadingDictionary::Entry *entryAt(const QString &text, qsizetype position) const;
+    QString ruledKana(const QString &text) const;
     QString analysedKana(const QString &text) const;
 
     ReadingDictionary m_dictionary;
-    qsizetype m_kanaField;
+    qsizetype m_pronunciationField;
     std::unique_ptr<MeCab::Model> m_model;
     std::unique_ptr<MeCab::Tagger> m_tagger;
 };

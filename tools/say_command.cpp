@@ -57,6 +57,11 @@ QByteArray waveFile(const std::vector<qint16> &samples)
 
 ToolResult run(const QStringList &arguments)
 {
+    return run(arguments, MecabDictionary::installed());
+}
+
+ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary)
+{
     std::optional<QString> text;
     std::optional<QString> readings;
     std::optional<QString> output;
@@ -95,9 +100,10 @@ ToolResult run(const QStringList &arguments)
     ToolResult result;
     for (const QString &problem : dictionary.problems())
         result.warnings.append(*readings + u": " + problem + u", skipped");
-    const KanaReading reading(dictionary);
+    const KanaReading reading(dictionary, analyserDictionary);
     if (!reading.hasAnalyser())
-        result.warnings.append(QStringLiteral("no MeCab dictionary: only kana and ASCII are read"));
+        return ToolResult::failure(analyserDictionary.missingMessage());
+    // What the voice is given, after the user's readings and the front end's rules.
     const QString kana = reading.toKana(*text);
 
     EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();

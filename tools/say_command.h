@@ -1,17 +1,21 @@
 #pragma once
 
+#include "announce/mecab_dictionary.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
 #include <QStringView>
 
-// "say TEXT [--readings FILE] [-o FILE.wav]": the kana the speech engine makes of a text, one
-// line, then the text spoken, or written as a WAV (22050 Hz mono 16-bit) with -o.
+// "say TEXT [--readings FILE] [-o FILE.wav]": the kana the speech engine hands its voice for a
+// text, one line, then the text spoken, or written as a WAV (22050 Hz mono 16-bit) with -o.
+// Without the analyser's dictionary nothing is read: the speech would be wrong.
 namespace SayCommand {
 
 constexpr QStringView Usage = u"unario-tool say TEXT [--readings FILE] [-o FILE.wav]";
 
 // The arguments after "say".
 ToolResult run(const QStringList &arguments);
+// The same with another dictionary for the analyser.
+ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary);
 
 } // namespace SayCommand

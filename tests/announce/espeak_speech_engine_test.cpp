@@ -1,4 +1,5 @@
 #include "announce/espeak_speech_engine.h"
+#include "announce/espeak_synthesizer.h"
 #include "sound/sdl_mixer_backend.h"
 #include "tests/sound/sound_fixtures.h"
 #include "tests/support/file_fixture.h"
@@ -169,7 +170,39 @@ TEST_F(EngineReadings, FollowTheFileTheFolderNamesWhenSpoken)
     ASSERT_TRUE(edited.open(QIODevice::ReadWrite));
     edited.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     edited.close();
-    EXPECT_EQ(engine->kanaFor(QStringLiteral("本町")), QStringLiteral("ホンチョウ"));
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("本町")), QStringLiteral("ホンチョー"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(EspeakSpeechEngine, IsUnavailableWithoutTheAnalysersDictionary)
+{
+    const auto engine = EspeakSpeechEngine::create([] { return QString(); }, nullptr,
+                                                   MecabDictionary(QStringLiteral("/nonexistent"), 8,
+                                                                   QStringLiteral("mecab-ipadic-utf8")));
+    EXPECT_EQ(engine, nullptr);
+}
+
+// Latin letters once switched the voice to English for the rest of the sentence, which then took
+// twice as long as the same sentence written in kana.
+TEST(EspeakSpeechEngine, ASentenceWithLatinLettersTakesAsLongAsItsKana)
+{
+    const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(QString());
+    ASSERT_NE(engine, nullptr);
+    EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
+    ASSERT_NE(synthesizer, nullptr);
+    const std::atomic_bool never = false;
+    const VoiceSettings voice;
+    const auto seconds = [&](const QString &kana) {
+        return static_cast<double>(synthesizer->synthesize(kana, voice, never).size()) / EspeakSynthesizer::SampleRate;
+    };
+    const QString withLetters =
+        engine->kanaFor(QStringLiteral("JR駅前へお越しの方は、お忘れ物のないようご注意ください。"));
+    const double spoken = seconds(withLetters);
+    const double inKana = seconds(QStringLiteral("ジェイアールエキマエエオコシノカタワ、オワスレモノノナイヨウゴチュウイクダサイ。"));
+    EXPECT_NEAR(spoken / inKana, 1.0, 0.2) << withLetters.toStdString() << ": " << spoken << " s against " << inKana << " s";
 }
 
 } // namespace

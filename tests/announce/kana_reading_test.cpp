@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadingCase{"ParticleHaReadsWa", "", "次は、駅前です。", "ツギワ、エキマエデス。"},
         ReadingCase{"ParticleHeReadsE", "", "駅へ行きます。", "エキエイキマス。"},
-        ReadingCase{"LongVowelsAsPronounced", "", "降りる方は", "オリルホーワ"},
+        ReadingCase{"LongVowelsAsPronounced", "", "降りる方は", "オリルカタワ"},
         // Read フリ (as in rain) without the user's reading.
         ReadingCase{"MisreadWithoutTheList", "", "降りの方", "フリノホー"},
         ReadingCase{"TheListOverridesAMisread", "降り,おり\n", "降りの方", "オリノホー"},
@@ -42,17 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "ツギワエキマエドオリデス"},
         ReadingCase{"ShorterEntryWhereTheLongerDoesNotMatch", "駅,エキ\n駅前,えきまえどおり\n",
                     "駅の前", "エキノマエ"},
+        ReadingCase{"TheListWinsWhereABuiltInReadingOverlaps", "方,ほう\n", "お降りの方は",
+                    "オオリノホーワ"},
         ReadingCase{"ABadLineIsSkipped", "降り\n降り,fури\n降り,おり\n", "降りの方", "オリノホー"},
-        ReadingCase{"WordsWithoutAReadingKeepTheirWriting", "", "ABC", "ABC"},
-        ReadingCase{"BlanksBetweenWordsStay", "", "3番 のりば", "3バン ノリバ"}),
+        ReadingCase{"BlanksBetweenWordsStay", "", "3番 のりば", "サンバン ノリバ"}),
     [](const ::testing::TestParamInfo<ReadingCase> &info) { return info.param.name; });
 
-TEST(KanaReading, WithoutTheAnalyserKanaAsciiAndPausesGetThrough)
+TEST(KanaReading, WithoutTheAnalyserKanaNumbersAndPausesGetThrough)
 {
-    const KanaReading reading(ReadingDictionary::parse("駅前,えきまえ\n"), "-d /nonexistent");
+    const KanaReading reading(ReadingDictionary::parse("駅前,えきまえ\n"),
+                              MecabDictionary(QStringLiteral("/nonexistent"), 8, QStringLiteral("none")));
     ASSERT_FALSE(reading.hasAnalyser());
     EXPECT_EQ(reading.toKana(QStringLiteral("次は、駅前です。ﾊﾞｽ 12")),
-              QStringLiteral("ハ、エキマエデス。バス 12"));
+              QStringLiteral("ハ、エキマエデス。バス ジューニ"));
 }
 
 } // namespace

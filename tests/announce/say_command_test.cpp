@@ -1,4 +1,5 @@
 #include "announce/reading_dictionary.h"
+#include "tools/say_command.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +106,29 @@ TEST_F(SayCommand, AReadingListThatCannotBeReadIsAnErrorThatSaysWhy)
                                          m_dir.filePath(QStringLiteral("o.wav"))});
     EXPECT_EQ(whole.exitCode, 0) << whole.standardError.toStdString();
     EXPECT_EQ(QString::fromUtf8(whole.standardOutput), QStringLiteral("オリ\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SayCommandWithoutDictionary, IsAnErrorThatNamesThePackage)
+{
+    const ToolResult result = ::SayCommand::run(
+        {QStringLiteral("次は、駅前です。"), QStringLiteral("-o"), QStringLiteral("/nonexistent/out.wav")},
+        MecabDictionary(QStringLiteral("/nonexistent/ipadic-utf8"), 8, QStringLiteral("mecab-ipadic-utf8")));
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error, QStringLiteral("the MeCab dictionary /nonexistent/ipadic-utf8 is missing "
+                                           "(install the package mecab-ipadic-utf8)"));
+    EXPECT_TRUE(result.output.isEmpty());
+}
+
+TEST_F(SayCommand, PrintsTheReadingTheVoiceIsGiven)
+{
+    const ToolRun result = runUnarioTool({QStringLiteral("say"), QStringLiteral("JR駅前まで1,000円です"),
+                                          QStringLiteral("-o"), m_dir.filePath(QStringLiteral("out.wav"))});
+    EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(result.standardOutput), QStringLiteral("ジェイアールエキマエマデセンエンデス\n"));
 }
 
 } // namespace

@@ -1,0 +1,207 @@
+// The share of real stop names the speech reads as their operator's official kana, without a
+// readings list: before (the system's default dictionary, the analyser alone) and after (the
+// pinned dictionary behind the reading front end), for each Debian dictionary found, with the
+// misses sorted by kind. Long vowels and ぢ/づ are compared loosely.
+//
+// stop_reading_share [FIXTURE.csv]   (default: the Akita feed cut in bench/fixtures)
+#include "announce/kana_reading.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <mecab.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Name
+{
+    QString writing;
+    QString reading;
+};
+
+std::vector<Name> load(const QString &path)
+{
+    QFile file(path);
+    std::vector<Name> names;
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList fields = line.trimmed().split(u',');
+        if (fields.size() == 2)
+            names.push_back({fields.at(0), ReadingDictionary::toKatakana(fields.at(1))});
+    }
+    return names;
+}
+
+// ー becomes the vowel before it, the ウ of オウ and the イ of エイ become オ and エ, ヂ and ヅ
+// are ジ and ズ: what a listener hears alike compares equal.
+QString loose(const QString &kana)
+{
+    static const QStringView Rows[] = {
+        u"アァカガサザタダナハバパマヤャラワ", u"イィキギシジチヂニヒビピミリ", u"ウゥクグスズツヅヌフブプムユュル",
+        u"エェケゲセゼテデネヘベペメレ", u"オォコゴソゾトドノホボポモヨョロヲ",
+    };
+    static const QStringView Vowels = u"アイウエオ";
+    const auto vowel = [&](QChar c) -> qsizetype {
+        for (qsizetype i = 0; i < 5; ++i) {
+            if (Rows[i].contains(c))
+                return i;
+        }
+        return -1;
+    };
+    QString plain = ReadingDictionary::toKatakana(kana);
+    plain.remove(u'・');
+    plain.remove(u' ');
+    plain.replace(u'ヂ', u'ジ');
+    plain.replace(u'ヅ', u'ズ');
+    for (qsizetype i = 1; i < plain.size(); ++i) {
+        const qsizetype before = vowel(plain.at(i - 1));
+        if (before < 0)
+            continue;
+        if (plain.at(i) == u'ー' || (before == 4 && plain.at(i) == u'ウ') || (before == 3 && plain.at(i) == u'イ'))
+            plain[i] = Vowels.at(before);
+    }
+    return plain;
+}
+
+// The reading as it was before the front end: the system's default dictionary, feature 8.
+class DefaultAnalyser
+{
+public:
+    DefaultAnalyser()
+        : m_model(MeCab::createModel(""))
+        , m_tagger(m_model ? m_model->createTagger() : nullptr)
+    {
+    }
+
+    QString kana(const QString &text) const
+    {
+        if (!m_tagger)
+            return text;
+        const std::unique_ptr<MeCab::Lattice> lattice(m_model->createLattice());
+        const QByteArray utf8 = text.toUtf8();
+        lattice->set_sentence(utf8.constData(), static_cast<size_t>(utf8.size()));
+        m_tagger->parse(lattice.get());
+        QString kana;
+        for (const MeCab::Node *node = lattice->bos_node(); node; node = node->next) {
+            if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+                continue;
+            const QStringList features = QString::fromUtf8(node->feature).split(u',');
+            kana += features.size() > 8 && features.at(8) != u"*"
+                ? features.at(8)
+                : ReadingDictionary::toKatakana(QString::fromUtf8(node->surface, node->length));
+        }
+        return kana;
+    }
+
+private:
+    std::unique_ptr<MeCab::Model> m_model;
+    std::unique_ptr<MeCab::Tagger> m_tagger;
+};
+
+QString kindOfMiss(const Name &name, const QString &kana, const std::function<QString(const QString &)> &read)
+{
+    static const QRegularExpression latinOrDigit(QStringLiteral("[0-9A-Za-z０-９Ａ-Ｚａ-ｚ]"));
+    static const QRegularExpression kanji(QStringLiteral("[\\x{3400}-\\x{9FFF}々]"));
+    static const QRegularExpression numeralCounter(
+        QStringLiteral("[0-9０-９〇一二三四五六七八九十百千]+(丁目|[丁番号円時分人本階回条線区])"));
+    if (kana.contains(latinOrDigit))
+        return QStringLiteral("digits or Latin letters left for the voice");
+    if (kana.contains(kanji))
+        return QStringLiteral("kanji left for the voice");
+    // Only the voicing differs somewhere, as in サワ and ザワ: the dictionary cannot know which.
+    const auto unvoiced = [](QString kana) {
+        for (QChar &k : kana) {
+            if (QStringView(u"ガギグゲゴザジズゼゾダヂヅデドバビブベボ").contains(k))
+                k = QChar(k.unicode() - 1);
+            else if (QStringView(u"パピプペポ").contains(k))
+                k = QChar(k.unicode() - 2);
+        }
+        return kana;
+    };
+    if (unvoiced(loose(kana)) == unvoiced(loose(name.reading)))
+        return QStringLiteral("voicing only (サワ for ザワ, ハシ for バシ)");
+    if (name.writing.contains(u'町')) {
+        QString swapped = loose(kana);
+        swapped.replace(QStringLiteral("マチ"), QStringLiteral("#")).replace(QStringLiteral("チョオ"), QStringLiteral("マチ"));
+        swapped.replace(u'#', QStringLiteral("チョオ"));
+        if (swapped == loose(name.reading))
+            return QStringLiteral("町 read マチ for チョウ or the other way");
+    }
+    // A number read wrong, not the name around it.
+    const QRegularExpressionMatch number = numeralCounter.match(name.writing);
+    if (number.hasMatch() && !loose(name.reading).contains(loose(read(number.captured()))))
+        return QStringLiteral("number with a counter");
+    return QStringLiteral("word misread by the dictionary");
+}
+
+void report(const char *title, const std::vector<Name> &names, const std::function<QString(const QString &)> &read)
+{
+    int right = 0, strict = 0;
+    std::map<QString, std::vector<QString>> misses;
+    for (const Name &name : names) {
+        const QString kana = read(name.writing);
+        if (kana == name.reading)
+            ++strict;
+        if (loose(kana) == loose(name.reading))
+            ++right;
+        else
+            misses[kindOfMiss(name, kana, read)].push_back(name.writing + u' ' + kana + u" (" + name.reading + u')');
+    }
+    const auto share = [&](int count) { return 100.0 * count / static_cast<double>(names.size()); };
+    std::printf("%s: %d of %zu right (%.1f %%), %d spelled exactly so (%.1f %%)\n",
+                title, right, names.size(), share(right), strict, share(strict));
+    for (const auto &[kind, examples] : misses) {
+        std::printf("  %3zu %s, e.g.", examples.size(), kind.toUtf8().constData());
+        for (std::size_t i = 0; i < examples.size() && i < 4; ++i)
+            std::printf("%s %s", i == 0 ? "" : ";", examples[i].toUtf8().constData());
+        if (qEnvironmentVariableIsSet("UNARIO_ALL_MISSES"))
+            for (const QString &example : examples)
+                std::printf("\n      %s", example.toUtf8().constData());
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString fixture = arguments.size() > 1
+        ? arguments.at(1)
+        : QStringLiteral(UNARIO_SOURCE_DIR "/bench/fixtures/stop_readings/akita_stops.csv");
+    const std::vector<Name> names = load(fixture);
+    if (names.empty()) {
+        std::fprintf(stderr, "error: no names in %s\n", QFile::encodeName(fixture).constData());
+        return 2;
+    }
+    const DefaultAnalyser before;
+    report("before (default dictionary, analyser alone)", names, [&](const QString &text) { return before.kana(text); });
+
+    // The dictionaries Debian offers, with the feature that holds the pronunciation.
+    const MecabDictionary candidates[] = {
+        MecabDictionary::installed(),
+        {QStringLiteral("/var/lib/mecab/dic/naist-jdic"), 8, QStringLiteral("mecab-naist-jdic")},
+        {QStringLiteral("/var/lib/mecab/dic/unidic"), 9, QStringLiteral("unidic-mecab")},
+        // Juman has the reading in hiragana (は stays は), no pronunciation.
+        {QStringLiteral("/var/lib/mecab/dic/juman-utf8"), 5, QStringLiteral("mecab-jumandic-utf8")},
+    };
+    for (const MecabDictionary &dictionary : candidates) {
+        const QByteArray title = QFile::encodeName(u"after (" + dictionary.folder() + u", front end)");
+        if (!dictionary.exists()) {
+            std::printf("%s: not installed\n", title.constData());
+            continue;
+        }
+        const KanaReading reading(ReadingDictionary(), dictionary);
+        report(title.constData(), names, [&](const QString &text) { return reading.toKana(text); });
+    }
+    return 0;
+}
