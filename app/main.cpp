@@ -5,7 +5,9 @@
 #include "settings_file/settings_file_place.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #include <fontconfig/fontconfig.h>
 
@@ -30,11 +32,20 @@ int main(int argc, char *argv[])
     // Qt's own dialogs (colours, files, dates) speak Japanese like the rest of the panel.
     const JapaneseInterface japanese;
 
+    // A feed given as the desktop gives an opened file; found where the program was started.
+    QCommandLineParser arguments;
+    arguments.addPositionalArgument(QStringLiteral("FEED"), QStringLiteral("a GTFS-JP feed (.zip or folder) to import"));
+    arguments.parse(QCoreApplication::arguments());
+    const QString feed = arguments.positionalArguments().value(0);
+    const QString feedPath = feed.isEmpty() ? QString() : QFileInfo(feed).absoluteFilePath();
+
     const InstalledData installed(QCoreApplication::applicationDirPath(),
                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE));
     QDir::setCurrent(installed.startFolder(QDir::currentPath()));
 
     Simulator simulator({}, nullptr, std::move(engines));
     simulator.useSettingsFile(SettingsFilePlace::ofThisProgram(!installed.samplesFolder().isEmpty()));
+    if (!feedPath.isEmpty())
+        simulator.openFeedAtStart(feedPath);
     return simulator.run();
 }

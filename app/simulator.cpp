@@ -6,6 +6,7 @@
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
 #include "engines/deferred_audio_backend.h"
+#include "gtfs_window/feed_opening.h"
 #include "lcd_display/lcd_display_window.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
@@ -118,6 +119,8 @@ void Simulator::start()
     // The main window is shown last and would keep the keyboard; the console's keys work from
     // the start.
     operationPanel().activateWindow();
+    if (!m_feedAtStart.isEmpty())
+        feedOpening().open(m_feedAtStart);
 }
 
 int Simulator::run()
@@ -144,10 +147,21 @@ OperationPanel &Simulator::operationPanel()
         new OnScreenKeeper(*m_operationPanel);
         QObject::connect(&m_currentSettings, &CurrentSettings::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
+        m_feedOpening = new FeedOpening(*m_operationPanel, m_panelWindow, m_currentSettings, messageBox(),
+                                        m_pickers, [this](const QString &route) {
+                                            operationPanel().enterRoute(route);
+                                            operationPanel().activateWindow();
+                                        });
         QObject::connect(m_operationPanel.get(), &OperationPanel::lcdDisplayRequested, m_operationPanel.get(),
                          [this] { lcdDisplay().open(); });
     }
     return *m_operationPanel;
+}
+
+FeedOpening &Simulator::feedOpening()
+{
+    operationPanel();
+    return *m_feedOpening;
 }
 
 LcdDisplayWindow &Simulator::lcdDisplay()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class FeedOpening;
 class LcdDisplayWindow;
 class MessageBox;
 class OperationPanel;
@@ -38,6 +39,8 @@ public:
     // The settings file the start-up reads and the quit writes; without one every start is a
     // first run and nothing is saved. Given before start().
     void useSettingsFile(const SettingsFilePlace &place) { m_settingsFile = place; }
+    // A GTFS-JP feed whose import window opens once the windows are up. Given before start().
+    void openFeedAtStart(const QString &path) { m_feedAtStart = path; }
     void start();
     // Starts inside the application's main loop and returns its exit code when the program
     // ends. Started before that loop, a quit during the start-up's messages would end only the
@@ -49,6 +52,8 @@ public:
     OptionsDialog &options();
     CurrentSettings &settings() { return m_currentSettings; }
     OperationPanel &operationPanel();
+    // Made with the console.
+    FeedOpening &feedOpening();
     // The LCD window, made when first asked for.
     LcdDisplayWindow &lcdDisplay();
     RouteData &route() { return m_route; }
@@ -82,6 +87,8 @@ private:
     std::unique_ptr<OperationPanel> m_operationPanel;
     std::unique_ptr<LcdDisplayWindow> m_lcdDisplay;
     std::optional<SettingsFilePlace> m_settingsFile;
+    FeedOpening *m_feedOpening = nullptr; // a child of the console
+    QString m_feedAtStart;
     std::unique_ptr<QtMessageBox> m_ownMessageBox;
     std::unique_ptr<SettingsPersistence> m_settingsPersistence;
     // Until the start-up has read the settings, a save would put the defaults in their place.

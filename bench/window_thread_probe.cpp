@@ -4,6 +4,7 @@
 // a frame lost.
 //   usage: window_thread_probe FARE_FOLDER
 #include "app/simulator.h"
+#include "bench/gap_probe.h"
 #include "console/operation_panel.h"
 #include "resource_library/system_faces.h"
 #include "settings/current_settings.h"
@@ -19,36 +20,6 @@
 #include <functional>
 
 namespace {
-
-class GapProbe
-{
-public:
-    GapProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_worstMs = std::max(m_worstMs, static_cast<double>(m_sinceTick.nsecsElapsed()) / 1e6);
-            m_sinceTick.restart();
-        });
-        m_sinceTick.start();
-        m_timer.start();
-    }
-
-    // The worst gap since the last call; the gap running now counts towards the next.
-    double takeWorstMs()
-    {
-        const double worst = std::max(m_worstMs, static_cast<double>(m_sinceTick.nsecsElapsed()) / 1e6);
-        m_worstMs = 0;
-        m_sinceTick.restart();
-        return worst;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    double m_worstMs = 0;
-};
 
 // Runs the event loop while work queued on it runs, and some idle time after it.
 void runOnLoop(const std::function<void()> &work, int idleMs)

@@ -134,6 +134,21 @@ void OperationPanel::onKeypadKey(int index)
     m_entryDisplays[2]->setText(m_keypad.sectionText());
 }
 
+void OperationPanel::enterRoute(const QString &route)
+{
+    if (m_entryMode == EntryMode::Keypad) {
+        m_keypad.press(KeypadEntry::RouteKey);
+        for (const QChar digit : route)
+            m_keypad.press(digit.digitValue());
+        m_entryDisplays[0]->setText(m_keypad.routeText());
+        return;
+    }
+    // The digits stand at the right of the lists, the lists before them at 0.
+    const QString digits = route.right(KeypadEntry::RouteLimit).rightJustified(KeypadEntry::RouteLimit, u'0');
+    for (size_t i = 0; i < m_routeDigitLists.size(); ++i)
+        m_routeDigitLists[i]->setCurrentRow(digits.at(static_cast<qsizetype>(i)).digitValue());
+}
+
 void OperationPanel::bringEntryToFront(EntryMode mode)
 {
     m_entryMode = mode;

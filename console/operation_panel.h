@@ -62,6 +62,9 @@ public:
     // The keypad's displays as typing route and section leaves them, and the late-night fares
     // on or off, without "リセット": for a route its route session sets.
     void showTypedRoute(const QString &route, const QString &section, bool lateNight);
+    // Puts the route number into the entry in front, as "系統" and its digits would, without
+    // their sound; "区間" and "リセット" then set it.
+    void enterRoute(const QString &route);
     // The set route, its stepping and the stop display, which the console's controls drive.
     RouteSession &routeSession() { return m_session; }
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech

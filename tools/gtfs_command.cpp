@@ -1,21 +1,13 @@
 #include "tools/gtfs_command.h"
 
-#include "announce/reading_dictionary.h"
 #include "console/keypad_entry.h"
-#include "fare/regular_file_reader.h"
-#include "fare/route_data.h"
-#include "lcd_display/english_names_file.h"
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_route_import.h"
-#include "platform/file_replacement.h"
-#include "tools/input_file.h"
-#include "tools/readings_file_merge.h"
+#include "tools/gtfs_route_writer.h"
 
-#include <QDir>
 #include <QMap>
 
-#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -88,15 +80,6 @@ struct ImportRequest
     std::optional<TicketNumbering> numbering;
 };
 
-// What the console's route entry can hold and names a route: an empty or all-zero entry loads
-// route 0, which is where no route was typed.
-bool isTypedRouteNumber(const QString &text)
-{
-    return !text.isEmpty() && text.size() <= KeypadEntry::RouteLimit
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
-        && RouteData::routeFileNameOf(text) != u"0";
-}
-
 // The parsed request, or the usage error in *error.
 std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *error)
 {
@@ -157,7 +140,7 @@ std::optional<ImportRequest> parseImport(const QStringList &arguments, QString *
         *error = QStringLiteral("--direction goes with --route");
     else if (!request.routeNumber)
         *error = QStringLiteral("import needs --route-number TEXT");
-    else if (!isTypedRouteNumber(*request.routeNumber))
+    else if (!GtfsRouteWriter::isRouteNumber(*request.routeNumber))
         *error = u"--route-number \"" + *request.routeNumber
             + u"\" is not a route number the console can type: 1 to "
             + QString::number(KeypadEntry::RouteLimit) + u" digits, not all 0";
@@ -208,16 +191,6 @@ std::optional<GtfsPattern> choosePattern(const GtfsFeed &feed, const ImportReque
     return *best;
 }
 
-// A file of the folder's names as it is, empty when there is none yet.
-std::optional<QByteArray> existingNames(const QString &path, QString *error)
-{
-    const RegularFileReader::Problem problem = RegularFileReader(path).problem();
-    if (problem == RegularFileReader::Problem::Missing
-        || problem == RegularFileReader::Problem::FolderMissing)
-        return QByteArray();
-    return readInputFile(path, ReadingDictionary::MaxFileBytes, QStringLiteral("4 MiB"), error);
-}
-
 ToolResult import(const QStringList &arguments)
 {
     QString error;
@@ -235,41 +208,8 @@ ToolResult import(const QStringList &arguments)
     if (!files.error.isEmpty())
         return ToolResult::failure(files.error);
 
-    // Whatever can refuse the import does so before the first file is touched.
-    const QString readingsPath = request->folder + u"/readings.csv";
-    std::optional<QByteArray> readings;
-    if (!files.readings.empty()) {
-        const std::optional<QByteArray> existing = existingNames(readingsPath, &error);
-        if (!existing)
-            return ToolResult::failure(error);
-        readings = ReadingsFileMerge::merged(*existing, files.readings, &error);
-        if (!readings)
-            return ToolResult::failure(u"cannot update " + readingsPath + u": " + error);
-    }
-    const QString englishPath = request->folder + u'/' + EnglishNamesFile::FileName;
-    std::optional<QByteArray> englishNames;
-    if (!files.englishNames.empty()) {
-        const std::optional<QByteArray> existing = existingNames(englishPath, &error);
-        if (!existing)
-            return ToolResult::failure(error);
-        englishNames = EnglishNamesFile::merged(*existing, files.englishNames, &error);
-        if (!englishNames)
-            return ToolResult::failure(u"cannot update " + englishPath + u": " + error);
-    }
-
-    if (!QDir().mkpath(request->folder))
-        return ToolResult::failure(u"cannot make the folder " + request->folder);
-    const QString base = request->folder + u'/' + RouteData::routeFileNameOf(*request->routeNumber);
-    // The fares, announcements, readings and English names of a route change together or not
-    // at all.
-    FileReplacement replacement;
-    replacement.add(base + u".hy3", files.fareFile);
-    replacement.add(base + u"tp.csv", files.announcements);
-    if (readings)
-        replacement.add(readingsPath, *readings);
-    if (englishNames)
-        replacement.add(englishPath, *englishNames);
-    if (const QString failure = replacement.commit(); !failure.isEmpty())
+    if (const QString failure = GtfsRouteWriter::write(files, request->folder, *request->routeNumber);
+        !failure.isEmpty())
         return ToolResult::failure(failure);
 
     static const QMap<TicketNumbering, QString> numberingNames{

@@ -79,6 +79,14 @@ std::optional<GtfsFeed> GtfsFeed::read(const GtfsFeedFiles &files, Fares fares, 
     return feed;
 }
 
+QStringList GtfsFeed::fileNames(Fares fares)
+{
+    QStringList names{u"stops.txt"_s, u"routes.txt"_s, u"trips.txt"_s, u"stop_times.txt"_s};
+    if (fares == Fares::Read)
+        names << u"fare_attributes.txt"_s << u"fare_rules.txt"_s << u"translations.txt"_s;
+    return names;
+}
+
 bool GtfsFeed::readStops(const GtfsFeedFiles &files, QString *error)
 {
     std::optional<GtfsTable> table = openTable(

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QHashFunctions>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     // No feed, and in *error the one line that names the missing file or column, or the line
     // at fault.
     static std::optional<GtfsFeed> read(const GtfsFeedFiles &files, Fares fares, QString *error);
+    // The files read() reads, those it may go without too.
+    static QStringList fileNames(Fares fares);
 
     const std::vector<Stop> &stops() const { return m_stops; }
     const std::vector<Trip> &trips() const { return m_trips; }

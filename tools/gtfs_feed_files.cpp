@@ -27,17 +27,26 @@ QString sizeText(qint64 bytes)
 class FeedFileDevice final : public QIODevice
 {
 public:
-    FeedFileDevice(std::unique_ptr<RegularFileReader> file, const QString &failure, qint64 maxBytes)
+    struct Watch
+    {
+        std::function<bool(qint64 bytes)> watcher;
+        QString stopMessage;
+    };
+
+    FeedFileDevice(std::unique_ptr<RegularFileReader> file, const QString &failure, qint64 maxBytes,
+                   Watch watch)
         : m_file(std::move(file))
         , m_failure(failure)
         , m_maxBytes(maxBytes)
+        , m_watch(std::move(watch))
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    FeedFileDevice(zip_file_t *member, const QString &failure, qint64 maxBytes)
+    FeedFileDevice(zip_file_t *member, const QString &failure, qint64 maxBytes, Watch watch)
         : m_member(member)
         , m_failure(failure)
         , m_maxBytes(maxBytes)
+        , m_watch(std::move(watch))
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -69,6 +78,10 @@ protected:
         m_total += count;
         if (m_total > m_maxBytes)
             return fail(u"it is larger than " + sizeText(m_maxBytes));
+        if (m_watch.watcher && !m_watch.watcher(count)) {
+            setErrorString(m_watch.stopMessage);
+            return -1;
+        }
         return count;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -84,6 +97,7 @@ private:
     zip_file_t *m_member = nullptr;
     QString m_failure; // "cannot read NAME in FEED: "
     qint64 m_maxBytes;
+    Watch m_watch;
     qint64 m_total = 0;
 };
 
@@ -150,7 +164,8 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInFolder(const QString &name, qint
         *error = failure + u"it is larger than " + sizeText(maxBytes);
         return nullptr;
     }
-    return std::make_unique<FeedFileDevice>(std::move(file), failure, maxBytes);
+    return std::make_unique<FeedFileDevice>(std::move(file), failure, maxBytes,
+                                            FeedFileDevice::Watch{m_watcher, m_stopMessage});
 }
 
 std::unique_ptr<QIODevice> GtfsFeedFiles::openInArchive(const QString &name, qint64 maxBytes,
@@ -177,5 +192,28 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInArchive(const QString &name, qin
         *error = failure + QString::fromUtf8(zip_strerror(m_archive));
         return nullptr;
     }
-    return std::make_unique<FeedFileDevice>(member, failure, maxBytes);
+    return std::make_unique<FeedFileDevice>(member, failure, maxBytes,
+                                            FeedFileDevice::Watch{m_watcher, m_stopMessage});
+}
+
+qint64 GtfsFeedFiles::sizeOf(const QString &name) const
+{
+    if (m_isFolder) {
+        const QFileInfo info(m_path + u'/' + name);
+        return info.isFile() ? info.size() : 0;
+    }
+    const zip_int64_t index
+        = zip_name_locate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+    zip_stat_t status;
+    zip_stat_init(&status);
+    if (index < 0 || zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
+        || !(status.valid & ZIP_STAT_SIZE))
+        return 0;
+    return static_cast<qint64>(status.size);
+}
+
+void GtfsFeedFiles::watchReads(std::function<bool(qint64 bytes)> watcher, const QString &stopMessage)
+{
+    m_watcher = std::move(watcher);
+    m_stopMessage = stopMessage;
 }

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct zip;
@@ -25,6 +26,12 @@ public:
     // archive said; the device's errorString() is then the whole message.
     std::unique_ptr<QIODevice> openFile(const QString &name, qint64 maxBytes, QString *error) const;
 
+    // The size the feed gives its file, unpacked; 0 for a file it lacks.
+    qint64 sizeOf(const QString &name) const;
+    // Told the bytes each later read of a file of the feed gave; answering false fails that read
+    // with stopMessage as its whole error, so a long reading can be called off between pieces.
+    void watchReads(std::function<bool(qint64 bytes)> watcher, const QString &stopMessage);
+
 private:
     GtfsFeedFiles() = default;
 
@@ -34,6 +41,8 @@ private:
                                              QString *error) const;
 
     QString m_path;
+    std::function<bool(qint64 bytes)> m_watcher;
+    QString m_stopMessage;
     bool m_isFolder = false;
     zip *m_archive = nullptr;
 };

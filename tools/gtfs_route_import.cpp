@@ -14,7 +14,6 @@ namespace {
 
 using TicketNumbering = GtfsRouteImport::TicketNumbering;
 
-constexpr int MaxTicketNumbers = 60; // the ticket-number cells of the panel
 constexpr double MaxPrice = 32767;
 
 // The fares between the stops of a pattern, origin before destination, each looked up once.
@@ -69,6 +68,21 @@ QString onOneLine(const QString &text)
     return line;
 }
 
+// The longest start of the name whose code page 932 bytes a fare file's record holds.
+QString cutToFareFileName(const Cp932Codec &codec, const QString &name)
+{
+    qsizetype bytes = 0;
+    qsizetype kept = 0;
+    while (kept < name.size()) {
+        const qsizetype size = codec.encode(QStringView(name).mid(kept, 1)).bytes.size();
+        if (bytes + size > FareFile::MaxNameSize)
+            break;
+        bytes += size;
+        ++kept;
+    }
+    return name.left(kept);
+}
+
 QString stopNamed(const GtfsFeed::Stop &stop, const QString &name, size_t position)
 {
     return u"stop " + QString::number(position + 1) + u" \"" + name + u"\" (" + stop.id + u')';
@@ -119,6 +133,12 @@ std::vector<int> GtfsRouteImport::ticketNumbers(const GtfsFeed &feed, const Gtfs
     return numbersFrom(sameAsBefore);
 }
 
+GtfsRouteImport::TicketNumbering GtfsRouteImport::defaultNumbering(const GtfsPattern &pattern)
+{
+    return pattern.stops.size() <= static_cast<size_t>(MaxTicketNumbers) ? TicketNumbering::ByStop
+                                                                         : TicketNumbering::ByStage;
+}
+
 GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPattern &pattern,
                                               std::optional<TicketNumbering> numbering)
 {
@@ -129,8 +149,7 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
             + u" stops; the simulator holds at most " + QString::number(FareTable::Size);
         return files;
     }
-    files.numbering = numbering.value_or(count <= MaxTicketNumbers ? TicketNumbering::ByStop
-                                                                   : TicketNumbering::ByStage);
+    files.numbering = numbering.value_or(defaultNumbering(pattern));
     const std::vector<int> tickets = ticketNumbers(feed, pattern, files.numbering);
     files.ticketCount = tickets.empty() ? 0 : tickets.back();
     if (files.ticketCount > MaxTicketNumbers) {
@@ -165,11 +184,19 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     QStringList missing;
     for (size_t p = 0; p < count; ++p) {
         const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
-        const Cp932Codec::Encoded name = codec.encode(names[p]);
+        Cp932Codec::Encoded name = codec.encode(names[p]);
         if (!name.ok()) {
             files.error = stopNamed(stop, names[p], p) + u": " + name.failedCharDescription()
                 + u" is not in code page 932";
             return files;
+        }
+        if (name.bytes.size() > FareFile::MaxNameSize) {
+            names[p] = cutToFareFileName(codec, names[p]);
+            name = codec.encode(names[p]);
+            files.warnings.append(stopNamed(stop, names[p].left(20) + u"…", p)
+                                  + u": the name is cut to the "
+                                  + QString::number(FareFile::MaxNameSize)
+                                  + u" bytes a fare file holds");
         }
         FareFile::Record &record = records[p];
         record.name = name.bytes;
@@ -180,9 +207,11 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
                 continue;
             const std::optional<GtfsFeed::Fare> &fare = fares.at(origin, p);
             if (!fare) {
-                if (origin != p)
+                if (origin != p) {
+                    files.missingFares.emplace_back(static_cast<int>(p), k);
                     missing.append(FareMatrix::zoneOf(feed, pattern, origin) + u" → "
                                    + FareMatrix::zoneOf(feed, pattern, p));
+                }
                 continue;
             }
             if (!(fare->price >= 0 && fare->price <= MaxPrice) || std::floor(fare->price) != fare->price) {

@@ -18,6 +18,8 @@ public:
     // stop: one number per stop; zone: one per run of stops in a zone; stage: a stop joins the
     // one before it when every later stop costs the same from both, as fare stages do.
     enum class TicketNumbering { ByStop, ByZone, ByStage };
+    // The ticket-number cells of the panel.
+    static constexpr int MaxTicketNumbers = 60;
 
     struct Files
     {
@@ -26,12 +28,17 @@ public:
         std::vector<std::pair<QString, QString>> readings; // name, kana, each name once
         std::vector<std::pair<QString, QString>> englishNames; // name, English name, each name once
         int ticketCount = 0;
+        // Stop position (from 0) and ticket number of each fare of the file that has no rule
+        // and is written as 0, the boarding stop itself left out.
+        std::vector<std::pair<int, int>> missingFares;
         TicketNumbering numbering = TicketNumbering::ByStop;
         QStringList warnings;
         QString error; // why the pattern cannot be imported; the rest is then unused
     };
 
-    // Without a numbering, stop up to the 60 ticket numbers of the panel, else stage.
+    // Stop up to the 60 ticket numbers of the panel, else stage.
+    static TicketNumbering defaultNumbering(const GtfsPattern &pattern);
+    // Without a numbering, the default one.
     static Files build(const GtfsFeed &feed, const GtfsPattern &pattern,
                        std::optional<TicketNumbering> numbering);
 

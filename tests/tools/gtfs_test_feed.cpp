@@ -161,6 +161,119 @@ GtfsTestFeed GtfsTestFeed::line(int stopCount)
     return feed;
 }
 
+GtfsTestFeed GtfsTestFeed::city()
+{
+    const QStringList names{
+        QStringLiteral("中央駅"), QStringLiteral("本町一丁目"), QStringLiteral("本町三丁目"),
+        QStringLiteral("市役所前"), QStringLiteral("県庁前"), QStringLiteral("文化会館"),
+        QStringLiteral("中央公園"), QStringLiteral("市民病院"), QStringLiteral("大学前"),
+        QStringLiteral("北高校前"), QStringLiteral("緑町"), QStringLiteral("桜台"),
+        QStringLiteral("旭ヶ丘"), QStringLiteral("若葉町"), QStringLiteral("北町"),
+        QStringLiteral("新田"), QStringLiteral("北部団地"), QStringLiteral("北部小学校前"),
+        QStringLiteral("運動公園"), QStringLiteral("北部工業団地"), QStringLiteral("北部営業所前"),
+        QStringLiteral("北部車庫")};
+    const QStringList readings{
+        QStringLiteral("ちゅうおうえき"), QStringLiteral("ほんまちいっちょうめ"),
+        QStringLiteral("ほんまちさんちょうめ"), QStringLiteral("しやくしょまえ"),
+        QStringLiteral("けんちょうまえ"), QStringLiteral("ぶんかかいかん"),
+        QStringLiteral("ちゅうおうこうえん"), QStringLiteral("しみんびょういん"),
+        QStringLiteral("だいがくまえ"), QStringLiteral("きたこうこうまえ"), QStringLiteral("みどりちょう"),
+        QStringLiteral("さくらだい"), QStringLiteral("あさひがおか"), QStringLiteral("わかばちょう"),
+        QStringLiteral("きたまち"), QStringLiteral("にった"), QStringLiteral("ほくぶだんち"),
+        QStringLiteral("ほくぶしょうがっこうまえ"), QStringLiteral("うんどうこうえん"),
+        QStringLiteral("ほくぶこうぎょうだんち"), QStringLiteral("ほくぶえいぎょうしょまえ"),
+        QStringLiteral("ほくぶしゃこ")};
+    const int stationCount = static_cast<int>(names.size());
+    const auto station = [](int i) -> QString { return u"ST" + number(i + 1, 2); };
+    Builder b;
+    QByteArray translations = "table_name,field_name,language,translation,record_id,record_sub_id,field_value\r\n";
+    for (int i = 0; i < stationCount; ++i) {
+        // A station with a platform each way, each platform its own zone.
+        b.stops += quotedRow({station(i), names.at(i), QStringLiteral("1"), QString(), QString()});
+        for (const QString &platform : {QStringLiteral("_01"), QStringLiteral("_02")})
+            b.stops += quotedRow({station(i) + platform, QString(), QStringLiteral("0"), station(i),
+                                  station(i) + platform});
+        translations += QString(u"stops,stop_name,ja-Hrkt," + readings.at(i) + u',' + station(i) + u",,\r\n").toUtf8();
+    }
+    for (int i = 1; i <= 65; ++i)
+        b.stop(u"K" + number(i, 2), u"環状" + QString::number(i) + u"番", u"K" + number(i, 2) + u"_01");
+
+    QByteArray trips = quotedRow({QStringLiteral("route_id"), QStringLiteral("service_id"), QStringLiteral("trip_id"),
+                                  QStringLiteral("trip_headsign"), QStringLiteral("direction_id")});
+    const auto calls = [&](const QString &id, const std::vector<QString> &platforms) {
+        for (size_t k = 0; k < platforms.size(); ++k)
+            b.stopTimes += quotedRow({id, QStringLiteral("08:00:00"), QStringLiteral("08:00:00"), platforms[k],
+                                      QString::number(static_cast<int>(k + 1) * 10)});
+    };
+    const auto addTrip = [&](const QString &route, const QString &id, const QString &headsign, int direction,
+                             const std::vector<QString> &platforms) {
+        trips += quotedRow({route, QStringLiteral("平日"), id, headsign, QString::number(direction)});
+        calls(id, platforms);
+    };
+    std::vector<QString> outbound, inbound, shortWorking, express, loop;
+    for (int i = 0; i < stationCount; ++i)
+        outbound.push_back(station(i) + u"_01");
+    for (int i = stationCount - 1; i >= 0; --i)
+        inbound.push_back(station(i) + u"_02");
+    shortWorking.assign(outbound.begin(), outbound.begin() + 8);
+    for (int i : {0, 3, 4, 7, 11, 15, 21})
+        express.push_back(station(i) + u"_01");
+    for (int i = 1; i <= 65; ++i)
+        loop.push_back(u"K" + number(i, 2) + u"_01");
+    for (const QString &time : {QStringLiteral("0700"), QStringLiteral("0800"), QStringLiteral("0900")})
+        addTrip(QStringLiteral("R012"), u"12_0_" + time, QStringLiteral("北部車庫"), 0, outbound);
+    addTrip(QStringLiteral("R012"), QStringLiteral("12_0_1000"), QStringLiteral("市民病院"), 0, shortWorking);
+    for (const QString &time : {QStringLiteral("0730"), QStringLiteral("0830")})
+        addTrip(QStringLiteral("R012"), u"12_1_" + time, QStringLiteral("中央駅"), 1, inbound);
+    addTrip(QStringLiteral("R003"), QStringLiteral("K3_0_0815"), QStringLiteral("北部車庫"), 0, express);
+    addTrip(QStringLiteral("R900"), QStringLiteral("LOOP_0_0600"), QString(), 0, loop);
+
+    // Fares rise by 30 yen every third station, the same both ways; the express charges 50 more;
+    // the 環状線 rises by 10 yen every fifth stop.
+    const auto stage = [](int i) { return i / 3; };
+    for (int from = 0; from < stationCount; ++from) {
+        for (int to = from + 1; to < stationCount; ++to) {
+            const int fare = 170 + 30 * (stage(to) - stage(from));
+            if (!(from == 1 && to == 5))
+                b.rule(QStringLiteral("R012"), station(from) + u"_01", station(to) + u"_01", fare);
+            b.rule(QStringLiteral("R012"), station(to) + u"_02", station(from) + u"_02", fare);
+            b.rule(QStringLiteral("R003"), station(from) + u"_01", station(to) + u"_01", fare + 50);
+        }
+    }
+    for (int from = 1; from <= 65; ++from) {
+        for (int to = from + 1; to <= 65; ++to)
+            b.rule(QStringLiteral("R900"), u"K" + number(from, 2) + u"_01", u"K" + number(to, 2) + u"_01",
+                   150 + 10 * ((to - 1) / 5 - (from - 1) / 5));
+    }
+
+    GtfsTestFeed feed;
+    feed.files[QStringLiteral("agency.txt")]
+        = "\xEF\xBB\xBF" "agency_id,agency_name,agency_url,agency_timezone,agency_lang\r\n"
+          "A1,北部交通株式会社,https://example.jp/,Asia/Tokyo,ja\r\n";
+    feed.files[QStringLiteral("feed_info.txt")]
+        = "feed_publisher_name,feed_publisher_url,feed_lang,feed_start_date,feed_end_date,feed_version\r\n"
+          "北部交通株式会社,https://example.jp/,ja,20250401,20260331,2025-04\r\n";
+    feed.files[QStringLiteral("calendar.txt")]
+        = "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,start_date,end_date\r\n"
+          "平日,1,1,1,1,1,0,0,20250401,20260331\r\n";
+    feed.files[QStringLiteral("stops.txt")] = b.stops;
+    feed.files[QStringLiteral("routes.txt")] = "\xEF\xBB\xBF"
+        + quotedRow({QStringLiteral("route_id"), QStringLiteral("agency_id"), QStringLiteral("route_short_name"),
+                     QStringLiteral("route_long_name"), QStringLiteral("route_type")})
+        + quotedRow({QStringLiteral("R012"), QStringLiteral("A1"), QStringLiteral("12"),
+                     QStringLiteral("中央駅北部車庫線"), QStringLiteral("3")})
+        + quotedRow({QStringLiteral("R003"), QStringLiteral("A1"), QStringLiteral("快速3"),
+                     QStringLiteral("北部快速線"), QStringLiteral("3")})
+        + quotedRow({QStringLiteral("R900"), QStringLiteral("A1"), QString(), QStringLiteral("環状線"),
+                     QStringLiteral("3")});
+    feed.files[QStringLiteral("trips.txt")] = trips;
+    feed.files[QStringLiteral("stop_times.txt")] = b.stopTimes;
+    feed.files[QStringLiteral("fare_attributes.txt")] = b.fareAttributes;
+    feed.files[QStringLiteral("fare_rules.txt")] = b.fareRules;
+    feed.files[QStringLiteral("translations.txt")] = translations;
+    return feed;
+}
+
 bool GtfsTestFeed::writeFolder(const QString &folder) const
 {
     if (!QDir().mkpath(folder))

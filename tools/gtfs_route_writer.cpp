@@ -1,0 +1,88 @@
+#include "tools/gtfs_route_writer.h"
+
+#include "announce/reading_dictionary.h"
+#include "console/keypad_entry.h"
+#include "fare/regular_file_reader.h"
+#include "fare/route_data.h"
+#include "lcd_display/english_names_file.h"
+#include "platform/file_replacement.h"
+#include "tools/input_file.h"
+#include "tools/readings_file_merge.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <optional>
+
+namespace GtfsRouteWriter {
+
+namespace {
+
+// A file of the folder's names as it is, empty when there is none yet.
+std::optional<QByteArray> existingNames(const QString &path, QString *error)
+{
+    const RegularFileReader::Problem problem = RegularFileReader(path).problem();
+    if (problem == RegularFileReader::Problem::Missing
+        || problem == RegularFileReader::Problem::FolderMissing)
+        return QByteArray();
+    return readInputFile(path, ReadingDictionary::MaxFileBytes, QStringLiteral("4 MiB"), error);
+}
+
+} // namespace
+
+bool isRouteNumber(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= KeypadEntry::RouteLimit
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && RouteData::routeFileNameOf(text) != u"0";
+}
+
+QString fareFilePath(const QString &folder, const QString &routeNumber)
+{
+    return folder + u'/' + RouteData::routeFileNameOf(routeNumber) + u".hy3";
+}
+
+QString write(const GtfsRouteImport::Files &files, const QString &folder, const QString &routeNumber)
+{
+    if (!isRouteNumber(routeNumber))
+        return u"\"" + routeNumber + u"\" is not a route number the console can type";
+    // Whatever can refuse the import does so before the first file is touched.
+    const QString readingsPath = folder + u"/readings.csv";
+    std::optional<QByteArray> readings;
+    if (!files.readings.empty()) {
+        QString error;
+        const std::optional<QByteArray> existing = existingNames(readingsPath, &error);
+        if (!existing)
+            return error;
+        readings = ReadingsFileMerge::merged(*existing, files.readings, &error);
+        if (!readings)
+            return u"cannot update " + readingsPath + u": " + error;
+    }
+    const QString englishPath = folder + u'/' + EnglishNamesFile::FileName;
+    std::optional<QByteArray> englishNames;
+    if (!files.englishNames.empty()) {
+        QString error;
+        const std::optional<QByteArray> existing = existingNames(englishPath, &error);
+        if (!existing)
+            return error;
+        englishNames = EnglishNamesFile::merged(*existing, files.englishNames, &error);
+        if (!englishNames)
+            return u"cannot update " + englishPath + u": " + error;
+    }
+
+    if (!QDir().mkpath(folder))
+        return u"cannot make the folder " + folder;
+    const QString base = folder + u'/' + RouteData::routeFileNameOf(routeNumber);
+    // The fares, announcements, readings and English names of a route change together or not
+    // at all.
+    FileReplacement replacement;
+    replacement.add(base + u".hy3", files.fareFile);
+    replacement.add(base + u"tp.csv", files.announcements);
+    if (readings)
+        replacement.add(readingsPath, *readings);
+    if (englishNames)
+        replacement.add(englishPath, *englishNames);
+    return replacement.commit();
+}
+
+} // namespace GtfsRouteWriter
