@@ -26,23 +26,24 @@ QImage drawnLine(const QString &text, const QFont &font, const QColor &colour, q
                    std::max(1, static_cast<int>(std::ceil(metrics.height()))), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
+    const int opacity = colour.alpha();
     double x = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QImage alpha = raw.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+        // Coverage as one byte a pixel, whatever form the rasterizer gave it.
+        const QImage alpha = raw.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing)
+                                 .convertToFormat(QImage::Format_Alpha8);
         const QRectF bounds = raw.boundingRect(glyphs[i]);
         if (!alpha.isNull() && !alpha.size().isEmpty()) {
             QImage glyph(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-            glyph.fill(colour);
+            const int width = alpha.width();
             for (int row = 0; row < alpha.height(); ++row) {
                 const uchar *coverage = alpha.constScanLine(row);
                 auto *pixel = reinterpret_cast<QRgb *>(glyph.scanLine(row));
-                for (int column = 0; column < alpha.width(); ++column) {
-                    const int a = alpha.format() == QImage::Format_Indexed8 || alpha.format() == QImage::Format_Alpha8
-                                      || alpha.format() == QImage::Format_Grayscale8
-                        ? coverage[column]
-                        : qAlpha(alpha.pixel(column, row));
-                    pixel[column] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), a * colour.alpha() / 255));
-                }
+                for (int column = 0; column < width; ++column)
+                    pixel[column] = qPremultiply(qRgba(red, green, blue, coverage[column] * opacity / 255));
             }
             painter.drawImage(QPointF(std::round(x + bounds.left()), std::round(metrics.ascent() + bounds.top())), glyph);
         }
