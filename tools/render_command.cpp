@@ -3,6 +3,7 @@
 #include "app/simulator.h"
 #include "console/operation_panel.h"
 #include "settings/options_dialog.h"
+#include "tools/lcd_render.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
@@ -84,17 +85,35 @@ ToolResult run(const QStringList &arguments)
 {
     QStringList routeArguments = arguments;
     Subject subject;
-    if (const QString problem = takeSubject(routeArguments, subject); !problem.isEmpty())
+    LcdRender::Request lcd;
+    QString problem = LcdRender::take(routeArguments, lcd, [](QStringView argument) {
+        return PanelRun::takesValue(argument, true) || argument == u"--window" || argument == u"--options-page";
+    });
+    if (problem.isEmpty())
+        problem = takeSubject(routeArguments, subject);
+    if (problem.isEmpty() && lcd.lcd && subject.window != Window::Panel)
+        problem = QStringLiteral("--display lcd cannot be given with --window or --options-page");
+    if (!problem.isEmpty())
         return ToolResult::failure(problem + u"; usage: " + Usage);
     PanelRun run;
-    const PanelRun::RouteEntry entry = subject.window == Window::Console ? PanelRun::RouteEntry::Console
-                                                                          : PanelRun::RouteEntry::Panel;
+    // The LCD shows what the console's session shows, as the window follows it.
+    const PanelRun::RouteEntry entry = subject.window == Window::Console || lcd.lcd ? PanelRun::RouteEntry::Console
+                                                                                    : PanelRun::RouteEntry::Panel;
     ToolResult result = run.setUp(routeArguments, true, Usage, entry);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();
 
-    const QImage picture = grab(run.simulator(), subject).toImage();
+    QImage picture;
+    if (lcd.lcd) {
+        QString failure;
+        const std::optional<QImage> screens = LcdRender::draw(run.simulator(), lcd, options.scale, &failure);
+        if (!screens)
+            return ToolResult::failure(failure);
+        picture = *screens;
+    } else {
+        picture = grab(run.simulator(), subject).toImage();
+    }
     if (const QString failure = writePicture(options.output, picture); !failure.isEmpty())
         return ToolResult::failure(failure);
     return result;
