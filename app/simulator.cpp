@@ -7,6 +7,7 @@
 #include "console/qt_message_box.h"
 #include "engines/deferred_audio_backend.h"
 #include "gtfs_window/feed_opening.h"
+#include "lcd_display/lcd_display_window.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
 #include "resource_library/ticket_plugin_host.h"
@@ -176,6 +177,8 @@ OperationPanel &Simulator::operationPanel()
                                             operationPanel().enterRoute(route);
                                             operationPanel().activateWindow();
                                         });
+        QObject::connect(m_operationPanel.get(), &OperationPanel::lcdDisplayRequested, m_operationPanel.get(),
+                         [this] { lcdDisplay().open(); });
     }
     return *m_operationPanel;
 }
@@ -184,6 +187,21 @@ FeedOpening &Simulator::feedOpening()
 {
     operationPanel();
     return *m_feedOpening;
+}
+
+LcdDisplayWindow &Simulator::lcdDisplay()
+{
+    if (!m_lcdDisplay) {
+        // The analyser is the voice's, in the engines' module; the window asks it beside its thread.
+        const EngineModule *module = &engineModule();
+        m_lcdDisplay = std::make_unique<LcdDisplayWindow>(
+            operationPanel(), m_route, m_currentSettings,
+            [module](const QStringList &texts, const QString &readingsPath) {
+                const Engines *engines = module->engines();
+                return engines ? engines->writtenKana(texts, readingsPath) : QStringList();
+            });
+    }
+    return *m_lcdDisplay;
 }
 
 void Simulator::initPanelDefaults()

@@ -15,6 +15,7 @@
 #include <optional>
 
 class FeedOpening;
+class LcdDisplayWindow;
 class MessageBox;
 class OperationPanel;
 class OptionsDialog;
@@ -53,6 +54,8 @@ public:
     OperationPanel &operationPanel();
     // Made with the console.
     FeedOpening &feedOpening();
+    // The LCD window, made when first asked for.
+    LcdDisplayWindow &lcdDisplay();
     RouteData &route() { return m_route; }
 
     void initPanelDefaults() override;
@@ -85,6 +88,7 @@ private:
     // (the options button does) must leave them usable.
     std::unique_ptr<OptionsDialog> m_options;
     std::unique_ptr<OperationPanel> m_operationPanel;
+    std::unique_ptr<LcdDisplayWindow> m_lcdDisplay;
     std::optional<SettingsFilePlace> m_settingsFile;
     FeedOpening *m_feedOpening = nullptr; // a child of the console
     QString m_feedAtStart;

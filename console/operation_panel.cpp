@@ -261,6 +261,12 @@ bool OperationPanel::showStop(int n)
 void OperationPanel::stopShown()
 {
     drawTicketPreview();
+    Q_EMIT stopDisplayChanged();
+}
+
+bool OperationPanel::displayBlanked() const
+{
+    return m_blankingButton->isChecked();
 }
 
 void OperationPanel::drawTicketPreview()
@@ -288,6 +294,7 @@ void OperationPanel::onBlankingToggled()
         for (QWidget *control : entryAndStepping)
             control->setEnabled(false);
         m_announcementGroup->setEnabled(false);
+        Q_EMIT stopDisplayChanged();
         return;
     }
     for (QWidget *control : entryAndStepping)

@@ -1,6 +1,9 @@
 #include "console/operation_panel.h"
 
+#include "console/picture_box.h"
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -63,6 +66,15 @@ void OperationPanel::bindKeyboard()
                    u'F' + QString::number(state + 1));
     // The options cannot be reached by the keyboard otherwise: no key presses a focused button.
     keys->bind(m_optionsButton, {Qt::Key_O}, QStringLiteral("O"));
+    // The LCD window has no button of its own: its key and the console's menu open it.
+    m_lcdDisplayAction = new QAction(QStringLiteral("液晶運賃表示"), this);
+    m_lcdDisplayAction->setShortcut(QKeySequence(Qt::Key_L));
+    m_lcdDisplayAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_lcdDisplayAction, &QAction::triggered, this, &OperationPanel::lcdDisplayRequested);
+    addAction(m_lcdDisplayAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The preview's right button opens its own menu, never the console's too.
+    m_ticketPreview->setContextMenuPolicy(Qt::PreventContextMenu);
 
     // A focused button would take Space and Enter for itself: on the console a button is pressed
     // by a click or by its own key, never by the key of a control that cannot be used.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@ struct Engines
     std::unique_ptr<SpeechEngine> (*createSpeechEngine)(std::function<QString()> readingsPath);
     // Sets the voice up, which takes a few frames, so that a speech engine is made at once.
     void (*prepareVoice)();
+    // The kana of each text as a reader writes them, by the voice's analyser and the readings
+    // list at readingsPath, for the LCD's names (writtenKana).
+    QStringList (*writtenKana)(const QStringList &texts, const QString &readingsPath);
 };
 
 // The module's one exported function, which gives its engines.

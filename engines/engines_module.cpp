@@ -2,6 +2,7 @@
 
 #include "announce/espeak_speech_engine.h"
 #include "announce/espeak_synthesizer.h"
+#include "lcd_display/written_kana.h"
 #include "sound/sdl_mixer_backend.h"
 
 namespace {
@@ -21,7 +22,7 @@ void prepareVoice()
     EspeakSynthesizer::instance();
 }
 
-constexpr Engines ModuleEngines{&createAudioBackend, &createSpeechEngine, &prepareVoice};
+constexpr Engines ModuleEngines{&createAudioBackend, &createSpeechEngine, &prepareVoice, &writtenKana};
 
 } // namespace
 

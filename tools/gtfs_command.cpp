@@ -190,7 +190,11 @@ ToolResult import(const QStringList &arguments)
                             + QString::number(pattern->stops.size()) + u" stops, "
                             + QString::number(files.ticketCount) + u" ticket numbers by "
                             + numberingNames.value(files.numbering) + u", "
-                            + QString::number(files.readings.size()) + u" readings\n")
+                            + QString::number(files.readings.size()) + u" readings"
+                            + (files.englishNames.empty()
+                                   ? QString()
+                                   : u", " + QString::number(files.englishNames.size()) + u" English names")
+                            + u'\n')
                         .toUtf8();
     return result;
 }

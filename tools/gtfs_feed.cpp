@@ -286,6 +286,15 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
     if (!table)
         return error->isEmpty();
     const QString kana = QStringLiteral("ja-Hrkt");
+    const QString english = QStringLiteral("en");
+    // The translation's language picks the names it goes to; other languages are left out.
+    const auto namesIn = [&](QStringView language) -> Translated * {
+        if (language == kana)
+            return &m_readings;
+        if (language == english)
+            return &m_englishNames;
+        return nullptr;
+    };
     if (table->column(u"trans_id"_s) >= 0) {
         const int text = table->column(u"trans_id"_s);
         const int language = table->column(u"lang"_s);
@@ -295,8 +304,8 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
                           + (language < 0 ? u"lang" : u"translation"));
         }
         while (table->next()) {
-            if (table->view(language) == kana)
-                m_readingByName.insert(table->field(text), table->field(translation));
+            if (Translated *names = namesIn(table->view(language)))
+                names->byName.insert(table->field(text), table->field(translation));
         }
         return table->finish(error);
     }
@@ -315,13 +324,13 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
     const int recordId = table->column(u"record_id"_s);
     const int fieldValue = table->column(u"field_value"_s);
     while (table->next()) {
-        if (table->view(tableName) != u"stops" || table->view(fieldName) != u"stop_name"
-            || table->view(language) != kana)
+        Translated *names = namesIn(table->view(language));
+        if (table->view(tableName) != u"stops" || table->view(fieldName) != u"stop_name" || !names)
             continue;
         if (const QString id = table->field(recordId); !id.isEmpty())
-            m_readingByStopId.insert(id, table->field(translation));
+            names->byStopId.insert(id, table->field(translation));
         else if (const QString value = table->field(fieldValue); !value.isEmpty())
-            m_readingByName.insert(value, table->field(translation));
+            names->byName.insert(value, table->field(translation));
     }
     return table->finish(error);
 }
@@ -378,9 +387,19 @@ std::optional<GtfsFeed::Fare> GtfsFeed::fare(const QString &routeId, const QStri
 
 QString GtfsFeed::readingOf(const Stop &stop) const
 {
+    return m_readings.of(stop);
+}
+
+QString GtfsFeed::englishNameOf(const Stop &stop) const
+{
+    return m_englishNames.of(stop);
+}
+
+QString GtfsFeed::Translated::of(const Stop &stop) const
+{
     for (const QString &id : {stop.id, stop.parentId}) {
-        if (const QString reading = m_readingByStopId.value(id); !id.isEmpty() && !reading.isEmpty())
-            return reading;
+        if (const QString translation = byStopId.value(id); !id.isEmpty() && !translation.isEmpty())
+            return translation;
     }
-    return m_readingByName.value(stop.name);
+    return byName.value(stop.name);
 }

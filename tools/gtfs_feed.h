@@ -68,6 +68,8 @@ public:
                              const QString &destinationZone) const;
     // The kana reading of the stop's name, empty when the feed has none.
     QString readingOf(const Stop &stop) const;
+    // The English name of the stop, empty when the feed has none.
+    QString englishNameOf(const Stop &stop) const;
 
 private:
     bool readStops(const GtfsFeedFiles &files, QString *error);
@@ -98,6 +100,13 @@ private:
     QHash<QString, int> m_ruleTextNumbers; // route and zone ids of the rules, the empty one too
     QHash<RuleKey, int> m_rules;           // into m_fareList
     std::vector<Fare> m_fareList;
-    QHash<QString, QString> m_readingByStopId;
-    QHash<QString, QString> m_readingByName;
+    // A translation of stop names by the stop (or station) it names, or by the name.
+    struct Translated
+    {
+        QHash<QString, QString> byStopId;
+        QHash<QString, QString> byName;
+        QString of(const Stop &stop) const;
+    };
+    Translated m_readings;
+    Translated m_englishNames;
 };

@@ -1,13 +1,12 @@
 #include "tools/gtfs_feed_files.h"
 
 #include "fare/regular_file_reader.h"
+#include "tools/libzip_functions.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
-
-#include <zip.h>
 
 namespace {
 
@@ -42,8 +41,10 @@ public:
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    FeedFileDevice(zip_file_t *member, const QString &failure, qint64 maxBytes, Watch watch)
-        : m_member(member)
+    FeedFileDevice(std::shared_ptr<const LibzipFunctions> zip, zip_file_t *member,
+                   const QString &failure, qint64 maxBytes, Watch watch)
+        : m_zip(std::move(zip))
+        , m_member(member)
         , m_failure(failure)
         , m_maxBytes(maxBytes)
         , m_watch(std::move(watch))
@@ -53,7 +54,7 @@ public:
     ~FeedFileDevice() override
     {
         if (m_member)
-            zip_fclose(m_member);
+            m_zip->fclose(m_member);
     }
     FeedFileDevice(const FeedFileDevice &) = delete;
     FeedFileDevice &operator=(const FeedFileDevice &) = delete;
@@ -65,9 +66,9 @@ protected:
     {
         qint64 count = 0;
         if (m_member) {
-            count = zip_fread(m_member, data, static_cast<zip_uint64_t>(maxSize));
+            count = m_zip->fread(m_member, data, static_cast<zip_uint64_t>(maxSize));
             if (count < 0)
-                return fail(QString::fromUtf8(zip_file_strerror(m_member)));
+                return fail(QString::fromUtf8(m_zip->fileStrerror(m_member)));
         } else {
             const QByteArray bytes = m_file->read(maxSize);
             if (m_file->problem() != RegularFileReader::Problem::None)
@@ -94,6 +95,7 @@ private:
     }
 
     std::unique_ptr<RegularFileReader> m_file;
+    std::shared_ptr<const LibzipFunctions> m_zip;
     zip_file_t *m_member = nullptr;
     QString m_failure; // "cannot read NAME in FEED: "
     qint64 m_maxBytes;
@@ -104,6 +106,12 @@ private:
 } // namespace
 
 std::unique_ptr<GtfsFeedFiles> GtfsFeedFiles::open(const QString &path, QString *error)
+{
+    return open(path, error, LibzipFunctions::installedLibrary);
+}
+
+std::unique_ptr<GtfsFeedFiles> GtfsFeedFiles::open(const QString &path, QString *error,
+                                                   const char *zipLibrary)
 {
     std::unique_ptr<GtfsFeedFiles> files(new GtfsFeedFiles);
     files->m_path = path;
@@ -116,14 +124,20 @@ std::unique_ptr<GtfsFeedFiles> GtfsFeedFiles::open(const QString &path, QString 
         *error = u"cannot read " + path + u": it is neither a zip file nor a folder";
         return nullptr;
     }
+    files->m_zip = LibzipFunctions::load(zipLibrary);
+    const LibzipFunctions &zip = *files->m_zip;
+    if (!zip.problem().isEmpty()) {
+        *error = u"cannot read " + path + u": " + zip.problem();
+        return nullptr;
+    }
     int code = 0;
-    files->m_archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    files->m_archive = zip.open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!files->m_archive) {
         zip_error_t zipError;
-        zip_error_init_with_code(&zipError, code);
+        zip.errorInitWithCode(&zipError, code);
         *error = u"cannot read " + path + u" as a zip file: "
-            + QString::fromUtf8(zip_error_strerror(&zipError));
-        zip_error_fini(&zipError);
+            + QString::fromUtf8(zip.errorStrerror(&zipError));
+        zip.errorFini(&zipError);
         return nullptr;
     }
     return files;
@@ -132,7 +146,7 @@ std::unique_ptr<GtfsFeedFiles> GtfsFeedFiles::open(const QString &path, QString 
 GtfsFeedFiles::~GtfsFeedFiles()
 {
     if (m_archive)
-        zip_discard(m_archive);
+        m_zip->discard(m_archive);
 }
 
 std::unique_ptr<QIODevice> GtfsFeedFiles::openFile(const QString &name, qint64 maxBytes,
@@ -172,27 +186,27 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInArchive(const QString &name, qin
                                                         QString *error) const
 {
     const zip_int64_t index
-        = zip_name_locate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+        = m_zip->nameLocate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
     if (index < 0)
         return nullptr;
     const QString failure = u"cannot read " + name + u" in " + m_path + u": ";
     zip_stat_t status;
-    zip_stat_init(&status);
-    if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
+    m_zip->statInit(&status);
+    if (m_zip->statIndex(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
         || !(status.valid & ZIP_STAT_SIZE)) {
-        *error = failure + QString::fromUtf8(zip_strerror(m_archive));
+        *error = failure + QString::fromUtf8(m_zip->strerror(m_archive));
         return nullptr;
     }
     if (status.size > static_cast<zip_uint64_t>(maxBytes)) {
         *error = failure + u"it is larger than " + sizeText(maxBytes);
         return nullptr;
     }
-    zip_file_t *member = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
+    zip_file_t *member = m_zip->fopenIndex(m_archive, static_cast<zip_uint64_t>(index), 0);
     if (!member) {
-        *error = failure + QString::fromUtf8(zip_strerror(m_archive));
+        *error = failure + QString::fromUtf8(m_zip->strerror(m_archive));
         return nullptr;
     }
-    return std::make_unique<FeedFileDevice>(member, failure, maxBytes,
+    return std::make_unique<FeedFileDevice>(m_zip, member, failure, maxBytes,
                                             FeedFileDevice::Watch{m_watcher, m_stopMessage});
 }
 
@@ -203,10 +217,10 @@ qint64 GtfsFeedFiles::sizeOf(const QString &name) const
         return info.isFile() ? info.size() : 0;
     }
     const zip_int64_t index
-        = zip_name_locate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+        = m_zip->nameLocate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
     zip_stat_t status;
-    zip_stat_init(&status);
-    if (index < 0 || zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
+    m_zip->statInit(&status);
+    if (index < 0 || m_zip->statIndex(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
         || !(status.valid & ZIP_STAT_SIZE))
         return 0;
     return static_cast<qint64>(status.size);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class LibzipFunctions;
 struct zip;
 
 // The files of a feed, from a zip archive or from a folder holding them. Publishers zip the
@@ -15,6 +16,9 @@ class GtfsFeedFiles
 public:
     // Null, and in *error why, when path is neither a readable zip nor a folder.
     static std::unique_ptr<GtfsFeedFiles> open(const QString &path, QString *error);
+    // The same, reading a zip with the zip library of that name rather than the installed one.
+    static std::unique_ptr<GtfsFeedFiles> open(const QString &path, QString *error,
+                                               const char *zipLibrary);
     ~GtfsFeedFiles();
     GtfsFeedFiles(const GtfsFeedFiles &) = delete;
     GtfsFeedFiles &operator=(const GtfsFeedFiles &) = delete;
@@ -44,5 +48,6 @@ private:
     std::function<bool(qint64 bytes)> m_watcher;
     QString m_stopMessage;
     bool m_isFolder = false;
+    std::shared_ptr<const LibzipFunctions> m_zip;
     zip *m_archive = nullptr;
 };

@@ -270,5 +270,15 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         named.insert(names[p]);
         files.readings.emplace_back(names[p], reading);
     }
+
+    QSet<QString> namedInEnglish;
+    for (size_t p = 0; p < count; ++p) {
+        const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
+        const QString english = onOneLine(feed.englishNameOf(stop)).trimmed();
+        if (english.isEmpty() || namedInEnglish.contains(names[p]))
+            continue;
+        namedInEnglish.insert(names[p]);
+        files.englishNames.emplace_back(names[p], english);
+    }
     return files;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 // A pattern of a feed made into what the simulator reads: the fare file, the announcement
-// file and the readings of the stop names.
+// file, the readings of the stop names and their English names.
 class GtfsRouteImport
 {
 public:
@@ -26,6 +26,7 @@ public:
         QByteArray fareFile;
         QByteArray announcements;
         std::vector<std::pair<QString, QString>> readings; // name, kana, each name once
+        std::vector<std::pair<QString, QString>> englishNames; // name, English name, each name once
         int ticketCount = 0;
         // Stop position (from 0) and ticket number of each fare of the file that has no rule
         // and is written as 0, the boarding stop itself left out.

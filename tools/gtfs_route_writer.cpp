@@ -4,6 +4,7 @@
 #include "console/keypad_entry.h"
 #include "fare/regular_file_reader.h"
 #include "fare/route_data.h"
+#include "lcd_display/english_names_file.h"
 #include "platform/file_replacement.h"
 #include "tools/input_file.h"
 #include "tools/readings_file_merge.h"
@@ -17,8 +18,8 @@ namespace GtfsRouteWriter {
 
 namespace {
 
-// The readings file as it is, empty when there is none yet.
-std::optional<QByteArray> existingReadings(const QString &path, QString *error)
+// A file of the folder's names as it is, empty when there is none yet.
+std::optional<QByteArray> existingNames(const QString &path, QString *error)
 {
     const RegularFileReader::Problem problem = RegularFileReader(path).problem();
     if (problem == RegularFileReader::Problem::Missing
@@ -50,23 +51,37 @@ QString write(const GtfsRouteImport::Files &files, const QString &folder, const 
     std::optional<QByteArray> readings;
     if (!files.readings.empty()) {
         QString error;
-        const std::optional<QByteArray> existing = existingReadings(readingsPath, &error);
+        const std::optional<QByteArray> existing = existingNames(readingsPath, &error);
         if (!existing)
             return error;
         readings = ReadingsFileMerge::merged(*existing, files.readings, &error);
         if (!readings)
             return u"cannot update " + readingsPath + u": " + error;
     }
+    const QString englishPath = folder + u'/' + EnglishNamesFile::FileName;
+    std::optional<QByteArray> englishNames;
+    if (!files.englishNames.empty()) {
+        QString error;
+        const std::optional<QByteArray> existing = existingNames(englishPath, &error);
+        if (!existing)
+            return error;
+        englishNames = EnglishNamesFile::merged(*existing, files.englishNames, &error);
+        if (!englishNames)
+            return u"cannot update " + englishPath + u": " + error;
+    }
 
     if (!QDir().mkpath(folder))
         return u"cannot make the folder " + folder;
     const QString base = folder + u'/' + RouteData::routeFileNameOf(routeNumber);
-    // The fares, announcements and readings of a route change together or not at all.
+    // The fares, announcements, readings and English names of a route change together or not
+    // at all.
     FileReplacement replacement;
     replacement.add(base + u".hy3", files.fareFile);
     replacement.add(base + u"tp.csv", files.announcements);
     if (readings)
         replacement.add(readingsPath, *readings);
+    if (englishNames)
+        replacement.add(englishPath, *englishNames);
     return replacement.commit();
 }
 

@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// The three files of an imported route put into a fare folder together or not at all: the fare
-// file and the announcement file under the route's number, and its readings merged into the
-// folder's readings.csv. The tool and the simulator's import window write through this.
+// The files of an imported route put into a fare folder together or not at all: the fare file
+// and the announcement file under the route's number, its readings merged into the folder's
+// readings.csv and its English names into english_names.csv. The tool and the simulator's
+// import window write through this.
 namespace GtfsRouteWriter {
 
 // What the console's route entry can hold and names a route: an empty or all-zero entry loads
@@ -16,7 +17,7 @@ bool isRouteNumber(const QString &text);
 // The fare file the console reads for routeNumber from folder.
 QString fareFilePath(const QString &folder, const QString &routeNumber);
 
-// Empty when all three are written; else why not, and then no file of the folder changed.
+// Empty when all are written; else why not, and then no file of the folder changed.
 QString write(const GtfsRouteImport::Files &files, const QString &folder, const QString &routeNumber);
 
 } // namespace GtfsRouteWriter

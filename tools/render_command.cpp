@@ -4,6 +4,7 @@
 #include "console/operation_panel.h"
 #include "settings/options_dialog.h"
 #include "tools/command_line.h"
+#include "tools/lcd_render.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
 
@@ -72,20 +73,37 @@ ToolResult run(const QStringList &arguments)
     PanelRun::addOptions(line, true);
     line.addOption({{u"window"_s}, u"panel|console"_s, u"the window to save (panel unless given)"_s});
     line.addOption({{u"options-page"_s}, u"N"_s, u"save the options at this page instead"_s});
+    LcdRender::addOptions(line);
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     Subject subject;
-    if (const QString problem = readSubject(line, subject); !problem.isEmpty())
+    LcdRender::Request lcd;
+    QString problem = readSubject(line, subject);
+    if (problem.isEmpty())
+        problem = LcdRender::read(line, lcd);
+    if (problem.isEmpty() && lcd.lcd && subject.window != Window::Panel)
+        problem = QStringLiteral("--display lcd cannot be given with --window or --options-page");
+    if (!problem.isEmpty())
         return line.misuse(problem);
     PanelRun run;
-    const PanelRun::RouteEntry entry = subject.window == Window::Console ? PanelRun::RouteEntry::Console
-                                                                          : PanelRun::RouteEntry::Panel;
+    // The LCD shows what the console's session shows, as the window follows it.
+    const PanelRun::RouteEntry entry = subject.window == Window::Console || lcd.lcd ? PanelRun::RouteEntry::Console
+                                                                                    : PanelRun::RouteEntry::Panel;
     ToolResult result = run.setUp(line, true, entry);
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();
 
-    const QImage picture = grab(run.simulator(), subject).toImage();
+    QImage picture;
+    if (lcd.lcd) {
+        QString failure;
+        const std::optional<QImage> screens = LcdRender::draw(run.simulator(), lcd, options.scale, &failure);
+        if (!screens)
+            return ToolResult::failure(failure);
+        picture = *screens;
+    } else {
+        picture = grab(run.simulator(), subject).toImage();
+    }
     if (const QString failure = writePicture(options.output, picture); !failure.isEmpty())
         return ToolResult::failure(failure);
     return result;

@@ -6,13 +6,15 @@
 #include <QStringList>
 
 // "render": a window as the user sees it with a route set, as a PNG: the main window, the
-// console, or the options at one of their pages.
+// console, the options at one of their pages, or the LCD's screens.
 namespace RenderCommand {
 
 inline constexpr ToolCommand Command{u"render",
     u"--fare-folder DIR --route TEXT --section TEXT [--stop P]"
     u" [--late-night] [--settings FILE.in4] [--window panel|console |"
-    u" --options-page N] -o FILE.png [--scale N]",
+    u" --options-page N] -o FILE.png [--scale N]"
+    u" [--display panel|lcd [--page N] [--name-turn N] [--lcd-style white|black]"
+    u" [--child-fares] [--screens 1|2] [--width PX]]",
     u"save a window with a route set as on the console, as a PNG"};
 
 ToolResult run(const QStringList &arguments);

@@ -3,6 +3,7 @@
 # checks from outside what came of it: the screen's pixels, the sound written by SDL's disk
 # driver and the settings file. Start after start, both windows must come back where they were
 # left, the ticket preview open or closed, and a console saved off the screen comes back whole.
+# The LCD window opened with L shows the stop the console stepped to.
 #   usage: drive_simulator.sh UNARIO UNARIO_TOOL SAMPLES [SCALE]
 # SCALE is Qt's scale factor (1 or 2). On failure the folder with the screenshots and logs is
 # kept and named.
@@ -15,7 +16,7 @@ samples=$(realpath "$3")
 scale=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for program in Xvfb openbox xdotool xwininfo xprop import stream od; do
+for program in Xvfb openbox xdotool xwininfo xprop import stream compare od; do
     command -v "$program" > /dev/null ||
         { echo "error: $program is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
 done
@@ -469,6 +470,57 @@ sleep 1
 ! window_shown "$message_box_name" || fail "Space after ﾊﾞｰｼﾞｮﾝ and 表示消去 opened the version box"
 type_keys b
 wait_for 10 "route 77's stop 2 after B again" panel_shows "$(cells_with_fares 2 1)" dots
+
+# --- The LCD window -----------------------------------------------------------------------
+
+# L opens "液晶運賃表示" and leaves the keyboard with the console; two steps later it shows the
+# fares and the name of that stop as unario-tool render draws them (the names in any of their
+# forms, the clock left out).
+lcd_name='^液晶運賃表示$'
+type_keys r 1 2 s 1 Return
+wait_for 15 "route 12's first stop for the LCD" panel_shows "$(cells_with_fares 1 1)" dots
+type_keys l
+wait_for 10 "the LCD window after L" window_shown "$lcd_name"
+lcd=$found
+wait_for 10 "the console to keep the keyboard after L" console_active
+type_keys Next Next
+# The window's screens as drawn by the tool at the window's size, for a stop and a turn of the
+# names.
+lcd_drawn() {
+    (cd "$work/samples" && "$tool" render --fare-folder "" --route 12 --section 1 --stop "$1" --display lcd \
+        --name-turn "$2" --width $((lcd_width / scale)) --scale "$scale" -o "$work/lcd-$1-$2.png") ||
+        fail "render --display lcd failed"
+}
+# Pixels that differ between the window and a picture in an area (WxH+X+Y), allowing for the
+# text's smoothing on another platform.
+lcd_differs() {
+    compare -metric AE -fuzz 12% \( "$work/lcd-shown.png" -crop "$2" +repage \) \
+        \( "$1" -crop "$2" +repage \) null: 2>&1 | cut -d' ' -f1 || true
+}
+lcd_shows_stop() {
+    local stop=$1 turn fares name best=''
+    read -r _ _ lcd_width lcd_height < <(client_geometry "$lcd")
+    # Above the console, which shares the bottom of a small screen with it; the keyboard stays.
+    xdotool windowraise "$lcd"
+    sleep 0.2
+    import -window "$lcd" "$work/lcd-shown.png" 2> /dev/null || return 1
+    local half=$((lcd_width / 2)) band=$((lcd_height * 16 / 100))
+    # The fare screen whole; of the guidance screen what lies below its band.
+    local fare_area="${half}x${lcd_height}+0+0" name_area="${half}x$((lcd_height - band))+${half}+$band"
+    [ -f "$work/lcd-$stop-0.png" ] || for turn in 0 1 2; do lcd_drawn "$stop" "$turn"; done
+    fares=$(lcd_differs "$work/lcd-$stop-0.png" "$fare_area")
+    for turn in 0 1 2; do
+        name=$(lcd_differs "$work/lcd-$stop-$turn.png" "$name_area")
+        [ -z "$best" ] || ((name < best)) && best=$name
+    done
+    last_seen="LCD ${lcd_width}x$lcd_height: $fares fare-screen and $best guidance pixels unlike stop $stop"
+    local allowed=$((lcd_width * lcd_height / 400))
+    ((fares <= allowed && best <= allowed))
+}
+wait_for 10 "the LCD window showing stop 3 after two steps" lcd_shows_stop 3
+# The comparison tells stops apart: the window is not stop 2.
+! lcd_shows_stop 2 || fail "the LCD window matches stop 2 as well as stop 3"
+lcd_shows_stop 3 || fail "the LCD window left stop 3"
 
 quit_through_close_box
 

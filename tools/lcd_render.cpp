@@ -1,0 +1,117 @@
+#include "tools/lcd_render.h"
+
+#include "app/simulator.h"
+#include "console/operation_panel.h"
+#include "lcd_display/lcd_display_state.h"
+#include "lcd_display/lcd_name_source.h"
+#include "lcd_display/lcd_painter.h"
+#include "lcd_display/written_kana.h"
+#include "lcd_display/lcd_paint_cache.h"
+#include "settings/current_settings.h"
+#include "tools/command_line.h"
+
+#include <QDateTime>
+#include <QPainter>
+
+#include <cmath>
+
+namespace LcdRender {
+
+namespace {
+
+std::optional<int> numberIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void addOptions(CommandLine &line)
+{
+    line.addOption({{u"display"_qs}, u"panel|lcd"_qs, u"with lcd, save the LCD's screens instead"_qs});
+    line.addOption({{u"page"_qs}, u"N"_qs, u"the fare screen's page, from 1"_qs});
+    line.addOption({{u"name-turn"_qs}, u"N"_qs, u"0: names as written; 1, 2: their next forms"_qs});
+    // Not "--style": the application takes that for its widget style before the tool sees it.
+    line.addOption({{u"lcd-style"_qs}, u"white|black"_qs, u"the LCD's look"_qs});
+    line.addOption({{u"child-fares"_qs}, {}, u"the child fares beside the adults'"_qs});
+    line.addOption({{u"screens"_qs}, u"1|2"_qs, u"one screen or two"_qs});
+    line.addOption({{u"width"_qs}, u"PX"_qs, u"the picture's width, 160 to 3840 (960 unless given)"_qs});
+}
+
+QString read(const CommandLine &line, Request &request)
+{
+    if (const std::optional<QString> display = line.value(u"display"_qs)) {
+        if (*display != u"panel" && *display != u"lcd")
+            return u"--display needs panel or lcd, not \"" + *display + u'"';
+        request.lcd = *display == u"lcd";
+    }
+    const QString lcdOnly[] = {u"page"_qs, u"name-turn"_qs, u"lcd-style"_qs, u"child-fares"_qs, u"screens"_qs, u"width"_qs};
+    for (const QString &name : lcdOnly) {
+        if (!request.lcd && line.isSet(name))
+            return CommandLine::typed(name) + u" needs --display lcd";
+    }
+    request.look.childFares = line.isSet(u"child-fares"_qs);
+    if (const std::optional<QString> style = line.value(u"lcd-style"_qs)) {
+        if (*style != u"white" && *style != u"black")
+            return u"--lcd-style needs white or black, not \"" + *style + u'"';
+        request.look.style = *style == u"black" ? LcdSettings::Style::Black : LcdSettings::Style::White;
+    }
+    if (const std::optional<QString> screens = line.value(u"screens"_qs)) {
+        if (*screens != u"1" && *screens != u"2")
+            return u"--screens needs 1 or 2, not \"" + *screens + u'"';
+        request.look.twoScreens = *screens == u"2";
+    }
+    if (const std::optional<QString> value = line.value(u"page"_qs)) {
+        const std::optional<int> page = numberIn(*value, 1, LcdDisplayState::MaxTicketNumbers);
+        if (!page)
+            return u"--page needs a page from 1, not \"" + *value + u'"';
+        request.page = *page;
+    }
+    if (const std::optional<QString> value = line.value(u"name-turn"_qs)) {
+        const std::optional<int> turn = numberIn(*value, 0, 2);
+        if (!turn)
+            return u"--name-turn needs 0, 1 or 2, not \"" + *value + u'"';
+        request.nameTurn = *turn;
+    }
+    if (const std::optional<QString> value = line.value(u"width"_qs)) {
+        const std::optional<int> width = numberIn(*value, MinWidth, MaxWidth);
+        if (!width)
+            return QStringLiteral("--width needs %1 to %2 pixels, not \"%3\"").arg(MinWidth).arg(MaxWidth).arg(*value);
+        request.width = *width;
+    }
+    return {};
+}
+
+std::optional<QImage> draw(Simulator &simulator, const Request &request, double scale, QString *error)
+{
+    OperationPanel &console = simulator.operationPanel();
+    const RouteData &route = simulator.route();
+    QStringList written;
+    for (int position = 1; position <= std::min<int>(route.StopCount, FareTable::Size); ++position)
+        written << route.fareTable().at(position).StopName;
+    const CurrentSettings &options = simulator.settings();
+    const std::vector<LcdStopName> names = LcdNameSource::namesOf(
+        written, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()), &writtenKana);
+    const LcdDisplayState state = LcdDisplayState::of(route, console.routeSession().shownStop(),
+                                                      console.routeSession().lateNight(), console.displayBlanked(), names);
+
+    const QSizeF size(request.width, std::round(request.width / LcdPainter::aspect(request.look.twoScreens)));
+    const int pages = LcdPainter::fareGrid(state.ticketCount(), size, request.look).pageCount(state.ticketCount());
+    if (request.page > pages) {
+        *error = QStringLiteral("--page %1 is beyond the fare screen's %2 pages").arg(request.page).arg(pages);
+        return std::nullopt;
+    }
+    QImage picture((size * scale).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    QPainter painter(&picture);
+    LcdPaintCache cache;
+    LcdPainter::paint(painter, size, state, request.look,
+                      {request.page - 1, request.nameTurn, QDateTime::currentDateTime().time()}, cache);
+    return picture;
+}
+
+} // namespace LcdRender
