@@ -33,9 +33,6 @@ int main(int argc, char *argv[])
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
     }
     QApplication app(argc, argv);
-    // The sound and the voice with their libraries take a good part of the start-up; loaded
-    // and set up beside the windows, they are ready when the console asks for them.
-    auto engines = std::make_shared<const EngineModule>();
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
@@ -53,7 +50,7 @@ int main(int argc, char *argv[])
                                   QStringLiteral(UNARIO_DATA_FROM_EXECUTABLE));
     QDir::setCurrent(installed.startFolder(QDir::currentPath()));
 
-    Simulator simulator({}, nullptr, std::move(engines));
+    Simulator simulator;
     simulator.useSettingsFile(SettingsFilePlace::ofThisProgram(!installed.samplesFolder().isEmpty()));
     if (!feedPath.isEmpty())
         simulator.openFeedAtStart(feedPath);

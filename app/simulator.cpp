@@ -5,7 +5,9 @@
 
 #include "console/operation_panel.h"
 #include "console/qt_message_box.h"
+#include "app/first_paint_watch.h"
 #include "engines/deferred_audio_backend.h"
+#include "engines/deferred_speech_engine.h"
 #include "gtfs_window/feed_opening.h"
 #include "lcd_display/lcd_display_window.h"
 #include "platform/blocking_wait.h"
@@ -29,7 +31,7 @@ struct Simulator::Sound
     Sound(CommandInterface *given, const std::function<const EngineModule &()> &engines)
     {
         if (!given) {
-            backend = std::make_unique<DeferredAudioBackend>(engines());
+            backend = std::make_unique<DeferredAudioBackend>(engines);
             interpreter = std::make_unique<CommandInterpreter>(*backend, &BlockingWait::until);
             given = interpreter.get();
         }
@@ -71,28 +73,28 @@ void tellOnStandardError(const QString &settingsMessage)
 
 } // namespace
 
-Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands,
-                     std::shared_ptr<const EngineModule> engines)
-    : m_engines(std::move(engines))
-    , m_services(std::move(services))
+Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
+    : m_services(std::move(services))
     , m_sound(std::make_unique<Sound>(soundCommands, [this]() -> const EngineModule & { return engineModule(); }))
 {
     if (!m_services.lampTestWait)
         m_services.lampTestWait = &BlockingWait::forMilliseconds;
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
-    if (!m_services.createSpeechEngine)
+    m_ownVoice = !m_services.createSpeechEngine;
+    if (m_ownVoice)
         m_services.createSpeechEngine = [this]() -> std::unique_ptr<SpeechEngine> {
             // The readings live with the announcements, in the folder the options name when a
             // text is spoken.
-            const Engines *engines = engineModule().engines();
-            if (!engines) {
-                std::fputs(QString(executableBaseName() + u": error: " + engineModule().failure() + u'\n').toUtf8().constData(), stderr);
+            // Until the engines are loaded beside the windows the voice is taken to be there;
+            // once they are, a voice that is not says so.
+            if (m_engines && m_engines->isLoaded() && !(m_engines->engines() && m_engines->voiceReady()))
                 return nullptr;
-            }
-            return engines->createSpeechEngine([this]() -> QString {
-                return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
-            });
+            return std::make_unique<DeferredSpeechEngine>(
+                [this]() -> const EngineModule & { return engineModule(); },
+                [this]() -> QString {
+                    return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
+                });
         };
     if (!m_services.drawTicket)
         m_services.drawTicket = &drawTicketThroughHost;
@@ -110,8 +112,36 @@ Simulator::~Simulator() = default;
 const EngineModule &Simulator::engineModule()
 {
     if (!m_engines)
-        m_engines = std::make_shared<const EngineModule>();
+        m_engines = std::make_unique<const EngineModule>();
     return *m_engines;
+}
+
+void Simulator::loadEnginesAfterFirstPaint()
+{
+    // Loaded while the windows are first drawn, the module's 48 libraries held up the window
+    // thread's own loading by a frame or more.
+    auto *watch = new FirstPaintWatch(operationPanel());
+    QObject::connect(watch, &FirstPaintWatch::painted, &operationPanel(), [this] {
+        engineModule();
+        auto *look = new QTimer(&m_panelWindow);
+        QObject::connect(look, &QTimer::timeout, look, [this, look] {
+            if (!m_engines->isLoaded())
+                return;
+            look->deleteLater();
+            takeLoadedEngines();
+        });
+        look->start(20);
+    }, Qt::QueuedConnection);
+}
+
+void Simulator::takeLoadedEngines()
+{
+    const bool voice = m_engines->engines() && m_engines->voiceReady();
+    if (!m_engines->engines())
+        std::fputs(QString(executableBaseName() + u": error: " + m_engines->failure() + u'\n').toUtf8().constData(), stderr);
+    if (!voice && m_ownVoice && m_operationPanel && m_operationPanel->speechAvailable())
+        m_operationPanel->restartSpeech();
+    tellWhenNothingIsHeard();
 }
 
 void Simulator::start()
@@ -122,7 +152,8 @@ void Simulator::start()
     operationPanel().activateWindow();
     if (!m_feedAtStart.isEmpty())
         feedOpening().open(m_feedAtStart);
-    tellWhenNothingIsHeard();
+    if (m_sound->backend || m_ownVoice)
+        loadEnginesAfterFirstPaint();
 }
 
 void Simulator::tellWhenNothingIsHeard()
@@ -130,7 +161,8 @@ void Simulator::tellWhenNothingIsHeard()
     const AudioBackend *backend = m_sound->backend.get();
     if (!backend)
         return;
-    // The device opens beside the windows; the window thread looks now and then, never waits.
+    // The device opens beside the windows once the engines are there; the window thread looks
+    // now and then, never waits.
     auto *look = new QTimer(&m_panelWindow);
     QObject::connect(look, &QTimer::timeout, look, [this, look, backend] {
         const std::optional<bool> found = backend->soundDeviceFound();

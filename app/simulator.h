@@ -30,10 +30,8 @@ class Simulator : public StartUpHost
 {
 public:
     // Without sound commands the program plays on the engines' audio through its own command
-    // interpreter. Without engines it loads them itself when it needs them first; given, their
-    // module may be loading since before the windows were made.
-    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr,
-                       std::shared_ptr<const EngineModule> engines = nullptr);
+    // interpreter; the engines' module is loaded once the windows are first drawn.
+    explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr);
     ~Simulator() override;
 
     // The settings file the start-up reads and the quit writes; without one every start is a
@@ -68,6 +66,8 @@ private:
     struct Sound;
 
     const EngineModule &engineModule();
+    void loadEnginesAfterFirstPaint();
+    void takeLoadedEngines();
     SettingsPersistence &settingsPersistence();
     MessageBox &messageBox();
     void showMessage(const QString &text);
@@ -77,7 +77,9 @@ private:
 
     // Before the sound: the audio library leaves these signals alone once they have a handler.
     TerminationSignals m_terminationSignals;
-    std::shared_ptr<const EngineModule> m_engines;
+    std::unique_ptr<const EngineModule> m_engines;
+    // Whether the console's voice comes from the engines, not from the caller's services.
+    bool m_ownVoice = false;
     RouteData m_route;
     QtPickers m_pickers;
     ConsoleServices m_services;

@@ -120,6 +120,12 @@ void OperationPanel::initSpeech()
     m_announcementGroup->setEnabled(m_announcer.speechAvailable());
 }
 
+void OperationPanel::restartSpeech()
+{
+    m_announcer.releaseSpeech();
+    initSpeech();
+}
+
 void OperationPanel::showSpeechState()
 {
     const QString speech = m_announcer.speechAvailable() ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");

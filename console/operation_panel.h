@@ -76,6 +76,8 @@ public:
     bool speechAvailable() const { return m_announcer.speechAvailable(); }
     // Says on the announcements' frame that the machine has no sound device, so nothing is heard.
     void showNoSoundDevice();
+    // Makes the speech engine anew and shows whether there is speech.
+    void restartSpeech();
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The options' look on the panel, then the chosen backlight (ON2 when none is chosen).

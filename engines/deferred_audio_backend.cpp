@@ -1,7 +1,7 @@
 #include "engines/deferred_audio_backend.h"
 
-DeferredAudioBackend::DeferredAudioBackend(const EngineModule &module)
-    : m_module(module)
+DeferredAudioBackend::DeferredAudioBackend(std::function<const EngineModule &()> module)
+    : m_module(std::move(module))
 {
 }
 
@@ -11,7 +11,7 @@ AudioBackend *DeferredAudioBackend::backend() const
 {
     if (!m_tried) {
         m_tried = true;
-        if (const Engines *engines = m_module.engines())
+        if (const Engines *engines = m_module().engines())
             m_backend = engines->createAudioBackend();
     }
     return m_backend.get();

@@ -3,6 +3,7 @@
 #include "engines/engine_module.h"
 #include "sound/audio_backend.h"
 
+#include <functional>
 #include <memory>
 
 // The engines' audio, made at its first use so that nothing at the start-up waits for the
@@ -10,8 +11,8 @@
 class DeferredAudioBackend : public AudioBackend
 {
 public:
-    // The module must outlive this.
-    explicit DeferredAudioBackend(const EngineModule &module);
+    // The module's getter starts its loading at the first command; the module must outlive this.
+    explicit DeferredAudioBackend(std::function<const EngineModule &()> module);
     ~DeferredAudioBackend() override;
 
     bool open(const QString &alias, const QString &path) override;
@@ -27,7 +28,7 @@ public:
 private:
     AudioBackend *backend() const;
 
-    const EngineModule &m_module;
+    std::function<const EngineModule &()> m_module;
     mutable std::unique_ptr<AudioBackend> m_backend;
     mutable bool m_tried = false;
 };

@@ -34,6 +34,16 @@ QString EngineModule::failure() const
     return m_loaded.get().failure;
 }
 
+bool EngineModule::isLoaded() const
+{
+    return m_loaded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool EngineModule::voiceReady() const
+{
+    return m_loaded.get().voiceReady;
+}
+
 EngineModule::Loaded EngineModule::load(const QStringList &candidates)
 {
     QStringList failures;
@@ -54,8 +64,8 @@ EngineModule::Loaded EngineModule::load(const QStringList &candidates)
             continue;
         }
         const Engines *engines = entry();
-        engines->prepareVoice();
-        return {engines, QString()};
+        const bool voice = engines->prepareVoice();
+        return {engines, voice ? QString() : QStringLiteral("the voice cannot be set up"), voice};
     }
     return {nullptr, u"cannot load the sound and voice module (" + failures.join(u"; ") + u')'};
 }

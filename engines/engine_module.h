@@ -20,15 +20,20 @@ public:
     EngineModule(const EngineModule &) = delete;
     EngineModule &operator=(const EngineModule &) = delete;
 
+    // Whether the loading has ended; never waits.
+    bool isLoaded() const;
     // Null when no candidate loads; failure() then says why.
     const Engines *engines() const;
     QString failure() const;
+    // Whether the module's voice could be set up.
+    bool voiceReady() const;
 
 private:
     struct Loaded
     {
         const Engines *engines = nullptr;
         QString failure;
+        bool voiceReady = false;
     };
     static Loaded load(const QStringList &candidates);
 

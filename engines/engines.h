@@ -18,8 +18,9 @@ struct Engines
     // Null when the voice cannot be set up. readingsPath names the readings list when a text
     // is spoken.
     std::unique_ptr<SpeechEngine> (*createSpeechEngine)(std::function<QString()> readingsPath);
-    // Sets the voice up, which takes a few frames, so that a speech engine is made at once.
-    void (*prepareVoice)();
+    // Sets the voice up, which takes a few frames, so that a speech engine is made at once;
+    // false when espeak-ng or its Japanese voice cannot be set up.
+    bool (*prepareVoice)();
     // The kana of each text as a reader writes them, by the voice's analyser and the readings
     // list at readingsPath, for the LCD's names (writtenKana).
     QStringList (*writtenKana)(const QStringList &texts, const QString &readingsPath);

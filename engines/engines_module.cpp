@@ -17,9 +17,9 @@ std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readin
     return EspeakSpeechEngine::create(std::move(readingsPath));
 }
 
-void prepareVoice()
+bool prepareVoice()
 {
-    EspeakSynthesizer::instance();
+    return EspeakSynthesizer::instance() != nullptr;
 }
 
 constexpr Engines ModuleEngines{&createAudioBackend, &createSpeechEngine, &prepareVoice, &writtenKana};

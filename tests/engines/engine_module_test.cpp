@@ -39,7 +39,7 @@ TEST(EngineModule, WithoutAModuleTheAudioFailsAndTheReasonNamesEachCandidate)
     EXPECT_TRUE(module.failure().contains(missing + u": no such file"));
     EXPECT_TRUE(module.failure().contains(text));
 
-    DeferredAudioBackend audio(module);
+    DeferredAudioBackend audio([&module]() -> const EngineModule & { return module; });
     EXPECT_FALSE(audio.open(QStringLiteral("S1"), QStringLiteral("/none.wav")));
     EXPECT_FALSE(audio.play(QStringLiteral("S1")));
     EXPECT_FALSE(audio.isOpen(QStringLiteral("S1")));
