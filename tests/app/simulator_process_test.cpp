@@ -184,6 +184,19 @@ TEST(SimulatorProcess, WithoutRuntimeFolderOrSoundDeviceSaysOnlyThatNothingIsHea
     EXPECT_EQ(run.errorLines.join('\n').toStdString(), "unario: no sound device: sounds and announcements are not heard");
 }
 
+// An installation that lost its engines' module goes on without sound and voice and says why
+// once; the console shows "音合使用不可".
+TEST(SimulatorProcess, WithoutItsEnginesModuleSaysSoInOneLine)
+{
+    SimulatorProcess withoutModule;
+    const ProcessEnd run = withoutModule.runUntil(SIGTERM);
+    expectEndedOnItsOwn(run);
+    ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
+    EXPECT_TRUE(run.errorLines.front().startsWith("unario: error: cannot load the sound and voice module ("))
+        << run.errorLines.front().toStdString();
+    EXPECT_TRUE(run.errorLines.front().contains("unario-engines.so: no such file")) << run.errorLines.front().toStdString();
+}
+
 TEST_P(SignalDuringTheStartUpMessage, EndsTheProgramAndKeepsTheFile)
 {
     ASSERT_EQ(savedSettings().size(), 608);
