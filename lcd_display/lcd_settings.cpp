@@ -1,5 +1,7 @@
 #include "lcd_display/lcd_settings.h"
 
+#include "platform/file_replacement.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -47,15 +49,14 @@ QString LcdSettings::save(const QString &path) const
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return u"cannot make the folder of " + path;
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(StyleKey, style == Style::Black ? QStringLiteral("black") : QStringLiteral("white"));
-    file.setValue(ChildFaresKey, childFares);
-    file.setValue(PageSecondsKey, pageSeconds);
-    file.setValue(ScreensKey, twoScreens ? 2 : 1);
+    // Written as QSettings reads it, but through the one writer that keeps the old file whole
+    // when the disk is full or the program is killed.
+    QString text = u"[General]\n" + ChildFaresKey + (childFares ? u"=true\n" : u"=false\n");
     if (geometry.isValid())
-        file.setValue(GeometryKey, geometry);
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        return u"cannot write " + path;
-    return {};
+        text += GeometryKey + u"=@Rect(" + QString::number(geometry.x()) + u' ' + QString::number(geometry.y())
+            + u' ' + QString::number(geometry.width()) + u' ' + QString::number(geometry.height()) + u")\n";
+    text += PageSecondsKey + u'=' + QString::number(pageSeconds) + u'\n' + ScreensKey + u'='
+        + QString::number(twoScreens ? 2 : 1) + u'\n' + StyleKey
+        + (style == Style::Black ? u"=black\n" : u"=white\n");
+    return replaceFile(path, text.toUtf8());
 }

@@ -1,7 +1,10 @@
 #include "lcd_display/lcd_settings.h"
 
+#include "support/file_contents.h"
 #include "support/file_fixture.h"
+#include "support/file_size_limit.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -61,6 +64,24 @@ TEST_F(LcdSettingsTest, AValueOutsideItsRangeTakesItsDefault)
         file.setValue(u"pageSeconds"_qs, LcdSettings::MinPageSeconds);
     }
     EXPECT_EQ(LcdSettings::load(path()).pageSeconds, LcdSettings::MinPageSeconds);
+}
+
+TEST_F(LcdSettingsTest, ASaveOnAFullDiskKeepsTheOldFile)
+{
+    LcdSettings settings;
+    settings.geometry = QRect(40, 60, 960, 540);
+    ASSERT_EQ(settings.save(path()), QString());
+    const QByteArray before = fileContents(path());
+
+    settings.style = LcdSettings::Style::Black;
+    QString failure;
+    {
+        const FileSizeLimit full(8);
+        failure = settings.save(path());
+    }
+    EXPECT_TRUE(failure.startsWith(u"cannot write " + path())) << failure.toStdString();
+    EXPECT_EQ(fileContents(path()), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"lcd_display.ini"_qs});
 }
 
 TEST_F(LcdSettingsTest, AFileThatCannotBeWrittenIsSaid)
