@@ -16,90 +16,18 @@ pictures=${4:-}
 scale=1
 here=$(cd "$(dirname "$0")" && pwd)
 
-for program in Xvfb openbox xdotool xwininfo xprop import stream od cmp; do
-    command -v "$program" > /dev/null ||
-        { echo "error: $program is missing; scripts/install-deps.sh installs it" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/unario-e2e-feed.XXXXXX")
-keep=0
-xvfb_pid='' openbox_pid='' unario_pid=''
-
-set -o errtrace
-trap 'failed_at=$LINENO' ERR
-cleanup() {
-    local status=$? pid log
-    if ((status != 0)); then
-        [ "$keep" = 1 ] || echo "FAIL: the command at line ${failed_at:-?} failed" >&2
-        keep=1
-        for log in xvfb openbox unario; do
-            [ -s "$work/$log.log" ] && sed "s/^/$log: /" "$work/$log.log" >&2
-        done
-    fi
-    for pid in "$unario_pid" "$openbox_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2> /dev/null || true
-        wait "$pid" 2> /dev/null || true
-    done
-    if [ "$keep" = 1 ]; then echo "kept for a look: $work" >&2; else rm -rf "$work"; fi
-    return 0
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${last_seen:-}" ] && echo "last seen: $last_seen" >&2
-    keep=1
-    [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2> /dev/null || true
-    exit 1
-}
-
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what (waited ${seconds} s)"
-        sleep 0.1
-    done
-}
-
-running() {
-    local state=''
-    [ -r "/proc/$1/stat" ] && read -r _ _ state _ < "/proc/$1/stat"
-    [ -n "$state" ] && [ "$state" != Z ]
-}
+programs_needed=(Xvfb openbox xdotool xwininfo xprop import stream od cmp)
+fail_label=''
+work_name=unario-e2e-feed
+source "$here/harness.sh"
 
 # A fare folder of its own with the settings beside the executable; the feed outside it.
 mkdir -p "$work/bin" "$work/fares" "$work/tool" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
-cp "$unario" "$work/bin/unario"
-# The sound and voice module where the installation keeps it beside the executable.
-if [ -n "${UNARIO_ENGINES_MODULE:-}" ]; then
-    module_place=$work/bin/$(realpath --relative-to="$(dirname "$unario")" "$UNARIO_ENGINES_MODULE")
-    mkdir -p "$(dirname "$module_place")"
-    cp "$UNARIO_ENGINES_MODULE" "$module_place"
-fi
+install_program "$work"
 "$write_feed" "$work/feed.zip"
 
-exec {display_fd}> "$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-display_known() { running "$xvfb_pid" || fail "Xvfb ended"; grep -q '[0-9]' "$work/display"; }
-wait_for 20 "Xvfb to start" display_known
-export DISPLAY=:$(tr -dc 0-9 < "$work/display")
-x_server_answers() { root_window=$(xwininfo -root 2> /dev/null); }
-wait_for 20 "Xvfb to answer on $DISPLAY" x_server_answers
-read -r screen_width screen_height < <(awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
-    END { print w, h }' <<< "$root_window")
-openbox --sm-disable --config-file "$here/openbox_rc.xml" > "$work/openbox.log" 2>&1 &
-openbox_pid=$!
-window_manager_runs() {
-    running "$openbox_pid" || fail "openbox ended"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
-}
-wait_for 20 "openbox to manage the display" window_manager_runs
+start_display
 
 window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
 gone() { ! window_shown "$1"; }
