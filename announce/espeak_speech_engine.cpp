@@ -10,7 +10,8 @@
 
 std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(std::function<QString()> readingsPath,
                                                                QObject *parent,
-                                                               const MecabDictionary &analyserDictionary)
+                                                               const MecabDictionary &analyserDictionary,
+                                                               std::function<QStringList()> routeStopNames)
 {
     // Without the dictionary every kanji would be dropped: no announcements rather than wrong ones.
     if (!analyserDictionary.exists()) {
@@ -23,7 +24,8 @@ std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(std::function<QSt
         return nullptr;
     }
     return std::unique_ptr<EspeakSpeechEngine>(
-        new EspeakSpeechEngine(*synthesizer, std::move(readingsPath), analyserDictionary, parent));
+        new EspeakSpeechEngine(*synthesizer, std::move(readingsPath), analyserDictionary,
+                                                         std::move(routeStopNames), parent));
 }
 
 std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &readingsPath,
@@ -34,11 +36,13 @@ std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(const QString &re
 
 EspeakSpeechEngine::EspeakSpeechEngine(EspeakSynthesizer &synthesizer,
                                        std::function<QString()> readingsPath,
-                                       MecabDictionary analyserDictionary, QObject *parent)
+                                       MecabDictionary analyserDictionary,
+                                       std::function<QStringList()> routeStopNames, QObject *parent)
     : QObject(parent)
     , m_synthesizer(synthesizer)
     , m_readingsPath(std::move(readingsPath))
     , m_analyserDictionary(std::move(analyserDictionary))
+    , m_routeStopNames(std::move(routeStopNames))
     , m_voiceSettingsPath(VoiceSettings::defaultPath())
     , m_voice(VoiceSettings::load(m_voiceSettingsPath))
     , m_cancelled(std::make_shared<std::atomic_bool>(false))
@@ -76,11 +80,18 @@ std::shared_ptr<const KanaReading> EspeakSpeechEngine::currentReading()
 {
     const QString path = m_readingsPath();
     const QDateTime time = QFileInfo(path).lastModified();
-    if (!m_reading || path != m_readPath || time != m_readTime) {
-        m_reading = std::make_shared<const KanaReading>(ReadingDictionary::load(path), m_analyserDictionary);
+    const QStringList stopNames = m_routeStopNames ? m_routeStopNames() : QStringList();
+    const int prefecture = stopNames == m_readStopNames
+        ? m_prefecture
+        : PlaceNameReadings::builtIn().likeliestPrefecture(stopNames);
+    if (!m_reading || path != m_readPath || time != m_readTime || prefecture != m_prefecture) {
+        m_reading = std::make_shared<const KanaReading>(ReadingDictionary::load(path), m_analyserDictionary,
+                                                        PlaceNameReadings::builtIn(), prefecture);
         m_readPath = path;
         m_readTime = time;
     }
+    m_readStopNames = stopNames;
+    m_prefecture = prefecture;
     return m_reading;
 }
 

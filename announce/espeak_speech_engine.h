@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -23,9 +24,12 @@ public:
     // Null, with the reason on standard error, when espeak-ng, its Japanese voice or the
     // analyser's dictionary is missing. The reading list is the file readingsPath names when a
     // text is spoken, read again when that file or its name changed; a missing one is no list.
+    // Place names are read as in the prefecture the route's stops (routeStopNames, asked when a
+    // text is spoken) lie in, where one stands out.
     static std::unique_ptr<EspeakSpeechEngine>
     create(std::function<QString()> readingsPath, QObject *parent = nullptr,
-           const MecabDictionary &analyserDictionary = MecabDictionary::installed());
+           const MecabDictionary &analyserDictionary = MecabDictionary::installed(),
+           std::function<QStringList()> routeStopNames = {});
     static std::unique_ptr<EspeakSpeechEngine> create(const QString &readingsPath,
                                                       QObject *parent = nullptr);
     ~EspeakSpeechEngine() override;
@@ -44,17 +48,21 @@ public:
 
 private:
     EspeakSpeechEngine(EspeakSynthesizer &synthesizer, std::function<QString()> readingsPath,
-                       MecabDictionary analyserDictionary, QObject *parent);
+                       MecabDictionary analyserDictionary, std::function<QStringList()> routeStopNames,
+                       QObject *parent);
     void speakWith(const QString &text, const VoiceSettings &voice);
     std::shared_ptr<const KanaReading> currentReading();
 
     EspeakSynthesizer &m_synthesizer;
     std::function<QString()> m_readingsPath;
     MecabDictionary m_analyserDictionary;
-    // The list read last, with the file's name and time then.
+    std::function<QStringList()> m_routeStopNames;
+    // The list read last, with the file's name and time then, and the stops' prefecture.
     std::shared_ptr<const KanaReading> m_reading;
     QString m_readPath;
     QDateTime m_readTime;
+    QStringList m_readStopNames;
+    int m_prefecture = 0;
     QString m_voiceSettingsPath;
     VoiceSettings m_voice;
     std::shared_ptr<std::atomic_bool> m_cancelled;

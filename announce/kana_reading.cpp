@@ -7,6 +7,7 @@
 
 #include <mecab.h>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -117,10 +118,112 @@ QString inContext(const std::vector<Word> &words, std::size_t i, const QString &
     return pronunciation;
 }
 
+bool isPartOfName(const Word &word)
+{
+    if (word.is(u"接頭詞"))
+        return true;
+    return word.is(u"名詞") && word.features.size() > 1 && word.features.at(1) != u"非自立"
+        && word.features.at(1) != u"代名詞";
+}
+
+bool isCommonNoun(const Word &word)
+{
+    return word.is(u"名詞") && word.features.size() > 1 && word.features.at(1) == u"一般";
+}
+
+bool isSuffix(const Word &word)
+{
+    return word.features.size() > 1 && word.features.at(1) == u"接尾";
+}
+
+// Kana as heard with the voicing marks taken off (ザワ as サワ, バシ as ハシ).
+QString unvoiced(QString kana)
+{
+    for (QChar &c : kana) {
+        if (QStringView(u"ガギグゲゴザジズゼゾダヂヅデドバビブベボ").contains(c))
+            c = QChar(c.unicode() - 1);
+        else if (QStringView(u"パピプペポ").contains(c))
+            c = QChar(c.unicode() - 2);
+    }
+    return kana;
+}
+
+struct Place
+{
+    std::size_t words = 0; // none: no place starts here
+    QString kana;
+};
+
+// The reading of a place name the analyser read as heard: its own where the postal data backs it
+// (本町 ホンマチ), or differs from a town's only in voicing, which changes from place to place
+// (街道 カイドウ, ガイドウ); the towns' reading where two towns or more read it so and the
+// analyser's is one town's at most in every two of theirs (新屋 アラヤ, not アタラシヤ), or not
+// theirs at all (勝平 カツヒラ, not ショウヘイ). Within the route's prefecture its towns' reading
+// wins, the analyser's where it is one of them.
+QString placeReading(std::span<const PlaceNameReadings::Reading> readings, const QString &heard, int prefecture)
+{
+    const PlaceNameReadings::Reading *local = nullptr;
+    for (const PlaceNameReadings::Reading &reading : readings) {
+        if (!reading.isIn(prefecture))
+            continue;
+        if (LongVowels::marked(reading.kana) == heard)
+            return heard;
+        if (!local)
+            local = &reading;
+    }
+    if (local)
+        return LongVowels::marked(local->kana);
+
+    const PlaceNameReadings::Reading &commonest = readings.front();
+    int heardTowns = 0;
+    bool heardButVoicing = false;
+    for (const PlaceNameReadings::Reading &reading : readings) {
+        const QString kana = LongVowels::marked(reading.kana);
+        if (kana == heard)
+            heardTowns = reading.towns;
+        else if (unvoiced(kana) == unvoiced(heard))
+            heardButVoicing = true;
+    }
+    const bool townsAgree = commonest.towns >= 2 && commonest.towns >= 2 * heardTowns;
+    if (!townsAgree || (heardTowns == 0 && heardButVoicing))
+        return heard;
+    return LongVowels::marked(commonest.kana);
+}
+
+// The longest run of words from first on that is written as a place name, and its reading. A
+// common noun alone (牧場, 地主) is read as the word it is; a run never starts with a suffix.
+Place placeAt(const std::vector<Word> &words, std::size_t first, const PlaceNameReadings &places,
+              qsizetype pronunciationField, int prefecture)
+{
+    if (isSuffix(words[first]))
+        return {};
+    QString writing;
+    std::size_t last = first;
+    while (last < words.size() && isPartOfName(words[last]) && writing.size() < places.longestWriting())
+        writing += words[last++].surface;
+    for (; last > first && writing.size() >= 2; writing.chop(words[--last].surface.size())) {
+        if (last - first == 1 && isCommonNoun(words[first]))
+            break;
+        const std::span<const PlaceNameReadings::Reading> readings = places.readingsOf(writing);
+        if (readings.empty())
+            continue;
+        QString analysed;
+        for (std::size_t i = first; i < last; ++i) {
+            const QStringList &features = words[i].features;
+            analysed += features.size() > pronunciationField ? features.at(pronunciationField) : QString();
+        }
+        return {last - first, placeReading(readings, LongVowels::marked(analysed), prefecture)};
+    }
+    return {};
+}
+
 } // namespace
 
-KanaReading::KanaReading(ReadingDictionary dictionary, const MecabDictionary &analyserDictionary)
+KanaReading::KanaReading(ReadingDictionary dictionary, const MecabDictionary &analyserDictionary,
+                         const PlaceNameReadings &places, int prefecture)
     : m_dictionary(std::move(dictionary))
+    , m_places(places)
+    , m_prefecture(prefecture)
     , m_pronunciationField(analyserDictionary.pronunciationField())
     , m_model(createModel(analyserDictionary))
     , m_tagger(m_model ? m_model->createTagger() : nullptr)
@@ -195,6 +298,11 @@ QString KanaReading::analysedKana(const QString &text) const
         // A blank before a word separates words for the voice too.
         if (word.blankBefore)
             kana += u' ';
+        if (const Place place = placeAt(words, i, m_places, m_pronunciationField, m_prefecture); place.words > 0) {
+            kana += place.kana;
+            i += place.words - 1;
+            continue;
+        }
         const bool known = word.features.size() > m_pronunciationField
             && word.features.at(m_pronunciationField) != u"*";
         if (!known) {

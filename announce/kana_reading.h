@@ -1,6 +1,7 @@
 #pragma once
 
 #include "announce/mecab_dictionary.h"
+#include "announce/place_name_readings.h"
 #include "announce/reading_dictionary.h"
 
 #include <QString>
@@ -15,14 +16,16 @@ class Tagger;
 // Turns Japanese text into the katakana a kana-only voice can speak: the user's readings where
 // they match (the longest first); numbers, times and Latin letters spelled by rule; elsewhere
 // the pronunciation the morphological analyser gives (so the particles は and へ read ワ and
-// エ). Long vowels are marked as they are pronounced. Punctuation stays, so the voice pauses
+// エ), but for place names it does not know (八橋 ヤバセ, not ハチキョー), read as they are
+// in prefecture (a JIS X 0401 code; 0 for anywhere) where that has a place so written. Long vowels are marked as they are pronounced. Punctuation stays, so the voice pauses
 // there. No digit or Latin letter reaches the voice. Without the analyser's dictionary only
 // kana, numbers, letters and punctuation get through. Safe to use from several threads at once.
 class KanaReading
 {
 public:
     explicit KanaReading(ReadingDictionary dictionary,
-                         const MecabDictionary &analyserDictionary = MecabDictionary::installed());
+                         const MecabDictionary &analyserDictionary = MecabDictionary::installed(),
+                         const PlaceNameReadings &places = PlaceNameReadings::builtIn(), int prefecture = 0);
     ~KanaReading();
     KanaReading(const KanaReading &) = delete;
     KanaReading &operator=(const KanaReading &) = delete;
@@ -38,6 +41,8 @@ private:
     QString analysedKana(const QString &text) const;
 
     ReadingDictionary m_dictionary;
+    const PlaceNameReadings &m_places;
+    int m_prefecture;
     qsizetype m_pronunciationField;
     std::unique_ptr<MeCab::Model> m_model;
     std::unique_ptr<MeCab::Tagger> m_tagger;

@@ -94,6 +94,12 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
                 [this]() -> const EngineModule & { return engineModule(); },
                 [this]() -> QString {
                     return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
+                },
+                [this] {
+                    QStringList names;
+                    for (int position = 1; position <= m_route.StopCount; ++position)
+                        names.append(m_route.fareTable().at(position).StopName);
+                    return names;
                 });
         };
     if (!m_services.drawTicket)

@@ -1,7 +1,9 @@
 // The share of real stop names the speech reads as their operator's official kana, without a
 // readings list: before (the system's default dictionary, the analyser alone) and after (the
 // pinned dictionary behind the reading front end), for each Debian dictionary found, with the
-// misses sorted by kind. Long vowels and ぢ/づ are compared loosely.
+// misses sorted by kind; for the pinned one without the place names' table, with it, and with
+// it read as in the prefecture the fixture's stops lie in, as a route's are. Long vowels and
+// ぢ/づ are compared loosely.
 //
 // stop_reading_share [FIXTURE.csv]   (default: the Akita feed cut in bench/fixtures)
 #include "announce/kana_reading.h"
@@ -142,7 +144,7 @@ QString kindOfMiss(const Name &name, const QString &kana, const std::function<QS
     return QStringLiteral("word misread by the dictionary");
 }
 
-void report(const char *title, const std::vector<Name> &names, const std::function<QString(const QString &)> &read)
+void report(const QByteArray &title, const std::vector<Name> &names, const std::function<QString(const QString &)> &read)
 {
     int right = 0, strict = 0;
     std::map<QString, std::vector<QString>> misses;
@@ -157,7 +159,7 @@ void report(const char *title, const std::vector<Name> &names, const std::functi
     }
     const auto share = [&](int count) { return 100.0 * count / static_cast<double>(names.size()); };
     std::printf("%s: %d of %zu right (%.1f %%), %d spelled exactly so (%.1f %%)\n",
-                title, right, names.size(), share(right), strict, share(strict));
+                title.constData(), right, names.size(), share(right), strict, share(strict));
     for (const auto &[kind, examples] : misses) {
         std::printf("  %3zu %s, e.g.", examples.size(), kind.toUtf8().constData());
         for (std::size_t i = 0; i < examples.size() && i < 4; ++i)
@@ -200,8 +202,27 @@ int main(int argc, char **argv)
             std::printf("%s: not installed\n", title.constData());
             continue;
         }
-        const KanaReading reading(ReadingDictionary(), dictionary);
-        report(title.constData(), names, [&](const QString &text) { return reading.toKana(text); });
+        if (dictionary.folder() != MecabDictionary::installed().folder()) {
+            const KanaReading reading(ReadingDictionary(), dictionary);
+            report(title.constData(), names, [&](const QString &text) { return reading.toKana(text); });
+            continue;
+        }
+        // What the place names add: none, their commonest readings, those of the stops' prefecture.
+        const PlaceNameReadings noPlaces;
+        const KanaReading frontEndAlone(ReadingDictionary(), dictionary, noPlaces);
+        report(title + " without the place names", names,
+               [&](const QString &text) { return frontEndAlone.toKana(text); });
+        const PlaceNameReadings &places = PlaceNameReadings::builtIn();
+        const KanaReading anywhere(ReadingDictionary(), dictionary, places);
+        report(title + " with the place names anywhere", names,
+               [&](const QString &text) { return anywhere.toKana(text); });
+        QStringList writings;
+        for (const Name &name : names)
+            writings.append(name.writing);
+        const int prefecture = places.likeliestPrefecture(writings);
+        const KanaReading local(ReadingDictionary(), dictionary, places, prefecture);
+        report(title + " with the place names of the stops' prefecture (" + QByteArray::number(prefecture) + ")",
+               names, [&](const QString &text) { return local.toKana(text); });
     }
     return 0;
 }

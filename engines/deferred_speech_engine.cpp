@@ -1,9 +1,11 @@
 #include "engines/deferred_speech_engine.h"
 
 DeferredSpeechEngine::DeferredSpeechEngine(std::function<const EngineModule &()> module,
-                                           std::function<QString()> readingsPath)
+                                           std::function<QString()> readingsPath,
+                                           std::function<QStringList()> routeStopNames)
     : m_module(std::move(module))
     , m_readingsPath(std::move(readingsPath))
+    , m_routeStopNames(std::move(routeStopNames))
 {
 }
 
@@ -15,7 +17,7 @@ SpeechEngine *DeferredSpeechEngine::engine()
         m_tried = true;
         const EngineModule &module = m_module();
         if (const Engines *engines = module.engines(); engines && module.voiceReady())
-            m_engine = engines->createSpeechEngine(m_readingsPath);
+            m_engine = engines->createSpeechEngine(m_readingsPath, m_routeStopNames);
     }
     return m_engine.get();
 }

@@ -4,6 +4,7 @@
 #include "engines/engine_module.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,10 @@
 class DeferredSpeechEngine : public SpeechEngine
 {
 public:
-    // The module's getter starts its loading; readingsPath names the readings list.
-    DeferredSpeechEngine(std::function<const EngineModule &()> module, std::function<QString()> readingsPath);
+    // The module's getter starts its loading; readingsPath names the readings list and
+    // routeStopNames gives the set route's stop names.
+    DeferredSpeechEngine(std::function<const EngineModule &()> module, std::function<QString()> readingsPath,
+                         std::function<QStringList()> routeStopNames);
     ~DeferredSpeechEngine() override;
 
     void speak(const QString &text) override;
@@ -27,6 +30,7 @@ private:
 
     std::function<const EngineModule &()> m_module;
     std::function<QString()> m_readingsPath;
+    std::function<QStringList()> m_routeStopNames;
     std::unique_ptr<SpeechEngine> m_engine;
     bool m_tried = false;
 };

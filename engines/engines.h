@@ -15,9 +15,10 @@ class SpeechEngine;
 struct Engines
 {
     std::unique_ptr<AudioBackend> (*createAudioBackend)();
-    // Null when the voice cannot be set up. readingsPath names the readings list when a text
-    // is spoken.
-    std::unique_ptr<SpeechEngine> (*createSpeechEngine)(std::function<QString()> readingsPath);
+    // Null when the voice cannot be set up. readingsPath names the readings list and
+    // routeStopNames gives the set route's stop names when a text is spoken.
+    std::unique_ptr<SpeechEngine> (*createSpeechEngine)(std::function<QString()> readingsPath,
+                                                        std::function<QStringList()> routeStopNames);
     // Sets the voice up, which takes a few frames, so that a speech engine is made at once;
     // false when espeak-ng or its Japanese voice cannot be set up.
     bool (*prepareVoice)();

@@ -2,6 +2,7 @@
 
 #include "announce/espeak_speech_engine.h"
 #include "announce/espeak_synthesizer.h"
+#include "announce/place_name_readings.h"
 #include "lcd_display/written_kana.h"
 #include "sound/sdl_mixer_backend.h"
 
@@ -12,13 +13,17 @@ std::unique_ptr<AudioBackend> createAudioBackend()
     return std::make_unique<SdlMixerBackend>();
 }
 
-std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readingsPath)
+std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readingsPath,
+                                                std::function<QStringList()> routeStopNames)
 {
-    return EspeakSpeechEngine::create(std::move(readingsPath));
+    return EspeakSpeechEngine::create(std::move(readingsPath), nullptr, MecabDictionary::installed(),
+                                      std::move(routeStopNames));
 }
 
 bool prepareVoice()
 {
+    // The place names' table is parsed here, away from the window, before the first announcement.
+    PlaceNameReadings::builtIn();
     return EspeakSynthesizer::instance() != nullptr;
 }
 

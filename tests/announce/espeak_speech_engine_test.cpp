@@ -173,6 +173,22 @@ TEST_F(EngineReadings, FollowTheFileTheFolderNamesWhenSpoken)
     EXPECT_EQ(engine->kanaFor(QStringLiteral("本町")), QStringLiteral("ホンチョー"));
 }
 
+// 住吉町 is スミヨシチョウ in most of the country but スミヨシマチ in towns of Akita, where the
+// route's stops lie; a route set later counts from its next announcement.
+TEST(EspeakSpeechEngine, ReadsPlacesAsInThePrefectureOfTheRoutesStops)
+{
+    QStringList stops;
+    const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(
+        [] { return QString(); }, nullptr, MecabDictionary::installed(), [&] { return stops; });
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("住吉町")), QStringLiteral("スミヨシチョー"));
+    stops = QStringList{u"茨島"_qs, u"八橋"_qs, u"勝平交番前"_qs, u"将軍野"_qs, u"外旭川"_qs, u"新屋駅入口"_qs};
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("住吉町")), QStringLiteral("スミヨシマチ"));
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("次は茨島です")), QStringLiteral("ツギワバラジマデス"));
+    stops.clear();
+    EXPECT_EQ(engine->kanaFor(QStringLiteral("住吉町")), QStringLiteral("スミヨシチョー"));
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,99 @@
+#include "announce/place_name_readings.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+constexpr int MaxPrefecture = 47;
+constexpr int MaxTellingPrefectures = 5;
+
+bool isKatakana(QStringView text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'\u30A1' && c <= u'\u30FA') || c == u'ー'; });
+}
+
+} // namespace
+
+PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
+{
+    PlaceNameReadings table;
+    const QString text = QString::fromUtf8(utf8);
+    for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const qsizetype firstTab = line.indexOf(u'\t');
+        const qsizetype secondTab = firstTab < 0 ? -1 : line.indexOf(u'\t', firstTab + 1);
+        const QStringView writing = line.left(firstTab);
+        const qsizetype thirdTab = secondTab < 0 ? -1 : line.indexOf(u'\t', secondTab + 1);
+        if (firstTab <= 0 || thirdTab < 0)
+            continue;
+        const QStringView kana = line.mid(firstTab + 1, secondTab - firstTab - 1);
+        bool counted = false;
+        const int towns = line.mid(secondTab + 1, thirdTab - secondTab - 1).toInt(&counted);
+        if (!isKatakana(kana) || !counted || towns <= 0)
+            continue;
+        quint64 prefectures = 0;
+        for (const QStringView code : line.mid(thirdTab + 1).trimmed().tokenize(u',', Qt::SkipEmptyParts)) {
+            const int prefecture = code.toInt();
+            if (prefecture >= 1 && prefecture <= MaxPrefecture)
+                prefectures |= quint64(1) << prefecture;
+        }
+        table.m_readings[writing.toString()].push_back({kana.toString(), towns, prefectures});
+        table.m_longestWriting = std::max(table.m_longestWriting, writing.size());
+    }
+    for (std::vector<Reading> &readings : table.m_readings)
+        std::stable_sort(readings.begin(), readings.end(), [](const Reading &a, const Reading &b) { return a.towns > b.towns; });
+    return table;
+}
+
+const PlaceNameReadings &PlaceNameReadings::builtIn()
+{
+    static const PlaceNameReadings table = [] {
+        QFile file(QStringLiteral(":/announce/place_readings.tsv"));
+        return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : PlaceNameReadings();
+    }();
+    return table;
+}
+
+std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStringView writing) const
+{
+    const auto found = m_readings.constFind(writing.toString());
+    if (found == m_readings.cend())
+        return {};
+    return *found;
+}
+
+int PlaceNameReadings::likeliestPrefecture(const QStringList &names) const
+{
+    std::array<double, MaxPrefecture + 1> score{};
+    for (const QString &name : names) {
+        for (qsizetype start = 0; start < name.size(); ++start) {
+            for (qsizetype length = 2; length <= m_longestWriting && start + length <= name.size(); ++length) {
+                quint64 prefectures = 0;
+                for (const Reading &reading : readingsOf(QStringView(name).mid(start, length)))
+                    prefectures |= reading.prefectures;
+                // A name found all over the country tells nothing of where the route is.
+                const int count = std::popcount(prefectures);
+                if (count > MaxTellingPrefectures)
+                    continue;
+                for (int prefecture = 1; count > 0 && prefecture <= MaxPrefecture; ++prefecture) {
+                    if (prefectures >> prefecture & 1U)
+                        score[prefecture] += 1.0 / count;
+                }
+            }
+        }
+    }
+    const auto best = std::max_element(score.begin(), score.end());
+    double second = 0;
+    for (auto it = score.begin(); it != score.end(); ++it) {
+        if (it != best)
+            second = std::max(second, *it);
+    }
+    // Two places' worth at least, and half as much again as the next prefecture.
+    return *best >= 2 && *best >= 1.5 * second ? static_cast<int>(best - score.begin()) : 0;
+}

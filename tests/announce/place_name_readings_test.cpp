@@ -1,0 +1,168 @@
+#include "announce/kana_reading.h"
+#include "announce/place_name_readings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList kanaOf(const PlaceNameReadings &table, const char *writing)
+{
+    QStringList kana;
+    for (const PlaceNameReadings::Reading &reading : table.readingsOf(QString::fromUtf8(writing)))
+        kana.append(reading.kana + u' ' + QString::number(reading.towns));
+    return kana;
+}
+
+TEST(PlaceNameReadings, KeepsWellFormedLinesTheCommonestReadingFirst)
+{
+    const PlaceNameReadings table = PlaceNameReadings::parse(
+        "# a comment\n"
+        "本町\tホンチョウ\t223\t01,13\n"
+        "本町\tホンマチ\t354\t05,47\n"
+        "八橋\tやばせ\t4\t05\n"      // hiragana: not the table's katakana
+        "八橋\tヤバセ\t0\t05\n"      // no town
+        "八橋\tヤバセ\tfour\t05\n"   // no count
+        "八橋\tヤバセ\t4\n"          // no prefectures
+        "茨島\tバラジマ\t2\t05,48,0\n" // codes outside 1..47 dropped
+        "\tアキタ\t1\t05\n"
+        "将軍野青山町\tショウグンノアオヤマチョウ\t1\t05\r\n");
+    EXPECT_EQ(kanaOf(table, "本町"), (QStringList{u"ホンマチ 354"_qs, u"ホンチョウ 223"_qs}));
+    EXPECT_TRUE(kanaOf(table, "八橋").isEmpty());
+    EXPECT_EQ(kanaOf(table, "将軍野青山町"), QStringList{u"ショウグンノアオヤマチョウ 1"_qs});
+    EXPECT_EQ(table.size(), 3);
+    EXPECT_EQ(table.longestWriting(), 6);
+    const PlaceNameReadings::Reading &honmachi = table.readingsOf(u"本町").front();
+    EXPECT_TRUE(honmachi.isIn(5));
+    EXPECT_TRUE(honmachi.isIn(47));
+    EXPECT_FALSE(honmachi.isIn(1));
+    EXPECT_FALSE(honmachi.isIn(0));
+    EXPECT_EQ(table.readingsOf(u"茨島").front().prefectures, quint64(1) << 5);
+}
+
+struct PrefectureCase
+{
+    const char *name;
+    std::vector<const char *> stops;
+    int prefecture;
+};
+
+void PrintTo(const PrefectureCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RouteRegion : public ::testing::TestWithParam<PrefectureCase>
+{
+};
+
+TEST_P(RouteRegion, IsThePrefectureItsStopsLieIn)
+{
+    const PlaceNameReadings table = PlaceNameReadings::parse(
+        "茨島\tバラジマ\t2\t05\n"
+        "八橋\tヤバセ\t4\t05,31\n"
+        "八橋\tヤツハシ\t2\t23\n"
+        "勝平\tカツヒラ\t2\t05\n"
+        "知立\tチリュウ\t1\t23\n"
+        "刈谷\tカリヤ\t1\t23\n"
+        "中央\tチュウオウ\t300\t01,02,03,04,05,06\n");
+    const PrefectureCase &row = GetParam();
+    QStringList stops;
+    for (const char *stop : row.stops)
+        stops.append(QString::fromUtf8(stop));
+    EXPECT_EQ(table.likeliestPrefecture(stops), row.prefecture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouteRegion,
+    ::testing::Values(
+        PrefectureCase{"NoStops", {}, 0},
+        PrefectureCase{"OnePlaceIsNotEnough", {"茨島三丁目"}, 0},
+        PrefectureCase{"TwoPlacesOfOnePrefecture", {"茨島三丁目", "勝平交番前"}, 5},
+        PrefectureCase{"APlaceOfThreePrefecturesCountsAThird", {"茨島", "八橋", "駅前"}, 0},
+        PrefectureCase{"AndTipsTheScale", {"茨島", "勝平", "八橋"}, 5},
+        PrefectureCase{"TwoRegionsAlike", {"茨島", "勝平", "知立", "刈谷", "八橋"}, 0},
+        PrefectureCase{"ANameOfSixPrefecturesTellsNothing", {"中央", "中央通り", "中央公園"}, 0}));
+
+// The analyser (ipadic) reads 勝平 as the given name ショウヘイ, 新屋 in 新屋駅 as アタラシヤ,
+// 通町 as カヨイマチ and 八橋 as the number 八 with the counter 橋.
+const PlaceNameReadings &smallTable()
+{
+    static const PlaceNameReadings table = PlaceNameReadings::parse(
+        "勝平\tカツヒラ\t2\t05\n"
+        "平形\tヒラカタ\t1\t07\n"
+        "新屋\tアラヤ\t17\t05,06\n"
+        "新屋\tアタラシヤ\t1\t02\n"
+        "本町\tホンチョウ\t223\t01,13\n"
+        "本町\tホンマチ\t354\t05,47\n"
+        "通町\tトオリマチ\t11\t04,05\n"
+        "通町\tトオリチョウ\t10\t03\n"
+        "八橋\tヤバセ\t4\t05,31\n"
+        "浜街道\tハマガイドウ\t3\t12\n"
+        "牧場\tマキバ\t2\t01\n"
+        "館前\tタテマエ\t2\t02\n"
+        "住吉町\tスミヨシチョウ\t79\t01,13\n"
+        "住吉町\tスミヨシマチ\t13\t05,42\n");
+    return table;
+}
+
+struct PlaceCase
+{
+    const char *name;
+    const char *text;
+    int prefecture;
+    const char *kana;
+};
+
+void PrintTo(const PlaceCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PlaceNames : public ::testing::TestWithParam<PlaceCase>
+{
+};
+
+TEST_P(PlaceNames, AreReadAsTheTownsReadThem)
+{
+    const PlaceCase &row = GetParam();
+    const KanaReading reading(ReadingDictionary(), MecabDictionary::installed(), smallTable(), row.prefecture);
+    ASSERT_TRUE(reading.hasAnalyser());
+    EXPECT_EQ(reading.toKana(QString::fromUtf8(row.text)).toStdString(), std::string(row.kana));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceNames,
+    ::testing::Values(
+        PlaceCase{"AGivenNameIsATownsName", "勝平交番前", 0, "カツヒラコーバンマエ"},
+        PlaceCase{"OneTownsReadingDoesNotOutweighTheAnalyser", "平形", 0, "ヒラガタ"},
+        PlaceCase{"TheAnalysersReadingOfFewTowns", "新屋駅入口", 0, "アラヤエキイリグチ"},
+        PlaceCase{"TheAnalysersReadingOfManyTownsStands", "本町", 0, "ホンマチ"},
+        PlaceCase{"ARunOfWords", "通町", 0, "トオリマチ"},
+        PlaceCase{"ANumeralInAName", "八橋", 0, "ヤバセ"},
+        PlaceCase{"OnlyTheVoicingDiffers", "浜街道", 0, "ハマカイドー"},
+        PlaceCase{"ACommonNounAlone", "牧場入口", 0, "ボクジョーイリグチ"},
+        PlaceCase{"NoRunStartsWithASuffix", "ねぶり流し館前", 0, "ネブリナガシカンマエ"},
+        PlaceCase{"TheCommonestReadingAnywhere", "住吉町", 0, "スミヨシチョー"},
+        PlaceCase{"TheReadingOfTheRoutesPrefecture", "住吉町", 42, "スミヨシマチ"},
+        PlaceCase{"APrefectureWithoutThePlace", "住吉町", 23, "スミヨシチョー"},
+        PlaceCase{"InASentence", "次は、勝平、勝平です", 0, "ツギワ、カツヒラ、カツヒラデス"}));
+
+TEST(PlaceNames, TheUsersListStillWins)
+{
+    const KanaReading reading(ReadingDictionary::parse("勝平,しょうへい\n"), MecabDictionary::installed(), smallTable());
+    ASSERT_TRUE(reading.hasAnalyser());
+    EXPECT_EQ(reading.toKana(u"勝平交番前"_qs), u"ショーヘーコーバンマエ"_qs);
+}
+
+TEST(PlaceNames, TheTableBuiltInHoldsTheCountrysTowns)
+{
+    const PlaceNameReadings &table = PlaceNameReadings::builtIn();
+    EXPECT_GT(table.size(), 100000);
+    const QStringList yabase = kanaOf(table, "八橋").filter(u"ヤバセ"_qs);
+    ASSERT_EQ(yabase.size(), 1);
+    const KanaReading reading(ReadingDictionary(), MecabDictionary::installed(), table, 5);
+    ASSERT_TRUE(reading.hasAnalyser());
+    EXPECT_EQ(reading.toKana(u"茨島三丁目"_qs), u"バラジマサンチョーメ"_qs);
+}
+
+} // namespace
