@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <type_traits>
 
 namespace {
 
@@ -22,13 +23,12 @@ bool isKatakana(QStringView text)
 PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
 {
     PlaceNameReadings table;
-    const QString text = QString::fromUtf8(utf8);
-    for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts)) {
+    table.m_text = QString::fromUtf8(utf8);
+    for (const QStringView line : QStringView(table.m_text).tokenize(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u'#'))
             continue;
         const qsizetype firstTab = line.indexOf(u'\t');
         const qsizetype secondTab = firstTab < 0 ? -1 : line.indexOf(u'\t', firstTab + 1);
-        const QStringView writing = line.left(firstTab);
         const qsizetype thirdTab = secondTab < 0 ? -1 : line.indexOf(u'\t', secondTab + 1);
         if (firstTab <= 0 || thirdTab < 0)
             continue;
@@ -43,11 +43,17 @@ PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
             if (prefecture >= 1 && prefecture <= MaxPrefecture)
                 prefectures |= quint64(1) << prefecture;
         }
-        table.m_readings[writing.toString()].push_back({kana.toString(), towns, prefectures});
-        table.m_longestWriting = std::max(table.m_longestWriting, writing.size());
+        table.m_readings.push_back({line.left(firstTab), kana, towns, prefectures});
+        table.m_longestWriting = std::max(table.m_longestWriting, firstTab);
     }
-    for (std::vector<Reading> &readings : table.m_readings)
-        std::stable_sort(readings.begin(), readings.end(), [](const Reading &a, const Reading &b) { return a.towns > b.towns; });
+    std::stable_sort(table.m_readings.begin(), table.m_readings.end(), [](const Reading &a, const Reading &b) {
+        const int order = a.writing.compare(b.writing);
+        return order != 0 ? order < 0 : a.towns > b.towns;
+    });
+    for (std::size_t i = 0; i < table.m_readings.size(); ++i) {
+        if (i == 0 || table.m_readings[i].writing != table.m_readings[i - 1].writing)
+            ++table.m_names;
+    }
     return table;
 }
 
@@ -62,10 +68,15 @@ const PlaceNameReadings &PlaceNameReadings::builtIn()
 
 std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStringView writing) const
 {
-    const auto found = m_readings.constFind(writing.toString());
-    if (found == m_readings.cend())
-        return {};
-    return *found;
+    const auto [first, last] = std::equal_range(
+        m_readings.begin(), m_readings.end(), writing,
+        [](const auto &a, const auto &b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Reading>)
+                return a.writing.compare(b) < 0;
+            else
+                return a.compare(b.writing) < 0;
+        });
+    return {first, last};
 }
 
 int PlaceNameReadings::likeliestPrefecture(const QStringList &names) const

@@ -9,7 +9,7 @@ QStringList kanaOf(const PlaceNameReadings &table, const char *writing)
 {
     QStringList kana;
     for (const PlaceNameReadings::Reading &reading : table.readingsOf(QString::fromUtf8(writing)))
-        kana.append(reading.kana + u' ' + QString::number(reading.towns));
+        kana.append(reading.kana.toString() + u' ' + QString::number(reading.towns));
     return kana;
 }
 
