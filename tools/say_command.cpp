@@ -3,9 +3,12 @@
 #include "announce/espeak_synthesizer.h"
 #include "announce/kana_reading.h"
 #include "announce/voice_settings.h"
+#include "fare/fare_file_format.h"
+#include "fare/fare_table.h"
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 #include "platform/file_replacement.h"
+#include "text/cp932_codec.h"
 #include "tools/command_line.h"
 #include "tools/input_file.h"
 
@@ -51,6 +54,28 @@ QByteArray waveFile(const std::vector<qint16> &samples)
     return wave;
 }
 
+// The stop names of a fare file, read as leniently as the simulator loads them.
+std::optional<QStringList> stopNamesOf(const QString &path, QString *problem)
+{
+    constexpr qint64 MaxFareFileBytes = FareFile::CountSize + FareTable::Size * FareFile::MaxRecordSize;
+    const std::optional<QByteArray> bytes =
+        readInputFile(path, MaxFareFileBytes, QString::number(MaxFareFileBytes) + u" bytes", problem);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<qint16> count = FareFile::readCount(*bytes);
+    if (!count || *count < 0) {
+        *problem = path + u": not a fare file (no stop count)";
+        return std::nullopt;
+    }
+    const FareFile::Records read = FareFile::readRecords(QByteArrayView(*bytes).sliced(FareFile::CountSize),
+                                                         std::min<qint16>(*count, FareTable::Size));
+    const Cp932Codec codec;
+    QStringList names;
+    for (const FareFile::Record &record : read.records)
+        names.append(codec.decode(record.name));
+    return names;
+}
+
 } // namespace
 
 ToolResult run(const QStringList &arguments)
@@ -62,13 +87,15 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
 {
     CommandLine line(Command, u"TEXT"_s, u"the text to read, as an announcement holds it"_s);
     line.addOption({{u"readings"_s}, u"FILE"_s, u"a readings.csv whose readings come first"_s});
+    line.addOption({{u"route-file"_s}, u"FILE.hy3"_s, u"read place names as in the region of its stops"_s});
     line.addOption({{u"o"_s}, u"FILE.wav"_s, u"write the speech as a WAV instead of speaking it"_s});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const std::optional<QString> text = line.argument();
     const std::optional<QString> readings = line.value(u"readings"_s);
     const std::optional<QString> output = line.value(u"o"_s);
-    for (const QString &name : {u"readings"_s, u"o"_s}) {
+    const std::optional<QString> routeFile = line.value(u"route-file"_s);
+    for (const QString &name : {u"readings"_s, u"route-file"_s, u"o"_s}) {
         if (const std::optional<QString> value = line.value(name); value && value->isEmpty())
             return line.misuse(CommandLine::typed(name) + u" needs a file name");
     }
@@ -86,7 +113,16 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     ToolResult result;
     for (const QString &problem : dictionary.problems())
         result.warnings.append(*readings + u": " + problem + u", skipped");
-    const KanaReading reading(dictionary, analyserDictionary);
+    // As the console reads with a route set: place names as in the prefecture its stops lie in.
+    int prefecture = 0;
+    if (routeFile) {
+        QString problem;
+        const std::optional<QStringList> stops = stopNamesOf(*routeFile, &problem);
+        if (!stops)
+            return ToolResult::failure(problem);
+        prefecture = PlaceNameReadings::builtIn().likeliestPrefecture(*stops);
+    }
+    const KanaReading reading(dictionary, analyserDictionary, PlaceNameReadings::builtIn(), prefecture);
     if (!reading.hasAnalyser())
         return ToolResult::failure(analyserDictionary.missingMessage());
     // What the voice is given, after the user's readings and the front end's rules.

@@ -1,4 +1,6 @@
 #include "announce/reading_dictionary.h"
+#include "fare/fare_file_format.h"
+#include "text/cp932_codec.h"
 #include "tools/say_command.h"
 
 #include <QFile>
@@ -63,6 +65,9 @@ TEST_F(SayCommand, RefusesBadArgumentsWithOneErrorLine)
         {QStringLiteral("駅"), QStringLiteral("--speed"), QStringLiteral("2")},
         {QStringLiteral("駅"), QStringLiteral("--readings"), m_dir.filePath(QStringLiteral("none.csv"))},
         {QStringLiteral("駅"), QStringLiteral("-o"), m_dir.path()},
+        {QStringLiteral("駅"), QStringLiteral("--route-file")},
+        {QStringLiteral("駅"), QStringLiteral("--route-file"), m_dir.filePath(QStringLiteral("none.hy3"))},
+        {QStringLiteral("駅"), QStringLiteral("--route-file"), writeFile(QStringLiteral("short.hy3"), "\x01")},
     };
     for (const QStringList &arguments : cases) {
         const ToolRun result = runUnarioTool(QStringList{QStringLiteral("say")} + arguments);
@@ -73,6 +78,23 @@ TEST_F(SayCommand, RefusesBadArgumentsWithOneErrorLine)
         EXPECT_TRUE(result.standardOutput.isEmpty()) << shown;
     }
     EXPECT_FALSE(QFile::exists(wave));
+}
+
+// 住吉町 is スミヨシチョウ in most of the country, スミヨシマチ in the Akita towns of this route.
+TEST_F(SayCommand, ReadsPlaceNamesAsInTheRegionOfTheRoutesStops)
+{
+    std::vector<FareFile::Record> stops;
+    const Cp932Codec codec;
+    for (const char *name : {"茨島", "八橋", "勝平交番前", "将軍野", "外旭川", "新屋駅入口"})
+        stops.push_back({codec.encode(QString::fromUtf8(name)).bytes});
+    const QString route = writeFile(QStringLiteral("5.hy3"), FareFile::write(stops));
+    const QString wave = m_dir.filePath(QStringLiteral("o.wav"));
+    const ToolRun anywhere = runUnarioTool({QStringLiteral("say"), QStringLiteral("住吉町"), QStringLiteral("-o"), wave});
+    EXPECT_EQ(QString::fromUtf8(anywhere.standardOutput), QStringLiteral("スミヨシチョー\n"));
+    const ToolRun inAkita = runUnarioTool({QStringLiteral("say"), QStringLiteral("住吉町"), QStringLiteral("--route-file"),
+                                           route, QStringLiteral("-o"), wave});
+    EXPECT_EQ(inAkita.exitCode, 0) << inAkita.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(inAkita.standardOutput), QStringLiteral("スミヨシマチ\n"));
 }
 
 // The list is read as the voice reads it; one that cannot be read says why.
