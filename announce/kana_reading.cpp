@@ -1,6 +1,7 @@
 #include "announce/kana_reading.h"
 
 #include "announce/long_vowels.h"
+#include "announce/place_name_run.h"
 #include "announce/reading_front_end.h"
 
 #include <QFile>
@@ -76,15 +77,6 @@ MeCab::Model *createModel(const MecabDictionary &dictionary)
     return MeCab::createModel(5, arguments);
 }
 
-struct Word
-{
-    QString surface;
-    QStringList features;
-    bool blankBefore;
-
-    bool is(QStringView partOfSpeech) const { return !features.isEmpty() && features.at(0) == partOfSpeech; }
-};
-
 // Words of announcements and stop names the analyser's dictionary reads otherwise (お降り as
 // rain, 上丁 as ウエテイ); the user's list still comes first.
 const ReadingDictionary &builtInReadings()
@@ -96,12 +88,12 @@ const ReadingDictionary &builtInReadings()
 
 // 方 after a verb or after お…の is a person (降りる方, お降りの方: カタ), not a direction (ホー);
 // 橋 and 通り after a name are バシ and ドオリ (寿橋, 駅前通り); a destination's 行き is ユキ.
-QString inContext(const std::vector<Word> &words, std::size_t i, const QString &pronunciation)
+QString inContext(const std::vector<AnalysedWord> &words, std::size_t i, const QString &pronunciation)
 {
-    const Word &word = words[i];
+    const AnalysedWord &word = words[i];
     if (i == 0)
         return pronunciation;
-    const Word &previous = words[i - 1];
+    const AnalysedWord &previous = words[i - 1];
     if (word.surface == u"方" && pronunciation == u"ホー"
         && (previous.is(u"動詞")
             || (previous.surface == u"の" && i >= 2
@@ -116,105 +108,6 @@ QString inContext(const std::vector<Word> &words, std::size_t i, const QString &
     if ((word.surface == u"行き" || word.surface == u"行") && suffix)
         return QStringLiteral("ユキ");
     return pronunciation;
-}
-
-bool isPartOfName(const Word &word)
-{
-    if (word.is(u"接頭詞"))
-        return true;
-    return word.is(u"名詞") && word.features.size() > 1 && word.features.at(1) != u"非自立"
-        && word.features.at(1) != u"代名詞";
-}
-
-bool isCommonNoun(const Word &word)
-{
-    return word.is(u"名詞") && word.features.size() > 1 && word.features.at(1) == u"一般";
-}
-
-bool isSuffix(const Word &word)
-{
-    return word.features.size() > 1 && word.features.at(1) == u"接尾";
-}
-
-// Kana as heard with the voicing marks taken off (ザワ as サワ, バシ as ハシ).
-QString unvoiced(QString kana)
-{
-    for (QChar &c : kana) {
-        if (QStringView(u"ガギグゲゴザジズゼゾダヂヅデドバビブベボ").contains(c))
-            c = QChar(c.unicode() - 1);
-        else if (QStringView(u"パピプペポ").contains(c))
-            c = QChar(c.unicode() - 2);
-    }
-    return kana;
-}
-
-struct Place
-{
-    std::size_t words = 0; // none: no place starts here
-    QString kana;
-};
-
-// The reading of a place name the analyser read as heard: its own where the postal data backs it
-// (本町 ホンマチ), or differs from a town's only in voicing, which changes from place to place
-// (街道 カイドウ, ガイドウ); the towns' reading where two towns or more read it so and the
-// analyser's is one town's at most in every two of theirs (新屋 アラヤ, not アタラシヤ), or not
-// theirs at all (勝平 カツヒラ, not ショウヘイ). Within the route's prefecture its towns' reading
-// wins, the analyser's where it is one of them.
-QString placeReading(std::span<const PlaceNameReadings::Reading> readings, const QString &heard, int prefecture)
-{
-    const PlaceNameReadings::Reading *local = nullptr;
-    for (const PlaceNameReadings::Reading &reading : readings) {
-        if (!reading.isIn(prefecture))
-            continue;
-        if (LongVowels::marked(reading.kana) == heard)
-            return heard;
-        if (!local)
-            local = &reading;
-    }
-    if (local)
-        return LongVowels::marked(local->kana);
-
-    const PlaceNameReadings::Reading &commonest = readings.front();
-    int heardTowns = 0;
-    bool heardButVoicing = false;
-    for (const PlaceNameReadings::Reading &reading : readings) {
-        const QString kana = LongVowels::marked(reading.kana);
-        if (kana == heard)
-            heardTowns = reading.towns;
-        else if (unvoiced(kana) == unvoiced(heard))
-            heardButVoicing = true;
-    }
-    const bool townsAgree = commonest.towns >= 2 && commonest.towns >= 2 * heardTowns;
-    if (!townsAgree || (heardTowns == 0 && heardButVoicing))
-        return heard;
-    return LongVowels::marked(commonest.kana);
-}
-
-// The longest run of words from first on that is written as a place name, and its reading. A
-// common noun alone (牧場, 地主) is read as the word it is; a run never starts with a suffix.
-Place placeAt(const std::vector<Word> &words, std::size_t first, const PlaceNameReadings &places,
-              qsizetype pronunciationField, int prefecture)
-{
-    if (isSuffix(words[first]))
-        return {};
-    QString writing;
-    std::size_t last = first;
-    while (last < words.size() && isPartOfName(words[last]) && writing.size() < places.longestWriting())
-        writing += words[last++].surface;
-    for (; last > first && writing.size() >= 2; writing.chop(words[--last].surface.size())) {
-        if (last - first == 1 && isCommonNoun(words[first]))
-            break;
-        const std::span<const PlaceNameReadings::Reading> readings = places.readingsOf(writing);
-        if (readings.empty())
-            continue;
-        QString analysed;
-        for (std::size_t i = first; i < last; ++i) {
-            const QStringList &features = words[i].features;
-            analysed += features.size() > pronunciationField ? features.at(pronunciationField) : QString();
-        }
-        return {last - first, placeReading(readings, LongVowels::marked(analysed), prefecture)};
-    }
-    return {};
 }
 
 } // namespace
@@ -285,7 +178,7 @@ QString KanaReading::analysedKana(const QString &text) const
     lattice->set_sentence(utf8.constData(), static_cast<size_t>(utf8.size()));
     if (!m_tagger->parse(lattice.get()))
         return voiceable(text);
-    std::vector<Word> words;
+    std::vector<AnalysedWord> words;
     for (const MeCab::Node *node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
@@ -294,11 +187,13 @@ QString KanaReading::analysedKana(const QString &text) const
     }
     QString kana;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const Word &word = words[i];
+        const AnalysedWord &word = words[i];
         // A blank before a word separates words for the voice too.
         if (word.blankBefore)
             kana += u' ';
-        if (const Place place = placeAt(words, i, m_places, m_pronunciationField, m_prefecture); place.words > 0) {
+        if (const PlaceRun place = placeRunAt(words, i, m_places, m_pronunciationField, m_prefecture,
+                                              PlaceRun::Form::Heard);
+            place.words > 0) {
             kana += place.kana;
             i += place.words - 1;
             continue;

@@ -1,6 +1,7 @@
 #include "lcd_display/written_kana.h"
 
 #include "announce/mecab_dictionary.h"
+#include "announce/place_name_run.h"
 #include "announce/reading_dictionary.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <mecab.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,7 +31,9 @@ std::unique_ptr<MeCab::Model> modelOf(const MecabDictionary &dictionary)
 }
 
 // A word the analyser does not know keeps its writing, which the caller then takes for no reading.
-QString analysedReading(MeCab::Model &model, MeCab::Tagger &tagger, qsizetype field, const QString &text)
+// A place name is written as the towns of prefecture write it (八橋 ヤバセ, not ハチキョウ).
+QString analysedReading(MeCab::Model &model, MeCab::Tagger &tagger, qsizetype field, int prefecture,
+                        const QString &text)
 {
     if (text.isEmpty())
         return {};
@@ -38,14 +42,25 @@ QString analysedReading(MeCab::Model &model, MeCab::Tagger &tagger, qsizetype fi
     lattice->set_sentence(utf8.constData(), static_cast<size_t>(utf8.size()));
     if (!tagger.parse(lattice.get()))
         return text;
-    QString kana;
+    std::vector<AnalysedWord> words;
     for (const MeCab::Node *node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
-        const QString surface = QString::fromUtf8(node->surface, static_cast<qsizetype>(node->length));
-        const QStringList features = QString::fromUtf8(node->feature).split(u',');
-        const bool known = features.size() > field && features.at(field) != u"*";
-        kana += known ? features.at(field) : surface;
+        words.push_back({QString::fromUtf8(node->surface, static_cast<qsizetype>(node->length)),
+                         QString::fromUtf8(node->feature).split(u',')});
+    }
+    QString kana;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (const PlaceRun place = placeRunAt(words, i, PlaceNameReadings::builtIn(), field, prefecture,
+                                              PlaceRun::Form::Written);
+            place.words > 0) {
+            kana += place.kana;
+            i += place.words - 1;
+            continue;
+        }
+        const AnalysedWord &word = words[i];
+        const bool known = word.features.size() > field && word.features.at(field) != u"*";
+        kana += known ? word.features.at(field) : word.surface;
     }
     return kana;
 }
@@ -58,8 +73,10 @@ QStringList writtenKana(const QStringList &texts, const QString &readingsPath)
     const MecabDictionary dictionary = MecabDictionary::installed();
     const std::unique_ptr<MeCab::Model> model = modelOf(dictionary);
     const std::unique_ptr<MeCab::Tagger> tagger(model ? model->createTagger() : nullptr);
+    // The texts are a route's stop names: they tell the region its places lie in.
+    const int prefecture = PlaceNameReadings::builtIn().likeliestPrefecture(texts);
     const auto analysed = [&](const QString &text) {
-        return tagger ? analysedReading(*model, *tagger, readingFieldOf(dictionary), text) : text;
+        return tagger ? analysedReading(*model, *tagger, readingFieldOf(dictionary), prefecture, text) : text;
     };
     QStringList kana;
     kana.reserve(texts.size());

@@ -186,4 +186,16 @@ TEST_F(LcdNameSourceFolder, ReadsKanaAsWrittenWithTheFoldersReadingsFirstAndItsE
     EXPECT_EQ(names[2].formAt(1), u"さくら"_qs);
 }
 
+// The stops of a route in Akita: 八橋 is ヤバセ there, not the analyser's number and counter; the
+// town's kana stand as written (こうばん, not こーばん).
+TEST(WrittenKana, WritesPlaceNamesAsTheRoutesTownsDo)
+{
+    if (!KanaReading(ReadingDictionary()).hasAnalyser())
+        GTEST_SKIP() << "no dictionary for the analyser";
+    const QStringList kana = writtenKana(
+        {u"八橋"_qs, u"茨島"_qs, u"勝平交番前"_qs, u"将軍野"_qs, u"外旭川"_qs, u"新屋駅入口"_qs, u"住吉町"_qs}, QString());
+    EXPECT_EQ(kana, (QStringList{u"ヤバセ"_qs, u"バラジマ"_qs, u"カツヒラコウバンマエ"_qs, u"ショウグンノ"_qs,
+                                 u"ソトアサヒカワ"_qs, u"アラヤエキイリグチ"_qs, u"スミヨシマチ"_qs}));
+}
+
 } // namespace
