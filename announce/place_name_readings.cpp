@@ -11,6 +11,7 @@ namespace {
 
 constexpr int MaxPrefecture = 47;
 constexpr int MaxTellingPrefectures = 5;
+constexpr qsizetype MaxNameLength = 64;
 
 bool isKatakana(QStringView text)
 {
@@ -82,11 +83,13 @@ std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStrin
 int PlaceNameReadings::likeliestPrefecture(const QStringList &names) const
 {
     std::array<double, MaxPrefecture + 1> score{};
-    for (const QString &name : names) {
+    for (const QString &fullName : names) {
+        // A stop name may hold up to 65535 bytes; its places stand at its start.
+        const QStringView name = QStringView(fullName).left(MaxNameLength);
         for (qsizetype start = 0; start < name.size(); ++start) {
             for (qsizetype length = 2; length <= m_longestWriting && start + length <= name.size(); ++length) {
                 quint64 prefectures = 0;
-                for (const Reading &reading : readingsOf(QStringView(name).mid(start, length)))
+                for (const Reading &reading : readingsOf(name.mid(start, length)))
                     prefectures |= reading.prefectures;
                 // A name found all over the country tells nothing of where the route is.
                 const int count = std::popcount(prefectures);
