@@ -148,7 +148,8 @@ TEST_F(InstalledTool, RunsItsHelpersFromTheFolderOfHelperPrograms)
     const ToolRun unspoken = run(tool, {u"say"_s});
     EXPECT_EQ(unspoken.exitCode, 2);
     EXPECT_EQ(unspoken.standardError,
-              "error: say needs TEXT; usage: unario-tool say TEXT [--readings FILE] [-o FILE.wav]\n");
+              "error: say needs TEXT; usage: unario-tool say TEXT [--readings FILE] [--route-file FILE.hy3]"
+              " [-o FILE.wav]\n");
     EXPECT_TRUE(unspoken.standardOutput.isEmpty());
 }
 
