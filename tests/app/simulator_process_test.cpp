@@ -19,9 +19,11 @@
 namespace {
 
 // The main thread's processor time so far, in clock ticks.
-qint64 mainThreadTicks(qint64 pid)
+// The main thread's CPU ticks, or with wholeProcess those of all its threads.
+qint64 cpuTicks(qint64 pid, bool wholeProcess)
 {
-    const QByteArray stat = fileContents(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    const QByteArray stat = fileContents(wholeProcess ? QStringLiteral("/proc/%1/stat").arg(pid)
+                                                      : QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
     // The name in parentheses may hold blanks; the fields after it do not.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
@@ -38,14 +40,15 @@ bool catchesTermination(qint64 pid)
 
 // Once the program takes the signals itself and its window thread has gone quiet, it waits in
 // its loop: in the start-up's message when the settings hold a fault, else in the main loop.
-void waitUntilWaiting(qint64 pid)
+// With wholeProcess the engines' loading beside it must have ended too.
+void waitUntilWaiting(qint64 pid, bool wholeProcess)
 {
     const QDeadlineTimer deadline(20000);
     while (!catchesTermination(pid) && !deadline.hasExpired())
         QThread::msleep(10);
     qint64 ticks = -1;
     for (int quiet = 0; quiet < 6 && !deadline.hasExpired(); QThread::msleep(50)) {
-        const qint64 now = mainThreadTicks(pid);
+        const qint64 now = cpuTicks(pid, wholeProcess);
         quiet = now == ticks ? quiet + 1 : 0;
         ticks = now;
     }
@@ -120,7 +123,9 @@ public:
             ADD_FAILURE() << "the program did not start";
             return {};
         }
-        waitUntilWaiting(process.processId());
+        // Without a sound device nothing plays: the whole program goes quiet once its engines
+        // are loaded, and only then says that nothing is heard.
+        waitUntilWaiting(process.processId(), m_bare);
         ::kill(static_cast<pid_t>(process.processId()), signal);
         ProcessEnd run;
         run.ended = process.waitForFinished(10000);
