@@ -2,8 +2,9 @@
 // readings list: before (the system's default dictionary, the analyser alone) and after (the
 // pinned dictionary behind the reading front end), for each Debian dictionary found, with the
 // misses sorted by kind; for the pinned one without the place names' table, with it, and with
-// it read as in the prefecture the fixture's stops lie in, as a route's are. Long vowels and
-// ぢ/づ are compared loosely.
+// it read as in the prefecture the fixture's stops lie in, and in routes of 30 stops cut from
+// the fixture, each in the prefecture its stops point to. Long vowels and ぢ/づ are compared
+// loosely.
 //
 // stop_reading_share [FIXTURE.csv]   (default: the Akita feed cut in bench/fixtures)
 #include "announce/kana_reading.h"
@@ -16,8 +17,11 @@
 #include <mecab.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -223,6 +227,37 @@ int main(int argc, char **argv)
         const KanaReading local(ReadingDictionary(), dictionary, places, prefecture);
         report(title + " with the place names of the stops' prefecture (" + QByteArray::number(prefecture) + ")",
                names, [&](const QString &text) { return local.toKana(text); });
+
+        // A route has a few dozen stops, not a whole feed: the names shuffled and cut into routes
+        // of RouteLength, each read with the prefecture its own stops point to.
+        constexpr int RouteLength = 30;
+        std::vector<std::size_t> order(names.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::shuffle(order.begin(), order.end(), std::mt19937(23));
+        std::map<QString, int> prefectureOf;
+        int placed = 0, routes = 0;
+        for (std::size_t start = 0; start < order.size(); start += RouteLength, ++routes) {
+            QStringList stops;
+            for (std::size_t i = start; i < std::min(order.size(), start + RouteLength); ++i)
+                stops.append(names[order[i]].writing);
+            const int routePrefecture = places.likeliestPrefecture(stops);
+            placed += routePrefecture != 0;
+            for (const QString &stop : stops)
+                prefectureOf[stop] = routePrefecture;
+        }
+        std::map<int, std::unique_ptr<KanaReading>> readingIn;
+        readingIn[0] = std::make_unique<KanaReading>(ReadingDictionary(), dictionary, places);
+        for (const auto &[stop, routePrefecture] : prefectureOf) {
+            if (!readingIn.count(routePrefecture))
+                readingIn[routePrefecture] =
+                    std::make_unique<KanaReading>(ReadingDictionary(), dictionary, places, routePrefecture);
+        }
+        report(title + " in routes of " + QByteArray::number(RouteLength) + " stops, " + QByteArray::number(placed)
+                   + " of " + QByteArray::number(routes) + " placed in a prefecture",
+               names, [&](const QString &text) {
+                   const auto found = prefectureOf.find(text);
+                   return readingIn.at(found == prefectureOf.end() ? 0 : found->second)->toKana(text);
+               });
     }
     return 0;
 }
