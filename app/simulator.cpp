@@ -95,12 +95,7 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
                 [this]() -> QString {
                     return RouteSet::folderWithSeparator(m_currentSettings.announcementFolder()) + u"readings.csv";
                 },
-                [this] {
-                    QStringList names;
-                    for (int position = 1; position <= m_route.StopCount; ++position)
-                        names.append(m_route.fareTable().at(position).StopName);
-                    return names;
-                });
+                [this] { return m_route.stopNames(); });
         };
     if (!m_services.drawTicket)
         m_services.drawTicket = &drawTicketThroughHost;

@@ -61,6 +61,14 @@ QString RouteData::routeFileNameOf(const QString &routeNumber)
     return routeNumber.mid(first, digits - first);
 }
 
+QStringList RouteData::stopNames() const
+{
+    QStringList names;
+    for (int position = 1; position <= std::min<int>(StopCount, FareTable::Size); ++position)
+        names.append(m_fareTable.at(position).StopName);
+    return names;
+}
+
 FareLoadResult RouteData::loadFareFile(const QString &path)
 {
     RegularFileReader file(path);

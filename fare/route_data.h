@@ -5,6 +5,7 @@
 #include "text/cp932_codec.h"
 
 #include <QString>
+#include <QStringList>
 
 // The loaded route: its fare table and the route-wide values every part of the panel reads.
 // One instance lives for the whole run; nothing of it is saved.
@@ -17,6 +18,8 @@ public:
     QString RouteNumber;        // exactly as entered, leading zeros kept
 
     const FareTable &fareTable() const { return m_fareTable; }
+    // The names of the route's stops, positions 1..StopCount.
+    QStringList stopNames() const;
 
     // The route number as a file name: its leading digits without leading zeros, "0" when the
     // text does not start with a digit. "00012" gives "12".

@@ -141,9 +141,7 @@ void LcdDisplayWindow::turnNames()
 
 void LcdDisplayWindow::refresh()
 {
-    QStringList written;
-    for (int position = 1; position <= std::min<int>(m_route.StopCount, FareTable::Size); ++position)
-        written << m_route.fareTable().at(position).StopName;
+    const QStringList written = m_route.stopNames();
     const QString folder = LcdNameSource::folderOf(m_options.announcementFolder(), m_options.fareFolder());
     if (written != m_namesWritten || folder != m_namesFolder)
         readNames(written, folder);

@@ -90,9 +90,7 @@ std::optional<QImage> draw(Simulator &simulator, const Request &request, double 
 {
     OperationPanel &console = simulator.operationPanel();
     const RouteData &route = simulator.route();
-    QStringList written;
-    for (int position = 1; position <= std::min<int>(route.StopCount, FareTable::Size); ++position)
-        written << route.fareTable().at(position).StopName;
+    const QStringList written = route.stopNames();
     const CurrentSettings &options = simulator.settings();
     const std::vector<LcdStopName> names = LcdNameSource::namesOf(
         written, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()), &writtenKana);

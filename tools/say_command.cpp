@@ -3,12 +3,10 @@
 #include "announce/espeak_synthesizer.h"
 #include "announce/kana_reading.h"
 #include "announce/voice_settings.h"
-#include "fare/fare_file_format.h"
-#include "fare/fare_table.h"
+#include "fare/route_data.h"
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 #include "platform/file_replacement.h"
-#include "text/cp932_codec.h"
 #include "tools/command_line.h"
 #include "tools/input_file.h"
 
@@ -54,26 +52,17 @@ QByteArray waveFile(const std::vector<qint16> &samples)
     return wave;
 }
 
-// The stop names of a fare file, read as leniently as the simulator loads them.
+// The stop names of a fare file, loaded as the simulator loads it.
 std::optional<QStringList> stopNamesOf(const QString &path, QString *problem)
 {
-    constexpr qint64 MaxFareFileBytes = FareFile::CountSize + FareTable::Size * FareFile::MaxRecordSize;
-    const std::optional<QByteArray> bytes =
-        readInputFile(path, MaxFareFileBytes, QString::number(MaxFareFileBytes) + u" bytes", problem);
-    if (!bytes)
-        return std::nullopt;
-    const std::optional<qint16> count = FareFile::readCount(*bytes);
-    if (!count || *count < 0) {
-        *problem = path + u": not a fare file (no stop count)";
+    RouteData route;
+    const FareLoadResult loaded = route.loadFareFile(path);
+    if (loaded.outcome == FareLoadOutcome::Missing || loaded.outcome == FareLoadOutcome::Failed) {
+        *problem = u"cannot read the route file " + path + u": "
+            + (loaded.description.isEmpty() ? QStringLiteral("no such file") : loaded.description);
         return std::nullopt;
     }
-    const FareFile::Records read = FareFile::readRecords(QByteArrayView(*bytes).sliced(FareFile::CountSize),
-                                                         std::min<qint16>(*count, FareTable::Size));
-    const Cp932Codec codec;
-    QStringList names;
-    for (const FareFile::Record &record : read.records)
-        names.append(codec.decode(record.name));
-    return names;
+    return route.stopNames();
 }
 
 } // namespace
