@@ -8,7 +8,6 @@
 
 #include <mecab.h>
 
-#include <span>
 #include <vector>
 
 namespace {
