@@ -4,7 +4,7 @@ GtfsTable::GtfsTable(const QString &fileName, std::unique_ptr<QIODevice> device,
                      const QStringList &requiredColumns)
     : m_fileName(fileName)
     , m_device(std::move(device))
-    , m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
+    , m_decoder(QStringDecoder::Utf8)
 {
     if (readRow()) {
         for (size_t i = 0; i < m_fields.size(); ++i)

@@ -13,9 +13,9 @@
 // One CSV file of a feed, read row by row as the device gives it, so a timetable of hundreds of
 // megabytes never sits whole in memory. The header names the columns, in whatever order the
 // publisher chose. The text is UTF-8 CSV as Csv::parse reads it (blanks around quoted fields
-// ignored, a leading byte order mark skipped), and a fault is told as if the file had been read
-// whole first: a failed read, then text that is not UTF-8, then the first row that is not CSV,
-// then a missing column or the row a reader refused. A row may hold MaxRowCharacters.
+// ignored), after one or two leading byte order marks, and a fault is told as if the file had
+// been read whole first: a failed read, then text that is not UTF-8, then the first row that is
+// not CSV, then a missing column or the row a reader refused. A row may hold MaxRowCharacters.
 class GtfsTable
 {
 public:

@@ -25,11 +25,12 @@ struct TableRead
 constexpr int FieldsCompared = 12;
 
 // The table read whole, the way the feed was read before it was read row by row: the file
-// decoded, then taken apart, then its header checked, then the rows handed over.
+// decoded (its byte order mark dropped), then taken apart (a second one dropped), then its header
+// checked, then the rows handed over.
 TableRead readWhole(const QByteArray &bytes, const QStringList &required, int refusedRow)
 {
     TableRead read;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
         read.error = u"t.txt: not valid UTF-8"_s;
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GtfsTableReading,
     ::testing::Values(
         TableCase{"LineEndsBlankLinesAndNoFinalEnd", "a,b\r\n1,2\n\n\r\n3,4", {u"a"_s}, -1, ""},
-        TableCase{"BomTwiceAndBlanksTrimmed", Bom + Bom + "a ,\t b\n \xE3\x80\x80x\xE3\x80\x80 , y \n", {u"b"_s}, -1, ""},
+        TableCase{"BomTwiceAndBlanksTrimmed", Bom + Bom + "a ,\t b\n \xE3\x80\x80x\xE3\x80\x80 , y \n", {u"a"_s, u"b"_s}, -1, ""},
         TableCase{"QuotedFields", "a,b,c\n\"1,\"\"one\"\"\" , \"line\r\nbreak\",\"\"\n\"\",x,\"y\"", {}, -1, ""},
         TableCase{"TrailingCommaAndShortRows", "a,b,c\n1,\n2\n,,,\n", {}, -1, ""},
         TableCase{"DuplicateColumnTakesTheLast", "a,a,b\n1,2,3\n", {u"a"_s}, -1, ""},
@@ -178,6 +179,55 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"StrayQuoteBeforeManyPieces", "a\n1\"2\n" + paddedTo("", 3 * Piece), {}, -1, "t.txt: line 2: a double quote inside a field that is not quoted"},
         TableCase{"NotCsvInALaterPieceBeatsARefusedRow", paddedTo("a\n", 2 * Piece) + "\"1\"2\n", {}, 0, "t.txt: line 33290: a character after the closing double quote"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A file that comes a byte at a time, as an archive member may.
+class TrickleDevice : public QIODevice
+{
+public:
+    explicit TrickleDevice(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_at == m_bytes.size() || maxSize == 0)
+            return 0;
+        *data = m_bytes.at(m_at++);
+        return 1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
+
+// Publishers' tools write one byte order mark, some a second: either way the first column keeps
+// its name and its values.
+TEST(GtfsTableByteOrderMarks, LeaveTheFirstColumnItsNameAndValue)
+{
+    for (const int marks : {0, 1, 2}) {
+        const QByteArray bytes = Bom.repeated(marks) + "stop_id,stop_name\nS1,駅前\n";
+        for (const bool trickle : {false, true}) {
+            std::unique_ptr<QIODevice> device;
+            if (trickle)
+                device = std::make_unique<TrickleDevice>(bytes);
+            else
+                device = bufferOf(bytes);
+            GtfsTable table(u"stops.txt"_s, std::move(device), {u"stop_id"_s});
+            EXPECT_EQ(table.column(u"stop_id"_s), 0) << marks << " marks, trickle " << trickle;
+            ASSERT_TRUE(table.next()) << marks << " marks, trickle " << trickle;
+            EXPECT_EQ(table.field(0), u"S1"_s);
+            EXPECT_EQ(table.field(1), u"駅前"_s);
+            QString error;
+            EXPECT_TRUE(table.finish(&error)) << error.toStdString();
+        }
+    }
+}
 
 struct LongRowCase
 {
