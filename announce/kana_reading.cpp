@@ -53,7 +53,7 @@ QString forTheVoice(QStringView kana)
                     : previous;
         } else if (c == u'ヵ' || c == u'ヶ') {
             spoken += c == u'ヵ' ? u'カ' : u'ケ';
-        } else if (c == u'・') {
+        } else if (c == u'・' || c == u'･' || c == u'＝' || c == u'゠' || c == u'\u3000') {
             spoken += u' ';
         } else if (c == u'〜' || c == u'～') {
             spoken += QStringLiteral("カラ");

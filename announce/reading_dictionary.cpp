@@ -8,11 +8,22 @@
 
 namespace {
 
+bool isKatakana(QChar c)
+{
+    return (c >= u'\u30A1' && c <= u'\u30FA') || c == u'ー' || c == u'ヽ' || c == u'ヾ';
+}
+
+// What joins or parts the words of a name in its kana: ・ (or ･), spaces, ＝ and ゠.
+bool isKanaPunctuation(QChar c)
+{
+    return c == u'・' || c == u'･' || c == u' ' || c == u'\u3000' || c == u'＝' || c == u'゠';
+}
+
 bool isKatakanaReading(QStringView reading)
 {
-    return !reading.isEmpty() && std::all_of(reading.begin(), reading.end(), [](QChar c) {
-        return (c >= u'\u30A1' && c <= u'\u30FA') || c == u'ー' || c == u'ヽ' || c == u'ヾ';
-    });
+    return std::any_of(reading.begin(), reading.end(), isKatakana)
+        && std::all_of(reading.begin(), reading.end(),
+                       [](QChar c) { return isKatakana(c) || isKanaPunctuation(c); });
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 #include <vector>
 
 // The user's readings of words the morphological analyser gets wrong: UTF-8 lines
-// "表記,よみ", the reading in hiragana or katakana. A line that is not such a pair is
-// skipped and said in problems(); the other lines still count.
+// "表記,よみ", the reading in hiragana or katakana and the marks between its words (・, spaces,
+// ＝, ゠). A line that is not such a pair is skipped and said in problems(); the other lines
+// still count.
 class ReadingDictionary
 {
 public:

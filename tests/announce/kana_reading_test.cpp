@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"TheListWinsWhereABuiltInReadingOverlaps", "方,ほう\n", "お降りの方は",
                     "オオリノホーワ"},
         ReadingCase{"ABadLineIsSkipped", "降り\n降り,fури\n降り,おり\n", "降りの方", "オリノホー"},
-        ReadingCase{"BlanksBetweenWordsStay", "", "3番 のりば", "サンバン ノリバ"}),
+        ReadingCase{"BlanksBetweenWordsStay", "", "3番 のりば", "サンバン ノリバ"},
+        // Kana punctuation in a reading is a pause, as between the names it joins.
+        ReadingCase{"PunctuationInAReadingPauses",
+                    "中山道・水薬師,なかせんどう・みずやくし\n堺＝護国寺,さかい＝ごこくじ\n大手御門,おおて\u3000ごもん\n",
+                    "中山道・水薬師、堺＝護国寺、大手御門", "ナカセンドー ミズヤクシ、サカイ ゴコクジ、オオテ ゴモン"}),
     [](const ::testing::TestParamInfo<ReadingCase> &info) { return info.param.name; });
 
 TEST(KanaReading, WithoutTheAnalyserKanaNumbersAndPausesGetThrough)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(ReadingDictionary, KeepsGoodLinesAndNamesEveryBadOne)
@@ -29,6 +31,56 @@ TEST(ReadingDictionary, KeepsGoodLinesAndNamesEveryBadOne)
     EXPECT_TRUE(dictionary.problems().at(0).startsWith(u"line 3: "));
     EXPECT_TRUE(dictionary.problems().at(3).startsWith(u"line 6: "));
 }
+
+struct KanaCase
+{
+    const char *name;
+    const char *reading;
+    const char *katakana; // null when the line is refused
+};
+
+void PrintTo(const KanaCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ReadingDictionaryKana : public ::testing::TestWithParam<KanaCase>
+{
+};
+
+// Kana punctuation belongs to a reading; a reading of punctuation alone is none.
+TEST_P(ReadingDictionaryKana, TakesKanaWithItsPunctuation)
+{
+    const KanaCase &row = GetParam();
+    const ReadingDictionary dictionary
+        = ReadingDictionary::parse(QByteArray(QByteArray("名所,") + row.reading + '\n'));
+    const ReadingDictionary::Entry *entry = dictionary.longestMatch(QStringLiteral("名所"), 0);
+    if (!row.katakana) {
+        EXPECT_EQ(entry, nullptr);
+        EXPECT_EQ(dictionary.problems().size(), 1);
+        return;
+    }
+    ASSERT_NE(entry, nullptr) << dictionary.problems().join(u'|').toStdString();
+    EXPECT_EQ(entry->reading, QString::fromUtf8(row.katakana));
+    EXPECT_TRUE(dictionary.problems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingDictionaryKana,
+    ::testing::Values(KanaCase{"Hiragana", "さかい", "サカイ"},
+                      KanaCase{"MiddleDot", "さかい・ごこくじ", "サカイ・ゴコクジ"},
+                      KanaCase{"HalfWidthMiddleDot", "さかい･ごこくじ", "サカイ･ゴコクジ"},
+                      KanaCase{"ProlongedSound", "ばすせんたー", "バスセンター"},
+                      KanaCase{"Space", "さかい ごこくじ", "サカイ ゴコクジ"},
+                      KanaCase{"FullWidthSpace", "さかい\u3000ごこくじ", "サカイ\u3000ゴコクジ"},
+                      KanaCase{"FullWidthEquals", "さかい＝ごこくじ", "サカイ＝ゴコクジ"},
+                      KanaCase{"DoubleHyphen", "さかい゠ごこくじ", "サカイ゠ゴコクジ"},
+                      KanaCase{"PunctuationAlone", "・", nullptr},
+                      KanaCase{"PunctuationAndSpaces", "・ ＝ ゠", nullptr},
+                      KanaCase{"Parentheses", "かねすえ（ぎだいまえてん）", nullptr},
+                      KanaCase{"Latin", "JR", nullptr},
+                      KanaCase{"Kanji", "堺", nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadingDictionary, TextThatIsNotUtf8IsRefusedWhole)
 {
