@@ -247,15 +247,6 @@ bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
     if (!attributes->finish(error))
         return false;
 
-    std::optional<GtfsTable> rules = openTable(
-        files, QStringLiteral("fare_rules.txt"),
-        {u"fare_id"_s, u"origin_id"_s, u"destination_id"_s}, Presence::Required, error);
-    if (!rules)
-        return false;
-    const int ruleFare = rules->column(u"fare_id"_s);
-    const int route = rules->column(u"route_id"_s);
-    const int origin = rules->column(u"origin_id"_s);
-    const int destination = rules->column(u"destination_id"_s);
     const auto numberOf = [this](QStringView text) {
         const auto found = m_ruleTextNumbers.constFind(lookupKey(text));
         if (found != m_ruleTextNumbers.constEnd())
@@ -264,6 +255,27 @@ bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
         m_ruleTextNumbers.insert(text.toString(), number);
         return number;
     };
+    // Only fare_id is required of a rule; a column the file lacks is empty in every row.
+    std::optional<GtfsTable> rules = openTable(files, QStringLiteral("fare_rules.txt"),
+                                               {u"fare_id"_s}, Presence::Optional, error);
+    if (!rules) {
+        if (!error->isEmpty())
+            return false;
+        // Publishers of one flat fare leave the rules out; of several fares none can be chosen.
+        if (m_fareList.size() != 1) {
+            *error = QStringLiteral("the feed has no fare_rules.txt");
+            return false;
+        }
+        const int any = numberOf({});
+        m_rules.insert({any, any, any}, 0);
+        m_soleFareWithoutRules = m_fareList.front();
+        return true;
+    }
+    const int ruleFare = rules->column(u"fare_id"_s);
+    const int route = rules->column(u"route_id"_s);
+    const int origin = rules->column(u"origin_id"_s);
+    const int destination = rules->column(u"destination_id"_s);
+    const int contains = rules->column(u"contains_id"_s);
     while (rules->next()) {
         const QStringView fareId = rules->view(ruleFare);
         const auto fare = fareNumbers.constFind(lookupKey(fareId));
@@ -272,9 +284,10 @@ bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
                           + u"\" is not in fare_attributes.txt");
             break;
         }
-        m_rules.insert({numberOf(rules->view(route)), numberOf(rules->view(origin)),
-                        numberOf(rules->view(destination))},
-                       *fare);
+        QHash<RuleKey, int> &kept = rules->view(contains).isEmpty() ? m_rules : m_containsRules;
+        kept.insert({numberOf(rules->view(route)), numberOf(rules->view(origin)),
+                     numberOf(rules->view(destination))},
+                    *fare);
     }
     return rules->finish(error);
 }
@@ -375,12 +388,28 @@ QString GtfsFeed::headsignOf(const Trip &trip) const
 std::optional<GtfsFeed::Fare> GtfsFeed::fare(const QString &routeId, const QString &originZone,
                                              const QString &destinationZone) const
 {
+    const int any = m_ruleTextNumbers.value(QString(), -1);
+    const int route = m_ruleTextNumbers.value(routeId, -1);
     const int origin = m_ruleTextNumbers.value(originZone, -1);
     const int destination = m_ruleTextNumbers.value(destinationZone, -1);
-    for (const QString &route : {routeId, QString()}) {
-        const auto found = m_rules.constFind({m_ruleTextNumbers.value(route, -1), origin, destination});
-        if (found != m_rules.constEnd())
-            return m_fareList[static_cast<size_t>(*found)];
+    struct Candidate
+    {
+        RuleKey key;
+        bool bothZones; // a rule with a contains_id can match it too
+    };
+    const Candidate mostSpecificFirst[] = {
+        {{route, origin, destination}, true}, {{route, origin, any}, false},
+        {{route, any, destination}, false},   {{route, any, any}, false},
+        {{any, origin, destination}, true},   {{any, origin, any}, false},
+        {{any, any, destination}, false},     {{any, any, any}, false},
+    };
+    for (const Candidate &candidate : mostSpecificFirst) {
+        for (const QHash<RuleKey, int> *rules : {&m_rules, &m_containsRules}) {
+            if (rules == &m_containsRules && !candidate.bothZones)
+                continue;
+            if (const auto found = rules->constFind(candidate.key); found != rules->constEnd())
+                return m_fareList[static_cast<size_t>(*found)];
+        }
     }
     return std::nullopt;
 }

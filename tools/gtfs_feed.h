@@ -63,9 +63,15 @@ public:
     // The trip's own headsign, else the name of its last stop.
     QString headsignOf(const Trip &trip) const;
 
-    // The rule of the route between two zones, else the one that names no route.
+    // The fare of the most specific rule that matches the ride: a rule matches when each of its
+    // route, origin and destination is empty or the ride's. A rule naming the route comes before
+    // one that does not; of either, one naming both zones, then the origin alone, then the
+    // destination alone, then neither. A rule naming zones the ride passes through (contains_id)
+    // is read by its route and zones alone, an empty one matching only a ride without it.
     std::optional<Fare> fare(const QString &routeId, const QString &originZone,
                              const QString &destinationZone) const;
+    // A feed without fare_rules.txt and with one fare: that fare, which every ride then costs.
+    std::optional<Fare> soleFareWithoutRules() const { return m_soleFareWithoutRules; }
     // The kana reading of the stop's name, empty when the feed has none.
     QString readingOf(const Stop &stop) const;
     // The English name of the stop, empty when the feed has none.
@@ -99,6 +105,8 @@ private:
     };
     QHash<QString, int> m_ruleTextNumbers; // route and zone ids of the rules, the empty one too
     QHash<RuleKey, int> m_rules;           // into m_fareList
+    QHash<RuleKey, int> m_containsRules;   // likewise, for rules with a contains_id
+    std::optional<Fare> m_soleFareWithoutRules;
     std::vector<Fare> m_fareList;
     // A translation of stop names by the stop (or station) it names, or by the name.
     struct Translated

@@ -178,6 +178,9 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         }
     }
 
+    if (const std::optional<GtfsFeed::Fare> sole = feed.soleFareWithoutRules())
+        files.warnings.append(u"the feed has no fare_rules.txt: its only fare, " + sole->fareId + u" ("
+                              + QString::number(sole->price) + u" yen), is taken for every trip");
     const FareMatrix fares(feed, pattern);
     const Cp932Codec codec;
     std::vector<FareFile::Record> records(count);

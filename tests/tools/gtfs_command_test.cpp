@@ -488,6 +488,46 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"NameAlone", "stops,stop_name,ja-Hrkt,えきまえ,,,駅前\n", "駅前,えきまえ\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// 岐阜市's 加納めぐりバス: a zone per stop and one flat fare named by the route alone.
+TEST_F(GtfsCommand, AFlatFareOfARouteAppliesBetweenEveryZone)
+{
+    const ToolRun run = import(QStringLiteral(UNARIO_GTFS_FIXTURES_DIR "/gifu_kano_meguri"),
+                               {u"--trip"_s, u"1全日_10時06分_系統112001"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.standardError).toStdString(),
+              "warning: stop 3 \"愛宕住宅前（山田商会前）\" (122_00): the reading "
+              "\"あたごじゅうたくまえ（やまだしょうかいまえ）\" is not kana alone and is left out\n");
+    const std::vector<ImportedStop> stops = importedStops(23);
+    ASSERT_EQ(stops.size(), 23u);
+    for (size_t p = 0; p < stops.size(); ++p) {
+        EXPECT_EQ(stops[p].ticket, static_cast<int>(p) + 1);
+        for (size_t k = 0; k < stops.size(); ++k)
+            EXPECT_EQ(stops[p].fares[k], k <= p ? 100 : 0) << "stop " << p + 1 << ", ticket " << k + 1;
+    }
+    const QString readings = QString::fromUtf8(readFile(out() + u"/readings.csv"));
+    EXPECT_TRUE(readings.contains(u"中山道・水薬師・大手御門,なかせんどう・みずやくし・おおてごもん\n"_s))
+        << readings.toStdString();
+    EXPECT_TRUE(readings.contains(u"加納神明町・児童センター,かのうしんめいちょう・じどうせんたー\n"_s));
+}
+
+// Without fare_rules.txt a feed's only fare is every ride's, and the import says so; with
+// several fares none can be chosen (the refusal of MissingFile).
+TEST_F(GtfsCommand, TheOnlyFareOfAFeedWithoutRulesIsTakenForEveryRide)
+{
+    GtfsTestFeed feed = GtfsTestFeed::small(GtfsTestFeed::Translations::Current);
+    feed.files[u"fare_attributes.txt"_s] = "fare_id,price,currency_type,payment_method,transfers\nflat,210,JPY,0,0\n";
+    feed.files.remove(u"fare_rules.txt"_s);
+    const QString folder = m_dir.filePath(u"flat"_s);
+    ASSERT_TRUE(feed.writeFolder(folder));
+    const ToolRun run = import(folder, {u"--trip"_s, u"T1"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.standardError).toStdString(),
+              "warning: the feed has no fare_rules.txt: its only fare, flat (210 yen), is taken for every trip\n");
+    const std::vector<ImportedStop> stops = importedStops(5);
+    ASSERT_EQ(stops.size(), 5u);
+    EXPECT_EQ(stops.back().fares, (std::vector<int>{210, 210, 210, 210, 210}));
+}
+
 TEST_F(GtfsCommand, LineBreaksInNamesBecomeSpaces)
 {
     const QString feed = editedFeed(GtfsTestFeed::Translations::Current,
