@@ -66,7 +66,8 @@ TEST_P(RouteRegion, IsThePrefectureItsStopsLieIn)
         "知立\tチリュウ\t1\t23\n"
         "刈谷\tカリヤ\t1\t23\n"
         "中央\tチュウオウ\t300\t01,02,03,04,05,06\n"
-        "辻\tツジ\t9\t23\n");
+        "辻\tツジ\t9\t23\n"
+        "中町\tナカマチ\t40\t01,02,03,04,05\n");
     const PrefectureCase &row = GetParam();
     QStringList stops;
     for (const char *stop : row.stops)
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrefectureCase{"AndTipsTheScale", {"茨島", "勝平", "八橋"}, 5},
         PrefectureCase{"TwoRegionsAlike", {"茨島", "勝平", "知立", "刈谷", "八橋"}, 0},
         PrefectureCase{"ANameOfSixPrefecturesTellsNothing", {"中央", "中央通り", "中央公園"}, 0},
+        PrefectureCase{"ANameOfFivePrefecturesCountsAFifth", {"勝平", "中町", "中町", "中町", "中町", "中町", "中町"}, 5},
         PrefectureCase{"TwiceTheNext", {"茨島", "勝平", "知立"}, 5},
         PrefectureCase{"HalfAsMuchAgainAsTheNext", {"茨島", "勝平", "茨島", "知立", "刈谷"}, 5},
         PrefectureCase{"JustUnderHalfAsMuchAgain", {"茨島", "勝平", "茨島", "知立", "刈谷", "八橋"}, 0},
@@ -112,7 +114,8 @@ const PlaceNameReadings &smallTable()
         "館前\tタテマエ\t2\t02\n"
         "住吉町\tスミヨシチョウ\t79\t01,13\n"
         "住吉町\tスミヨシマチ\t13\t05,42\n"
-        "原\tバラ\t3\t05\n");
+        "原\tバラ\t3\t05\n"
+        "勝平\tショウヘイ\t1\t13\n"); // the analyser's, of half as many towns as カツヒラ
     return table;
 }
 
@@ -152,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"ANumeralInAName", "八橋", 0, "ヤバセ"},
         PlaceCase{"OnlyTheVoicingDiffers", "浜街道", 0, "ハマカイドー"},
         PlaceCase{"ACommonNounAlone", "牧場入口", 0, "ボクジョーイリグチ"},
+        PlaceCase{"ACommonNounAsTheWholeName", "牧場", 0, "ボクジョー"},
         PlaceCase{"NoRunStartsWithASuffix", "ねぶり流し館前", 0, "ネブリナガシカンマエ"},
         PlaceCase{"TheCommonestReadingAnywhere", "住吉町", 0, "スミヨシチョー"},
         PlaceCase{"TheReadingOfTheRoutesPrefecture", "住吉町", 42, "スミヨシマチ"},

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RouteNumberProposal, IsEmptyWhenEveryTypableNumberIsTaken)
 {
     EXPECT_EQ(RouteNumberProposal::propose(QString(), [](const QString &) { return true; }), QString());
+    // Six digits are beyond what the console types, even when that file is free.
+    EXPECT_EQ(RouteNumberProposal::propose(QString(), [](const QString &n) { return n != u"100000"; }), QString());
 }
 
 } // namespace
