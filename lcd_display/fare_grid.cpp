@@ -22,8 +22,10 @@ FareGrid FareGrid::choose(int count, QSizeF screen, double cellAspect, int maxRo
         if (rows > maxRows)
             continue;
         const double height = cellHeight(columns, rows);
+        const bool larger = height > bestHeight * (1 + 1e-9);
         // Of two grids with cells as large, the one with fewer empty cells.
-        if (height > bestHeight * (1 + 1e-9)) {
+        const bool asLarge = !larger && height >= bestHeight * (1 - 1e-9);
+        if (larger || (asLarge && columns * rows < best.perPage())) {
             best = {columns, rows};
             bestHeight = height;
         }

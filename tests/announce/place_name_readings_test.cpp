@@ -44,6 +44,7 @@ struct PrefectureCase
     const char *name;
     std::vector<const char *> stops;
     int prefecture;
+    int leadingKana = 0; // "あ"s before each stop's name
 };
 
 void PrintTo(const PrefectureCase &row, std::ostream *out)
@@ -64,11 +65,13 @@ TEST_P(RouteRegion, IsThePrefectureItsStopsLieIn)
         "勝平\tカツヒラ\t2\t05\n"
         "知立\tチリュウ\t1\t23\n"
         "刈谷\tカリヤ\t1\t23\n"
-        "中央\tチュウオウ\t300\t01,02,03,04,05,06\n");
+        "中央\tチュウオウ\t300\t01,02,03,04,05,06\n"
+        "辻\tツジ\t9\t23\n"
+        "中町\tナカマチ\t40\t01,02,03,04,05\n");
     const PrefectureCase &row = GetParam();
     QStringList stops;
     for (const char *stop : row.stops)
-        stops.append(QString::fromUtf8(stop));
+        stops.append(QString(row.leadingKana, u'あ') + QString::fromUtf8(stop));
     EXPECT_EQ(table.likeliestPrefecture(stops), row.prefecture);
 }
 
@@ -81,7 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
         PrefectureCase{"APlaceOfThreePrefecturesCountsAThird", {"茨島", "八橋", "駅前"}, 0},
         PrefectureCase{"AndTipsTheScale", {"茨島", "勝平", "八橋"}, 5},
         PrefectureCase{"TwoRegionsAlike", {"茨島", "勝平", "知立", "刈谷", "八橋"}, 0},
-        PrefectureCase{"ANameOfSixPrefecturesTellsNothing", {"中央", "中央通り", "中央公園"}, 0}));
+        PrefectureCase{"ANameOfSixPrefecturesTellsNothing", {"中央", "中央通り", "中央公園"}, 0},
+        PrefectureCase{"ANameOfFivePrefecturesCountsAFifth", {"勝平", "中町", "中町", "中町", "中町", "中町", "中町"}, 5},
+        PrefectureCase{"TwiceTheNext", {"茨島", "勝平", "知立"}, 5},
+        PrefectureCase{"HalfAsMuchAgainAsTheNext", {"茨島", "勝平", "茨島", "知立", "刈谷"}, 5},
+        PrefectureCase{"JustUnderHalfAsMuchAgain", {"茨島", "勝平", "茨島", "知立", "刈谷", "八橋"}, 0},
+        PrefectureCase{"JustUnderTwoPlaces", {"茨島", "八橋", "八橋"}, 0},
+        PrefectureCase{"AOneCharacterPlaceTellsNothing", {"辻", "辻", "辻"}, 0},
+        // Only a name's first 64 characters are looked at.
+        PrefectureCase{"PlacesEndingAtCharacter64", {"茨島", "勝平"}, 5, 62},
+        PrefectureCase{"PlacesCrossingCharacter64", {"茨島", "勝平"}, 0, 63}));
 
 // The analyser (ipadic) reads 勝平 as the given name ショウヘイ, 新屋 in 新屋駅 as アタラシヤ,
 // 通町 as カヨイマチ and 八橋 as the number 八 with the counter 橋.
@@ -101,7 +113,9 @@ const PlaceNameReadings &smallTable()
         "牧場\tマキバ\t2\t01\n"
         "館前\tタテマエ\t2\t02\n"
         "住吉町\tスミヨシチョウ\t79\t01,13\n"
-        "住吉町\tスミヨシマチ\t13\t05,42\n");
+        "住吉町\tスミヨシマチ\t13\t05,42\n"
+        "原\tバラ\t3\t05\n"
+        "勝平\tショウヘイ\t1\t13\n"); // the analyser's, of half as many towns as カツヒラ
     return table;
 }
 
@@ -141,10 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"ANumeralInAName", "八橋", 0, "ヤバセ"},
         PlaceCase{"OnlyTheVoicingDiffers", "浜街道", 0, "ハマカイドー"},
         PlaceCase{"ACommonNounAlone", "牧場入口", 0, "ボクジョーイリグチ"},
+        PlaceCase{"ACommonNounAsTheWholeName", "牧場", 0, "ボクジョー"},
         PlaceCase{"NoRunStartsWithASuffix", "ねぶり流し館前", 0, "ネブリナガシカンマエ"},
         PlaceCase{"TheCommonestReadingAnywhere", "住吉町", 0, "スミヨシチョー"},
         PlaceCase{"TheReadingOfTheRoutesPrefecture", "住吉町", 42, "スミヨシマチ"},
         PlaceCase{"APrefectureWithoutThePlace", "住吉町", 23, "スミヨシチョー"},
+        // One character tells no place: not even the towns of the route's prefecture outweigh the analyser.
+        PlaceCase{"AOneCharacterName", "原", 5, "ハラ"},
         PlaceCase{"InASentence", "次は、勝平、勝平です", 0, "ツギワ、カツヒラ、カツヒラデス"}));
 
 TEST(PlaceNames, TheUsersListStillWins)

@@ -1,10 +1,12 @@
 #include "console/route_session.h"
 
 #include "controls/segment_digit.h"
+#include "controls/stop_name_strip.h"
 #include "fare/fare_file_format.h"
 #include "main_window/panel_window.h"
 #include "settings/current_settings.h"
 #include "sound/sound_player.h"
+#include "text/cp932_codec.h"
 #include "tests/console/console_fakes.h"
 #include "tests/fare/fare_fixture.h"
 
@@ -13,10 +15,13 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,9 +36,15 @@ public:
     }
     void enableStepping() override { calls << QStringLiteral("stepping"); }
     void showMessage(const QString &text) override { calls << u"message " + text; }
-    void stopShown() override { calls << QStringLiteral("stop shown"); }
+    void stopShown() override
+    {
+        calls << QStringLiteral("stop shown");
+        if (onStopShown)
+            std::exchange(onStopShown, nullptr)();
+    }
 
     QStringList calls;
+    std::function<void()> onStopShown; // once, at the next stop shown
     QStringList announcementFolders;
 };
 
@@ -115,6 +126,30 @@ TEST_F(RouteSessionTest, LateNightDoublesTheFaresFromTheNextDisplayOn)
     EXPECT_EQ(cell(60), 160);
     session.showCurrentStop();
     EXPECT_EQ(cell(60), 320);
+}
+
+// A click served while a stop's cells are shown, before its name reaches the strip, shows a later
+// stop: the strip ends with that stop's name, not the earlier one's.
+TEST_F(RouteSessionTest, ALaterStopShownMeanwhileKeepsTheStrip)
+{
+    std::vector<FareFile::Record> stops = numberedStops(5);
+    stops[0].name = Cp932Codec().encode(QStringLiteral("駅前")).bytes;
+    stops[2].name = Cp932Codec().encode(QStringLiteral("本町")).bytes;
+    QFile file(m_dir.filePath(QStringLiteral("12.hy3")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(FareFile::write(stops));
+    file.close();
+    const auto name = [this] { return panel.stopNameStrip()->strip().namePicture(); };
+    ASSERT_TRUE(session.setRoute(request(QStringLiteral("3"))));
+    const QImage third = name();
+    ASSERT_TRUE(session.showStop(1));
+    ASSERT_NE(name(), third);
+
+    host.onStopShown = [this] { QTimer::singleShot(0, &panel, [this] { session.showStop(3); }); };
+    ASSERT_TRUE(session.showStop(1));
+    EXPECT_EQ(session.shownStop(), 3);
+    EXPECT_EQ(cell(60), 360);
+    EXPECT_EQ(name(), third);
 }
 
 TEST_F(RouteSessionTest, ARefusedRouteShowsItsMessageThroughTheHost)

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"TruncatedRecordFails", FareFile::write(numberedStops(4)).chopped(10), 2,
                  FareLoadOutcome::Failed, 4, 1},
         LoadCase{"NoCountFails", QByteArray("\x05", 1), 1, FareLoadOutcome::Failed, 0, 77},
+        LoadCase{"AsManyAsTheTableHoldsLoads", FareFile::write(numberedStops(301)), 1,
+                 FareLoadOutcome::Loaded, 301, 0},
         LoadCase{"MoreThanTheTableHoldsFails", FareFile::write(numberedStops(302)), 1,
                  FareLoadOutcome::Failed, 301, 0}),
     [](const auto &info) { return std::string(info.param.name); });

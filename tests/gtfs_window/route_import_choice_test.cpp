@@ -75,6 +75,11 @@ TEST_F(RouteImportChoiceTest, WarnsOfTheRouteItWouldReplace)
     EXPECT_TRUE(choice.replacesRoute());
     choice.setRouteNumber(QStringLiteral("13"));
     EXPECT_FALSE(choice.replacesRoute());
+    // Six digits name 12.hy3 too, but the console cannot type them: nothing is replaced.
+    choice.setRouteNumber(QStringLiteral("000012"));
+    EXPECT_FALSE(choice.replacesRoute());
+    EXPECT_EQ(choice.replacementWarning(), QString());
+    EXPECT_FALSE(choice.whyNotWritable().isEmpty());
 }
 
 struct RouteNumberCase

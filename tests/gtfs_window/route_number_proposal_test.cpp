@@ -14,6 +14,11 @@ struct ProposalCase
     QString proposed;
 };
 
+void PrintTo(const ProposalCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class RouteNumberProposalTest : public ::testing::TestWithParam<ProposalCase>
 {
 };
@@ -34,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"DigitsAmongKanji", QStringLiteral("快速3"), {}, QStringLiteral("3")},
         ProposalCase{"FullWidthDigits", QStringLiteral("１２系統"), {}, QStringLiteral("12")},
         ProposalCase{"DigitsAcrossADash", QStringLiteral("A-1-2"), {}, QStringLiteral("12")},
+        // A circled number or a superscript is no digit of the route's number.
+        ProposalCase{"CircledNumber", QStringLiteral("①系統"), {QStringLiteral("1")}, QStringLiteral("2")},
+        ProposalCase{"Superscript", QStringLiteral("12²"), {}, QStringLiteral("12")},
         ProposalCase{"LeadingZerosDropped", QStringLiteral("007"), {}, QStringLiteral("7")},
         ProposalCase{"FiveDigits", QStringLiteral("99999"), {}, QStringLiteral("99999")},
         ProposalCase{"SixDigitsCannotBeTyped", QStringLiteral("123456"), {QStringLiteral("1")}, QStringLiteral("2")},
@@ -46,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RouteNumberProposal, IsEmptyWhenEveryTypableNumberIsTaken)
 {
     EXPECT_EQ(RouteNumberProposal::propose(QString(), [](const QString &) { return true; }), QString());
+    // Six digits are beyond what the console types, even when that file is free.
+    EXPECT_EQ(RouteNumberProposal::propose(QString(), [](const QString &n) { return n != u"100000"; }), QString());
 }
 
 } // namespace

@@ -49,6 +49,10 @@ TEST(FareGrid, ChoosesTheLargestCellsAndPagesBeyondTheReadableRows)
         {"two side by side", 2, area, 1.6, 6, {2, 1}, 1},
         {"three: two over two beats three in a row", 3, area, 1.6, 6, {2, 2}, 1},
         {"five: three over two", 5, area, 1.6, 6, {3, 2}, 1},
+        // Three over two and four over two give cells 150 high.
+        {"equal cells: the fewer empty ones", 5, QSizeF(1000, 300), 1.6, 6, {3, 2}, 1},
+        // Three over two and five in a row give cells 150 high; the row leaves none empty.
+        {"equal cells: none empty", 5, QSizeF(1200, 300), 1.6, 6, {5, 1}, 1},
         {"28 of a 30-stop route", 28, area, 1.6, 6, {6, 5}, 1},
         {"a full page", 42, area, 1.6, 6, {7, 6}, 1},
         {"one more pages", 43, area, 1.6, 6, {7, 6}, 2},
@@ -131,6 +135,31 @@ TEST(FarePaging, ALayoutWithFewerPagesStartsAgainAndRestartGoesToTheFirst)
     paging.turn();
     paging.restart();
     EXPECT_EQ(paging.shownNumbers(), (FarePaging::Range{1, 100}));
+}
+
+TEST(FarePaging, ALayoutEndingAtTheShownPageStartsAgain)
+{
+    struct Case
+    {
+        const char *name;
+        int turns; // of 301 numbers, 36 a page
+        int count; // of the new layout, 36 a page
+        int page;
+    };
+    const Case cases[] = {
+        {"page 5 of 6 pages stays", 4, 216, 4},
+        {"page 5 of 5 pages stays", 4, 180, 4},
+        {"page 6 of 5 pages", 5, 180, 0},
+        {"page 6 of 5 pages and one number", 5, 181, 5},
+    };
+    for (const Case &c : cases) {
+        FarePaging paging;
+        paging.setLayout(301, 36);
+        for (int i = 0; i < c.turns; ++i)
+            paging.turn();
+        paging.setLayout(c.count, 36);
+        EXPECT_EQ(paging.page(), c.page) << c.name;
+    }
 }
 
 TEST(LcdStopName, AlternatesBetweenTheFormsItHas)

@@ -90,6 +90,27 @@ TEST_F(OptionsDialogSettingsTest, AnOptionGroupIsReadBackAsItWasStored)
     }
 }
 
+// ON1 and ON2 are set apart: each shows and gathers its own choice and path.
+TEST_F(OptionsDialogSettingsTest, OnOneAndOnTwoKeepTheirOwnPictures)
+{
+    Records records = loaded();
+    PanelInfo &panel = records.panelInfo;
+    panel.PanelAuto = 0;
+    panel.PanelCustom = -1;
+    panel.PanelOn1BuiltIn = 0;
+    panel.PanelOn1User = -1;
+    panel.PanelOn2BuiltIn = -1;
+    panel.PanelOn2User = 0;
+    panel.PanelOn1Path = QStringLiteral("/p/on1.bmp");
+    panel.PanelOn2Path = QStringLiteral("/p/on2.bmp");
+    ASSERT_EQ(show(records), 0);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option3(2)"))->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option3(4)"))->isChecked());
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtSelectPanel(1)"))->text(), QStringLiteral("/p/on1.bmp"));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtSelectPanel(2)"))->text(), QStringLiteral("/p/on2.bmp"));
+    EXPECT_EQ(loaded().panelInfo, panel);
+}
+
 // A check box takes 0 and 1 only: -1, a Boolean's true, ends the load with the value and the
 // control named; what came before it stays applied, nothing after it is.
 TEST_F(OptionsDialogSettingsTest, ACheckStateOfMinusOneIsRefused)

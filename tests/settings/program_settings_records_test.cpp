@@ -43,6 +43,32 @@ TEST(ProgramSettingsRecords, SavedFilesComeBackByteForByte)
     }
 }
 
+// Each backlight state's picture goes into its own fields and comes back from the file to it.
+TEST(ProgramSettingsRecords, EachBacklightStateKeepsItsOwnPicture)
+{
+    Settings settings;
+    Settings::PanelPictures &pictures = settings.panelPictures;
+    pictures.assignment = Settings::PictureAssignment::PerState;
+    pictures.choices = {Settings::PictureChoice::BuiltIn, Settings::PictureChoice::User, Settings::PictureChoice::BuiltIn};
+    pictures.paths = {QStringLiteral("/p/off.bmp"), QStringLiteral("/p/on1.bmp"), QStringLiteral("/p/on2.bmp")};
+    Records records;
+    ProgramSettingsRecords::store(settings, records);
+    const PanelInfo &panel = records.panelInfo;
+    EXPECT_EQ(panel.PanelOffPath, QStringLiteral("/p/off.bmp"));
+    EXPECT_EQ(panel.PanelOn1Path, QStringLiteral("/p/on1.bmp"));
+    EXPECT_EQ(panel.PanelOn2Path, QStringLiteral("/p/on2.bmp"));
+    EXPECT_EQ((std::vector{panel.PanelOffBuiltIn, panel.PanelOffUser, panel.PanelOn1BuiltIn, panel.PanelOn1User,
+                           panel.PanelOn2BuiltIn, panel.PanelOn2User}),
+              (std::vector<qint16>{-1, 0, 0, -1, -1, 0}));
+
+    const SettingsFileCodec codec;
+    const Records saved
+        = codec.decode(codec.encode(records, SettingsFileCodec::Unencodable::Substitute).bytes).records;
+    Settings loaded;
+    ASSERT_TRUE(ProgramSettingsRecords::load(saved, loaded).refusal.ok());
+    EXPECT_EQ(loaded.panelPictures, pictures);
+}
+
 // One field per option button, -1 chosen and 0 not; any value but 0 chooses, as a Boolean
 // takes it; 0 lets only its own button go, so a group can end with none chosen.
 TEST(ProgramSettingsRecords, OptionGroupsTakeTheFilesFlagsInTheirOrder)

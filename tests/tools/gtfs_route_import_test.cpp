@@ -5,6 +5,10 @@
 #include "tools/gtfs_feed.h"
 #include "tools/gtfs_feed_files.h"
 #include "tools/gtfs_route_import.h"
+#include "tools/gtfs_route_writer.h"
+#include "support/file_contents.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 
@@ -89,6 +93,56 @@ TEST(GtfsRouteImport, NamesEachFareWithoutARuleByStopAndTicket)
     const std::vector<std::pair<int, int>> expected{{3, 3}, {4, 3}};
     EXPECT_EQ(files.missingFares, expected);
 }
+
+struct RefusedNumberCase
+{
+    const char *name;
+    QString routeNumber;
+    QString fileNamed; // the existing route file the number's digits name
+};
+
+void PrintTo(const RefusedNumberCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class GtfsRouteWriterRefusal : public ::testing::TestWithParam<RefusedNumberCase>
+{
+};
+
+// A number the console cannot type still names a file by its digits; that file stays as it was.
+TEST_P(GtfsRouteWriterRefusal, LeavesTheRouteItsDigitsNameUntouched)
+{
+    const RefusedNumberCase &row = GetParam();
+    QTemporaryDir feedFolder;
+    QString error;
+    const std::optional<GtfsFeed> feed
+        = readFolder(GtfsTestFeed::small(GtfsTestFeed::Translations::Current), feedFolder.path(), &error);
+    ASSERT_TRUE(feed) << error.toStdString();
+    const GtfsRouteImport::Files files = GtfsRouteImport::build(*feed, patternOf(*feed, QStringLiteral("T1")), std::nullopt);
+    ASSERT_TRUE(files.error.isEmpty()) << files.error.toStdString();
+
+    QTemporaryDir fareFolder;
+    const QStringList existing{row.fileNamed + u".hy3", row.fileNamed + u"tp.csv", QStringLiteral("readings.csv")};
+    for (const QString &name : existing)
+        writeWholeFile(fareFolder.filePath(name), "old " + name.toUtf8());
+    EXPECT_EQ(GtfsRouteWriter::write(files, fareFolder.path(), row.routeNumber),
+              u"\"" + row.routeNumber + u"\" is not a route number the console can type");
+    for (const QString &name : existing)
+        EXPECT_EQ(fileContents(fareFolder.filePath(name)), "old " + name.toUtf8()) << name.toStdString();
+    QStringList left = QDir(fareFolder.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected = existing;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, GtfsRouteWriterRefusal,
+    ::testing::Values(RefusedNumberCase{"SixDigits", QStringLiteral("000012"), QStringLiteral("12")},
+                      RefusedNumberCase{"ALetterAfter", QStringLiteral("12a"), QStringLiteral("12")},
+                      RefusedNumberCase{"AllZero", QStringLiteral("00000"), QStringLiteral("0")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GtfsFeedFiles, AWatcherThatAnswersNoStopsTheReading)
 {
