@@ -1,6 +1,7 @@
 #include "app/installed_data.h"
 #include "app/simulator.h"
 #include "app/simulator_command_line.h"
+#include "platform/utf8_characters.h"
 #include "resource_library/japanese_interface.h"
 #include "resource_library/system_faces.h"
 #include "settings_file/settings_file_place.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
     }
     QApplication app(argc, argv);
+    useUtf8Characters();
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
