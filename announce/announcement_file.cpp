@@ -1,6 +1,6 @@
 #include "announce/announcement_file.h"
 
-#include "fare/regular_file_reader.h"
+#include "platform/input_file.h"
 #include "text/cp932_codec.h"
 #include "text/csv_format.h"
 
@@ -147,17 +147,10 @@ AnnouncementFileRead readAnnouncementFile(QByteArrayView bytes)
 
 AnnouncementFileRead loadAnnouncementFile(const QString &path)
 {
-    RegularFileReader file(path);
-    // One byte past the bound tells a file that would go on.
-    const QByteArray bytes = file.read(AnnouncementFile::MaxBytes + 1);
     AnnouncementFileRead result;
-    if (file.problem() != RegularFileReader::Problem::None) {
-        result.error = u"cannot read " + path + u": " + file.errorString();
+    const std::optional<QByteArray> bytes
+        = readInputFile(path, AnnouncementFile::MaxBytes, QStringLiteral("4 MiB"), &result.error);
+    if (!bytes)
         return result;
-    }
-    if (bytes.size() > AnnouncementFile::MaxBytes) {
-        result.error = u"cannot read " + path + u": it is larger than 4 MiB";
-        return result;
-    }
-    return readAnnouncementFile(bytes);
+    return readAnnouncementFile(*bytes);
 }

@@ -1,21 +1,21 @@
 #include "announce/voice_settings.h"
 
 #include "platform/file_replacement.h"
+#include "platform/ini_values.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace {
 
-int readValue(const QSettings &file, const QString &key, int fallback, int minimum, int maximum)
+int readValue(const IniValues &file, const QString &key, int fallback, int minimum, int maximum)
 {
     bool ok = false;
-    const int value = file.value(key).toString().trimmed().toInt(&ok);
+    const int value = file.value(key).toInt(&ok);
     return ok ? std::clamp(value, minimum, maximum) : fallback;
 }
 
@@ -24,9 +24,7 @@ int readValue(const QSettings &file, const QString &key, int fallback, int minim
 VoiceSettings VoiceSettings::load(const QString &path)
 {
     VoiceSettings voice;
-    if (!QFileInfo(path).isFile())
-        return voice;
-    const QSettings file(path, QSettings::IniFormat);
+    const IniValues file = IniValues::read(path);
     voice.rate = readValue(file, QStringLiteral("Voice/Rate"), voice.rate, MinimumRate, MaximumRate);
     voice.pitch = readValue(file, QStringLiteral("Voice/Pitch"), voice.pitch, MinimumPitch, MaximumPitch);
     voice.volume = readValue(file, QStringLiteral("Voice/Volume"), voice.volume, MinimumVolume, MaximumVolume);

@@ -1,11 +1,12 @@
 #include "app/installed_data.h"
 #include "app/simulator.h"
+#include "app/simulator_command_line.h"
+#include "platform/utf8_characters.h"
 #include "resource_library/japanese_interface.h"
 #include "resource_library/system_faces.h"
 #include "settings_file/settings_file_place.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +15,26 @@
 #include <fontconfig/fontconfig.h>
 
 #include <csignal>
+#include <cstdio>
 #include <future>
 #include <optional>
 
 int main(int argc, char *argv[])
 {
+    // Read before the application connects to the display, so that --help, --version and a
+    // misuse answer where there is none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    const SimulatorCommandLine commandLine(arguments);
+    if (commandLine.action() == SimulatorCommandLine::Action::Print) {
+        std::fputs(commandLine.text().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (commandLine.action() == SimulatorCommandLine::Action::Misuse) {
+        std::fputs(commandLine.text().toUtf8().constData(), stderr);
+        return 2;
+    }
     // A settings file grown past the user's size limit is a failed save that the user is told
     // of, and not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -33,6 +49,7 @@ int main(int argc, char *argv[])
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
     }
     QApplication app(argc, argv);
+    useUtf8Characters();
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
@@ -40,10 +57,7 @@ int main(int argc, char *argv[])
     const JapaneseInterface japanese;
 
     // A feed given as the desktop gives an opened file; found where the program was started.
-    QCommandLineParser arguments;
-    arguments.addPositionalArgument(QStringLiteral("FEED"), QStringLiteral("a GTFS-JP feed (.zip or folder) to import"));
-    arguments.parse(QCoreApplication::arguments());
-    const QString feed = arguments.positionalArguments().value(0);
+    const QString feed = commandLine.feed();
     const QString feedPath = feed.isEmpty() ? QString() : QFileInfo(feed).absoluteFilePath();
 
     const InstalledData installed(QCoreApplication::applicationDirPath(),

@@ -1,7 +1,7 @@
 #include "fare/route_data.h"
 
 #include "fare/fare_file_format.h"
-#include "fare/regular_file_reader.h"
+#include "platform/regular_file_reader.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "lcd_display/english_names_file.h"
 
-#include "fare/regular_file_reader.h"
+#include "platform/regular_file_reader.h"
 #include "text/csv_format.h"
 
 #include <QStringDecoder>

@@ -1,10 +1,10 @@
 #include "lcd_display/lcd_settings.h"
 
 #include "platform/file_replacement.h"
+#include "platform/ini_values.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -14,6 +14,24 @@ const QString ChildFaresKey = QStringLiteral("childFares");
 const QString PageSecondsKey = QStringLiteral("pageSeconds");
 const QString ScreensKey = QStringLiteral("screens");
 const QString GeometryKey = QStringLiteral("geometry");
+
+// "@Rect(X Y WIDTH HEIGHT)", as QSettings writes a rectangle; an empty one for anything else.
+QRect rectangleOf(const QString &value)
+{
+    if (!value.startsWith(u"@Rect(") || !value.endsWith(u')'))
+        return {};
+    const QStringList numbers = value.sliced(6, value.size() - 7).split(u' ', Qt::SkipEmptyParts);
+    if (numbers.size() != 4)
+        return {};
+    int parts[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        parts[i] = numbers.at(i).toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRect(parts[0], parts[1], parts[2], parts[3]);
+}
 
 } // namespace
 
@@ -26,20 +44,18 @@ QString LcdSettings::filePath()
 LcdSettings LcdSettings::load(const QString &path)
 {
     LcdSettings settings;
-    if (!QFileInfo(path).isFile())
-        return settings;
-    const QSettings file(path, QSettings::IniFormat);
-    const QString style = file.value(StyleKey).toString();
+    const IniValues file = IniValues::read(path);
+    const QString style = file.value(StyleKey);
     if (style == u"black")
         settings.style = Style::Black;
-    const QString child = file.value(ChildFaresKey).toString();
+    const QString child = file.value(ChildFaresKey);
     settings.childFares = child == u"true" || child == u"1";
     bool ok = false;
     const int seconds = file.value(PageSecondsKey).toInt(&ok);
     if (ok && seconds >= MinPageSeconds && seconds <= MaxPageSeconds)
         settings.pageSeconds = seconds;
     settings.twoScreens = file.value(ScreensKey).toInt(&ok) != 1 || !ok;
-    const QRect geometry = file.value(GeometryKey).toRect();
+    const QRect geometry = rectangleOf(file.value(GeometryKey));
     if (geometry.isValid())
         settings.geometry = geometry;
     return settings;

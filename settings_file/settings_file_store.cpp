@@ -1,7 +1,7 @@
 #include "settings_file/settings_file_store.h"
 
-#include "fare/regular_file_reader.h"
 #include "platform/file_replacement.h"
+#include "platform/regular_file_reader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "tools/announce_command.h"
 
 #include "announce/announcement_file.h"
+#include "platform/input_file.h"
 #include "tools/command_line.h"
-#include "tools/input_file.h"
 #include "tools/tool_dispatch.h"
 
 #include <optional>

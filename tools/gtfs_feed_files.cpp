@@ -1,6 +1,6 @@
 #include "tools/gtfs_feed_files.h"
 
-#include "fare/regular_file_reader.h"
+#include "platform/regular_file_reader.h"
 #include "tools/libzip_functions.h"
 
 #include <QFile>

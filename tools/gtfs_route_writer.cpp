@@ -2,11 +2,11 @@
 
 #include "announce/reading_dictionary.h"
 #include "console/keypad_entry.h"
-#include "fare/regular_file_reader.h"
 #include "fare/route_data.h"
 #include "lcd_display/english_names_file.h"
 #include "platform/file_replacement.h"
-#include "tools/input_file.h"
+#include "platform/input_file.h"
+#include "platform/regular_file_reader.h"
 #include "tools/readings_file_merge.h"
 
 #include <QDir>

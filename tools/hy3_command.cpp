@@ -2,12 +2,12 @@
 
 #include "fare/fare_file_format.h"
 #include "fare/fare_table.h"
+#include "platform/file_replacement.h"
+#include "platform/input_file.h"
 #include "tools/command_line.h"
 #include "tools/csv_to_hy3.h"
 #include "tools/hy3_to_csv.h"
-#include "tools/input_file.h"
 #include "tools/tool_dispatch.h"
-#include "platform/file_replacement.h"
 
 #include <optional>
 

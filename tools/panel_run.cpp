@@ -7,10 +7,10 @@
 #include "console/route_session.h"
 #include "console/route_session_host.h"
 #include "platform/executable_name.h"
+#include "platform/input_file.h"
 #include "settings_file/settings_file_place.h"
 #include "sound/sound_player.h"
 #include "tools/command_line.h"
-#include "tools/input_file.h"
 
 #include <QDate>
 

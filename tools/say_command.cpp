@@ -4,11 +4,11 @@
 #include "announce/kana_reading.h"
 #include "announce/voice_settings.h"
 #include "fare/route_data.h"
+#include "platform/file_replacement.h"
+#include "platform/input_file.h"
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
-#include "platform/file_replacement.h"
 #include "tools/command_line.h"
-#include "tools/input_file.h"
 
 #include <QThread>
 #include <QtEndian>

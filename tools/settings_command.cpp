@@ -1,11 +1,11 @@
 #include "tools/settings_command.h"
 
+#include "platform/file_replacement.h"
+#include "platform/input_file.h"
 #include "settings_file/settings_file_codec.h"
 #include "text/cp932_codec.h"
 #include "tools/command_line.h"
 #include "tools/hex_bytes.h"
-#include "tools/input_file.h"
-#include "platform/file_replacement.h"
 #include "tools/settings_json.h"
 #include "tools/tool_dispatch.h"
 

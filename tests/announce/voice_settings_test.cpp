@@ -1,6 +1,8 @@
 #include "announce/voice_settings.h"
 
+#include "platform/ini_values.h"
 #include "support/file_size_limit.h"
+#include "support/standard_error_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +46,21 @@ TEST(VoiceSettings, ASaveOnAFullDiskKeepsTheOldFile)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unario-voice.ini")});
+}
+
+TEST(VoiceSettings, AFileLargerThanTheirBoundGivesTheDefaults)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unario-voice.ini"));
+    VoiceSettings voice;
+    voice.rate = 220;
+    ASSERT_EQ(voice.save(path), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(IniValues::MaxFileBytes + 1 - file.size(), '\n'));
+    file.close();
+    const StandardErrorCapture standardError;
+    EXPECT_EQ(VoiceSettings::load(path), VoiceSettings());
 }
 
 TEST(VoiceSettings, BadValuesTakeTheDefaultOrTheNearestLimit)

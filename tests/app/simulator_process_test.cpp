@@ -245,4 +245,41 @@ TEST(SimulatorProcess, ASaveCutShortByAFullDiskKeepsTheOldFile)
     EXPECT_EQ(fileContents(simulator.settingsPath()), savedSettings());
 }
 
+// As from a terminal with no display at all: the answer comes before Qt looks for one.
+TEST(SimulatorProcess, AnswersItsCommandLineWithoutADisplay)
+{
+    struct Case
+    {
+        const char *argument;
+        int exitCode;
+        const char *output;    // what standard output starts with
+        const char *errorLine; // what the one line on standard error starts with; null for none
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage: unario [Qt options] [FEED]\n", nullptr},
+        {"--version", 0, "unario ", nullptr},
+        {"--bogus", 2, "", "error: unknown option \"--bogus\"; usage: unario "},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const Case &c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(UNARIO_PATH), {QString::fromLatin1(c.argument)});
+        ASSERT_TRUE(process.waitForFinished(10000)) << c.argument;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << c.argument;
+        EXPECT_EQ(process.exitCode(), c.exitCode) << c.argument;
+        const QByteArray output = process.readAllStandardOutput();
+        EXPECT_TRUE(output.startsWith(c.output)) << c.argument << ": " << output.toStdString();
+        const QByteArray errors = process.readAllStandardError();
+        if (c.errorLine) {
+            EXPECT_TRUE(errors.startsWith(c.errorLine)) << c.argument << ": " << errors.toStdString();
+            EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+        } else {
+            EXPECT_EQ(errors, QByteArray()) << c.argument;
+        }
+    }
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "lcd_display/lcd_settings.h"
 
+#include "platform/ini_values.h"
 #include "support/file_contents.h"
 #include "support/file_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/standard_error_capture.h"
 
 #include <QDir>
 #include <QSettings>
@@ -64,6 +66,25 @@ TEST_F(LcdSettingsTest, AValueOutsideItsRangeTakesItsDefault)
         file.setValue(u"pageSeconds"_qs, LcdSettings::MinPageSeconds);
     }
     EXPECT_EQ(LcdSettings::load(path()).pageSeconds, LcdSettings::MinPageSeconds);
+}
+
+// A file grown past what the settings could fill is not theirs: L opens the window at once.
+TEST_F(LcdSettingsTest, AFileLargerThanTheirBoundGivesTheDefaults)
+{
+    LcdSettings settings;
+    settings.style = LcdSettings::Style::Black;
+    ASSERT_EQ(settings.save(path()), QString());
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(IniValues::MaxFileBytes - file.size(), '\n'));
+    file.close();
+    EXPECT_EQ(LcdSettings::load(path()).style, LcdSettings::Style::Black);
+
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\n");
+    file.close();
+    const StandardErrorCapture standardError;
+    EXPECT_EQ(LcdSettings::load(path()), LcdSettings());
 }
 
 TEST_F(LcdSettingsTest, ASaveOnAFullDiskKeepsTheOldFile)

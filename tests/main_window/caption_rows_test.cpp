@@ -2,8 +2,7 @@
 #include "main_window/panel_window.h"
 
 #include <QImage>
-
-#include <regex>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -53,11 +52,12 @@ TEST(CaptionRows, EveryCaptionHasABlackRowUnderTheFrameAboveAndNoFrameLineThroug
 
     // F a frame line, T the caption's text, blank a black row. Under the first row's captions
     // lies the panel's heading, not a frame.
-    const std::regex firstRow("^ *T+ *F+ *$");
-    const std::regex otherRows("^ *F+ +T+ *F+ *$");
+    const QRegularExpression firstRow(QStringLiteral("^ *T+ *F+ *$"));
+    const QRegularExpression otherRows(QStringLiteral("^ *F+ +T+ *F+ *$"));
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
         const std::string rows = band(shown, ratio, position);
-        EXPECT_TRUE(std::regex_match(rows, position <= PanelGrid::Columns ? firstRow : otherRows))
+        const QRegularExpression &expected = position <= PanelGrid::Columns ? firstRow : otherRows;
+        EXPECT_TRUE(expected.match(QString::fromStdString(rows)).hasMatch())
             << "position " << position << " at scale " << ratio << ": [" << rows << "]";
     }
 }

@@ -1,6 +1,6 @@
-#include "tools/input_file.h"
+#include "platform/input_file.h"
 
-#include "fare/regular_file_reader.h"
+#include "platform/regular_file_reader.h"
 
 std::optional<QByteArray> readInputFile(const QString &path, qint64 maxBytes,
                                         const QString &tooLarge, QString *error)

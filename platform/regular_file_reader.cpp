@@ -1,4 +1,4 @@
-#include "fare/regular_file_reader.h"
+#include "platform/regular_file_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
