@@ -32,8 +32,9 @@ ConsoleServices quietServices()
     return services;
 }
 
-// After "読み込む" the route stands in the console's entry; "区間", a section and "リセット"
-// typed on the keyboard set it from the fare folder the import wrote into.
+// After "読み込む" the route stands alone in the console's entry, whatever was typed before;
+// "区間", a section and "リセット" typed on the keyboard set it from the fare folder the import
+// wrote into.
 TEST(SimulatorFeed, AnImportedRouteIsSetByItsSectionAndReset)
 {
     QTemporaryDir folder;
@@ -45,6 +46,12 @@ TEST(SimulatorFeed, AnImportedRouteIsSetByItsSectionAndReset)
     settings.folders.announcements = folder.path();
     simulator.settings().set(settings);
     simulator.start();
+    OperationPanel &console = simulator.operationPanel();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+    for (const Qt::Key key : {Qt::Key_R, Qt::Key_4, Qt::Key_1, Qt::Key_S, Qt::Key_9, Qt::Key_9})
+        QTest::keyClick(&console, key);
+    const QLabel *sectionDisplay = child<QLabel>(console, u"Label2(2)"_s);
+    ASSERT_EQ(sectionDisplay->text(), u"99"_s);
 
     simulator.feedOpening().open(zip);
     GtfsImportWindow *window = simulator.feedOpening().window();
@@ -55,9 +62,9 @@ TEST(SimulatorFeed, AnImportedRouteIsSetByItsSectionAndReset)
     QCoreApplication::sendEvent(child<QLineEdit>(*window, u"patternFilter"_s), &typed);
     child<QRadioButton>(*window, u"numbering2"_s)->click();
     child<QPushButton>(*window, u"importButton"_s)->click();
-    OperationPanel &console = simulator.operationPanel();
     const QLabel *routeDisplay = child<QLabel>(console, u"Label2(0)"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return routeDisplay->text() == u"12"_s; }, 10000));
+    EXPECT_EQ(sectionDisplay->text(), QString());
     EXPECT_EQ(console.keypadTarget(), KeypadEntry::TargetRoute);
 
     for (const Qt::Key key : {Qt::Key_S, Qt::Key_1, Qt::Key_Return, Qt::Key_PageDown, Qt::Key_PageDown,
