@@ -69,6 +69,8 @@ TEST(SimulatorFeed, AnImportedRouteIsSetByItsSectionAndReset)
     child<QPushButton>(*window, u"importButton"_s)->click();
     const QLabel *routeDisplay = child<QLabel>(console, u"Label2(0)"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return routeDisplay->text() == u"12"_s; }, 10000));
+    // Keys typed once the window has closed.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
     EXPECT_EQ(sectionDisplay->text(), QString());
     EXPECT_EQ(console.keypadTarget(), KeypadEntry::TargetRoute);
 

@@ -231,8 +231,10 @@ TEST_F(LcdDisplayWindowTest, OpensWholeOnTheScreenFromAPlaceSavedOffIt)
         {"the frame a pixel above the top", {2, 1, 480, 135}, {0, 0}},
         {"wider than the screen, beyond it", {2500, 100, 960, 270}, {318, 100}},
     };
+    int fileNumber = 0;
     for (const Case &c : cases) {
-        const QString ini = m_dir.filePath(u"placed.ini"_qs);
+        // A file of its own each: files rewritten within a second may read as they were.
+        const QString ini = m_dir.filePath(u"placed%1.ini"_qs.arg(++fileNumber));
         LcdSettings saved;
         saved.geometry = c.saved;
         ASSERT_TRUE(saved.save(ini).isEmpty());
