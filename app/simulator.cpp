@@ -1,6 +1,7 @@
 #include "app/simulator.h"
 
 #include "app/corner_placement.h"
+#include "app/keyboard_return.h"
 #include "app/on_screen_keeper.h"
 
 #include "console/operation_panel.h"
@@ -203,13 +204,12 @@ OperationPanel &Simulator::operationPanel()
                                                     *m_sound->player, m_services);
         m_panelWindow.setOperationPanel(m_operationPanel.get());
         new OnScreenKeeper(*m_operationPanel);
+        new KeyboardReturn(*m_operationPanel);
         QObject::connect(&m_currentSettings, &CurrentSettings::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
         m_feedOpening = new FeedOpening(*m_operationPanel, m_panelWindow, m_currentSettings, messageBox(),
-                                        m_pickers, [this](const QString &route) {
-                                            operationPanel().enterRoute(route);
-                                            operationPanel().activateWindow();
-                                        });
+                                        m_pickers,
+                                        [this](const QString &route) { operationPanel().enterRoute(route); });
         QObject::connect(m_operationPanel.get(), &OperationPanel::lcdDisplayRequested, m_operationPanel.get(),
                          [this] { lcdDisplay().open(); });
     }

@@ -19,3 +19,11 @@ void KeypadEntry::press(int k)
     if (target.size() != limit)
         target.append(QChar(u'0' + k));
 }
+
+void KeypadEntry::enterRoute(const QString &route)
+{
+    press(SectionKey);
+    press(RouteKey);
+    for (const QChar digit : route)
+        press(digit.digitValue());
+}

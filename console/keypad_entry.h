@@ -15,6 +15,8 @@ public:
 
     // Key k: 0..9 a digit, 10 "系統", 11 "区間".
     void press(int k);
+    // A route chosen elsewhere (an import): it stands alone, and the next digits go on with it.
+    void enterRoute(const QString &route);
 
     qint16 keypadTarget() const { return m_keypadTarget; }
     const QString &routeText() const { return m_route; }

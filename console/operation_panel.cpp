@@ -155,10 +155,9 @@ void OperationPanel::onKeypadKey(int index)
 void OperationPanel::enterRoute(const QString &route)
 {
     if (m_entryMode == EntryMode::Keypad) {
-        m_keypad.press(KeypadEntry::RouteKey);
-        for (const QChar digit : route)
-            m_keypad.press(digit.digitValue());
+        m_keypad.enterRoute(route);
         m_entryDisplays[0]->setText(m_keypad.routeText());
+        m_entryDisplays[2]->setText(m_keypad.sectionText());
         return;
     }
     // The digits stand at the right of the lists, the lists before them at 0.

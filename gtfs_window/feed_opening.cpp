@@ -2,6 +2,8 @@
 
 #include "fare/route_set.h"
 #include "gtfs_window/gtfs_import_window.h"
+#include "main_window/beside_place.h"
+#include "main_window/frame_place.h"
 #include "resource_library/pickers.h"
 #include "settings/program_options.h"
 
@@ -9,6 +11,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 #include <QWidget>
@@ -44,6 +47,13 @@ void FeedOpening::open(const QString &path)
     connect(m_window, &GtfsImportWindow::imported, this,
             [this](const QString &routeNumber) { m_routeImported(routeNumber); });
     m_window->show();
+    // Beside the console, whose keys and entry the driver may want to see meanwhile.
+    moveFrameTo(*m_window, [this](const QSize &frame) {
+        const QRect console = m_console.frameGeometry();
+        const QScreen *screen = m_console.screen();
+        const QPoint beside = placeBeside(frame, console, screen ? screen->availableGeometry() : console);
+        return placeOnScreen(QRect(beside, frame));
+    });
     m_window->raise();
     m_window->activateWindow();
 }

@@ -52,6 +52,16 @@ void fitColumnsToHeaders(QTableView *view, const QString &widestValue)
     }
 }
 
+// A route has a few hundred stops at most, so every name is measured; a short route's column
+// still has room for a common name, so that a longer one in the next pattern does not jump.
+void fitStopColumns(QTableView *view)
+{
+    view->resizeColumnsToContents();
+    const int commonName = view->fontMetrics().horizontalAdvance(QString(GtfsImportWindow::CommonNameLength, u'停'))
+                           + 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 8;
+    view->setColumnWidth(StopListModel::Name, std::max(view->columnWidth(StopListModel::Name), commonName));
+}
+
 // Always there with room for its lines, so that a warning coming or going moves nothing else.
 QLabel *warningLabel(const QString &name, int lines, QWidget *parent)
 {
@@ -316,7 +326,7 @@ void GtfsImportWindow::showPreview()
     setModel(m_fareMatrix, new FarePreviewModel(files.fareFile, files.ticketCount, files.missingFares, this));
     fitColumnsToHeaders(m_fareMatrix, u"00000"_s);
     setModel(m_stopList, new StopListModel(files.fareFile, files.readings, this));
-    fitColumnsToHeaders(m_stopList, u"000"_s);
+    fitStopColumns(m_stopList);
     m_warnings->clear();
     if (!files.error.isEmpty())
         m_warnings->addItem(u"読み込めません: "_s + files.error);

@@ -33,6 +33,9 @@ class GtfsImportWindow : public QDialog
     Q_OBJECT
 
 public:
+    // The characters of a stop name the stop list shows whole at the least.
+    static constexpr int CommonNameLength = 12;
+
     // The reading starts at once; messages asks before a route is replaced.
     GtfsImportWindow(const QString &feedPath, const QString &targetFolder, MessageBox &messages,
                      QWidget *parent = nullptr);

@@ -4,6 +4,7 @@
 #include "fare/route_data.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_painter.h"
+#include "main_window/frame_place.h"
 #include "settings/program_options.h"
 
 #include <QAction>
@@ -75,7 +76,10 @@ void LcdDisplayWindow::open()
 {
     if (!isVisible()) {
         if (m_settings.geometry.isValid()) {
+            // A place saved on a monitor that is gone, or partly off a screen, comes back whole
+            // on one.
             setGeometry(m_settings.geometry);
+            keepOnScreen(*this);
         } else {
             // At the first opening: the bottom left, clear of the panel at the top left and of
             // the console at the bottom right on a common screen.
@@ -89,6 +93,11 @@ void LcdDisplayWindow::open()
     }
     const bool consoleActive = m_console.isActiveWindow();
     show();
+    // Where the window manager frames it at once, the frame too.
+    if (isFramed(*this))
+        keepOnScreen(*this);
+    // The place shown is the one kept, not the one read.
+    m_settings.geometry = geometry();
     raise();
     if (consoleActive)
         m_console.activateWindow();

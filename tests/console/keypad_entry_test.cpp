@@ -47,6 +47,32 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SectionKeyInSectionState", {7, S, 8}, Empty, QStringLiteral("8"), 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(KeypadEntry, ARouteEnteredFromElsewhereStandsAloneAndTakesTheNextDigits)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<int> before;
+        QString route;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"after a route and section typed", {R, 4, 1, S, 9, 9}, QStringLiteral("12"), QStringLiteral("12")},
+        {"while a route is typed", {R, 4}, QStringLiteral("12"), QStringLiteral("12")},
+        {"five digits", {S, 1, 2, 3}, QStringLiteral("32767"), QStringLiteral("32767")},
+        {"more than the display holds", {}, QStringLiteral("123456"), QStringLiteral("12345")},
+    };
+    for (const Case &c : cases) {
+        KeypadEntry entry;
+        for (const int key : c.before)
+            entry.press(key);
+        entry.enterRoute(c.route);
+        EXPECT_EQ(entry.routeText(), c.shown) << c.name;
+        EXPECT_EQ(entry.sectionText(), Empty) << c.name;
+        EXPECT_EQ(entry.keypadTarget(), KeypadEntry::TargetRoute) << c.name;
+    }
+}
+
 TEST(DigitLists, JoinTheChosenDigitsLeftToRight)
 {
     EXPECT_EQ(joinedDigitListText({-1, -1, -1, 1, 2}), QStringLiteral("12"));

@@ -435,6 +435,32 @@ wait_for 10 "the LCD window showing stop 3 after two steps" lcd_shows_stop 3
 ! lcd_shows_stop 2 || fail "the LCD window matches stop 2 as well as stop 3"
 lcd_shows_stop 3 || fail "the LCD window left stop 3"
 
+# Every window, dialog or menu closed without a change leaves the keyboard with the console,
+# not with the LCD window or the panel below it: PageDown steps the stop after each.
+stop=3
+stepped_after() {
+    wait_for 10 "the console to have the keyboard after $1" console_active
+    type_keys Next
+    stop=$((stop + 1))
+    wait_for 10 "stop $stop after PageDown after $1" panel_shows "$(cells_with_fares "$stop" 1)" dots
+}
+picker_name='^GTFS-JPのフィードを開く$'
+type_keys ctrl+o
+wait_for 10 "the feed picker after Ctrl+O" window_shown "$picker_name"
+type_keys Escape
+wait_for 10 "the feed picker to close on Esc" gone "$picker_name"
+stepped_after "the feed picker's Esc"
+xdotool mousemove --window "$lcd" 40 40 click 3
+sleep 0.5
+type_keys Escape
+stepped_after "the LCD window's menu"
+digits_name='^桁表示の設定$'
+xdotool mousemove --window "$panel" $((121 * scale)) $((50 * scale)) click --repeat 2 --delay 80 1
+wait_for 10 "桁表示の設定 after a double click on a cell" window_shown "$digits_name"
+type_keys Escape
+wait_for 10 "桁表示の設定 to close on Esc" gone "$digits_name"
+stepped_after "桁表示の設定"
+
 quit_through_close_box
 
 # --- A saved place with only a corner of the title bar on the screen ----------------------

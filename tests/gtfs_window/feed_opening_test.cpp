@@ -1,5 +1,7 @@
 #include "gtfs_window/feed_opening.h"
 
+#include "main_window/frame_place.h"
+
 #include "tests/console/console_fakes.h"
 #include "settings/current_settings.h"
 #include "support/child_widget.h"
@@ -127,6 +129,18 @@ TEST_F(FeedOpeningTest, CtrlOOnTheConsolePicksAZipAndAnImportTellsItsRoute)
     EXPECT_EQ(imported, QStringList{u"3"_s});
     EXPECT_TRUE(QFile::exists(fares.filePath(u"3.hy3"_s)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opening.window(); }, 5000)) << "the window is gone after the import";
+}
+
+TEST_F(FeedOpeningTest, TheImportWindowOpensBesideTheConsoleNotOverIt)
+{
+    console.setGeometry(20, 30, 120, 90);
+    opening.open(folder.filePath(u"feed.zip"_s));
+    GtfsImportWindow *window = opening.window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isFramed(*window) && !isFramePlacePending(*window); }, 5000));
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(console.frameGeometry().right() + 1, console.frameGeometry().top()));
+    EXPECT_FALSE(frame.intersects(console.frameGeometry()));
 }
 
 struct FolderCase

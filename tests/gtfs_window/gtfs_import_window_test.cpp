@@ -3,11 +3,13 @@
 #include "tests/console/console_fakes.h"
 #include "folder_snapshot.h"
 #include "gtfs_window/loaded_feed.h"
+#include "gtfs_window/stop_list_model.h"
 #include "large_test_feed.h"
 #include "support/child_widget.h"
 #include "support/file_contents.h"
 #include "tools/gtfs_command.h"
 
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,31 @@ TEST_F(GtfsImportWindowTest, PreviewsTheChosenNumberingsFaresStopsAndWarnings)
     EXPECT_EQ(part<QTableView>(*window, u"stopList"_s)->model()->index(0, 3).data().toString(), u"ちゅうおうえき"_s);
     // By stage 本町一丁目 still sells a ticket of its own, which has no rule to 文化会館.
     EXPECT_EQ(warnings->count(), 1);
+}
+
+// Each name shows whole beside its reading, and the column has room for a common name of twelve
+// characters; the reading takes what is left.
+TEST_F(GtfsImportWindowTest, TheStopListShowsWholeNamesBesideTheirReadings)
+{
+    const auto window = loadedWindow();
+    filter(*window, u"12_0_0700"_s);
+    const QTableView *stops = part<QTableView>(*window, u"stopList"_s);
+    const QAbstractItemModel *model = stops->model();
+    ASSERT_EQ(model->rowCount(), 22);
+    const QFontMetrics metrics = stops->fontMetrics();
+    const int nameWidth = stops->columnWidth(StopListModel::Name);
+    int longest = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const int column : {StopListModel::Position, StopListModel::Ticket, StopListModel::Name}) {
+            const QString text = model->index(row, column).data().toString();
+            EXPECT_GT(stops->columnWidth(column), metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+        longest = std::max(longest, int(model->index(row, StopListModel::Name).data().toString().size()));
+    }
+    ASSERT_GE(longest, 6);
+    EXPECT_GE(nameWidth, metrics.horizontalAdvance(QString(GtfsImportWindow::CommonNameLength, u'停')));
+    EXPECT_EQ(StopListModel::Reading, model->columnCount() - 1);
+    EXPECT_TRUE(stops->horizontalHeader()->stretchLastSection());
 }
 
 // The window and `unario-tool gtfs import` write the same three files for the same choice.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,50 @@ TEST_F(LcdDisplayWindowTest, KeepsItsSettingsInAnIniFileOfItsOwnWithItsPlace)
     const LcdSettings kept = LcdSettings::load(ini);
     EXPECT_EQ(kept.style, LcdSettings::Style::Black);
     EXPECT_TRUE(kept.geometry.isValid());
+}
+
+// A place saved on a larger screen or a monitor that is gone comes back with the whole frame on
+// the screen, nearest to where it was, and that place is saved again, not the one read.
+TEST_F(LcdDisplayWindowTest, OpensWholeOnTheScreenFromAPlaceSavedOffIt)
+{
+    ASSERT_EQ(console().screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    // The offscreen platform's frame is 2 px wide on every side.
+    struct Case
+    {
+        const char *name;
+        QRect saved;
+        QPoint frameAt;
+    };
+    const Case cases[] = {
+        {"fully inside", {100, 50, 480, 135}, {98, 48}},
+        {"the frame exactly at the bottom-right edge", {318, 663, 480, 135}, {316, 661}},
+        {"a pixel beyond the right edge", {319, 663, 480, 135}, {316, 661}},
+        {"a pixel beyond the bottom edge", {318, 664, 480, 135}, {316, 661}},
+        {"95 px of it on the screen, its frame brought in where it was", {705, 100, 480, 135}, {316, 100}},
+        {"far away", {50000, 50000, 480, 135}, {316, 661}},
+        {"above and left of the screen", {-5000, -4000, 480, 135}, {0, 0}},
+        {"the frame a pixel above the top", {2, 1, 480, 135}, {0, 0}},
+        {"wider than the screen, beyond it", {2500, 100, 960, 270}, {318, 100}},
+    };
+    int fileNumber = 0;
+    for (const Case &c : cases) {
+        // A file of its own each: files rewritten within a second may read as they were.
+        const QString ini = m_dir.filePath(u"placed%1.ini"_qs.arg(++fileNumber));
+        LcdSettings saved;
+        saved.geometry = c.saved;
+        ASSERT_TRUE(saved.save(ini).isEmpty());
+        QRect shown;
+        {
+            LcdDisplayWindow window(console(), m_simulator->route(), m_simulator->settings(),
+                                    [](const QStringList &, const QString &) { return QStringList(); }, ini);
+            window.open();
+            EXPECT_EQ(window.frameGeometry().topLeft(), c.frameAt) << c.name;
+            EXPECT_EQ(window.size(), c.saved.size()) << c.name;
+            shown = window.geometry();
+            window.close();
+        }
+        EXPECT_EQ(LcdSettings::load(ini).geometry, shown) << c.name;
+    }
 }
 
 TEST_F(LcdDisplayWindowTest, TakesTheKanaAndEnglishNamesOfTheFolder)
