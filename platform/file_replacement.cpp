@@ -224,14 +224,16 @@ QString FileReplacement::commit()
     std::vector<QByteArray> lockOrder = folders;
     std::sort(lockOrder.begin(), lockOrder.end());
     std::vector<FolderLock> locks;
-    for (const QByteArray &folder : lockOrder) {
-        locks.emplace_back(folder, FolderLock::Kind::Alone);
-        if (!locks.back().held())
-            return failure(QFile::decodeName(folder), errno, reasonOf(errno));
-    }
-    // What an earlier writer left must be settled before these files join it.
     for (const QByteArray &folder : lockOrder)
-        FolderRecovery::recoverHeld(folder, lockOrder, m_calls);
+        locks.emplace_back(folder, FolderLock::Kind::Alone);
+    // What an earlier writer left must be settled before these files join it. A folder that
+    // cannot be listed cannot be locked either; it is written all the same, unguarded.
+    std::vector<QByteArray> held;
+    for (std::size_t at = 0; at < lockOrder.size(); ++at)
+        if (locks[at].held())
+            held.push_back(lockOrder[at]);
+    for (const QByteArray &folder : held)
+        FolderRecovery::recoverHeld(folder, held, m_calls);
     for (FolderLock &lock : locks)
         lock.share();
 

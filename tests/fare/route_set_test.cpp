@@ -1,6 +1,7 @@
 #include "fare/route_set.h"
 #include "fare_fixture.h"
 #include "platform/file_replacement.h"
+#include "support/dying_file_system_calls.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,35 +85,9 @@ TEST_F(RouteSetTest, FolderWithOrWithoutItsSeparatorLoadsTheSameFile)
     EXPECT_EQ(RouteSet::folderWithSeparator(QString()), QString());
 }
 
-// Dies at the rename of the first file over its target: the commit stands, no file is in place.
-class DyingAtTheFirstFile : public FileSystemCalls
-{
-public:
-    int open(const char *path, int flags, mode_t mode) override
-    {
-        return alive() ? FileSystemCalls::open(path, flags, mode) : -1;
-    }
-    ssize_t write(int descriptor, const void *bytes, size_t size) override
-    {
-        return alive() ? FileSystemCalls::write(descriptor, bytes, size) : -1;
-    }
-    int fsync(int descriptor) override { return alive() ? FileSystemCalls::fsync(descriptor) : -1; }
-    int rename(const char *from, const char *to) override
-    {
-        m_dead = m_dead || !QByteArray(to).contains("/.unario-commit-");
-        return alive() ? FileSystemCalls::rename(from, to) : -1;
-    }
-    int link(const char *from, const char *to) override { return alive() ? FileSystemCalls::link(from, to) : -1; }
-    int unlink(const char *path) override { return alive() ? FileSystemCalls::unlink(path) : -1; }
-
-private:
-    bool alive() const { return !m_dead; }
-    bool m_dead = false;
-};
-
 TEST_F(RouteSetTest, FinishesAnImportThatDiedOnceItsFilesWereCommitted)
 {
-    DyingAtTheFirstFile dying;
+    DyingFileSystemCalls dying;
     FileReplacement replacement(dying);
     replacement.add(m_dir.filePath(QStringLiteral("12.hy3")), FareFile::write(numberedStops(7)));
     replacement.add(m_dir.filePath(QStringLiteral("12tp.csv")), "announcements");

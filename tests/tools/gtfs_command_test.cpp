@@ -2,7 +2,9 @@
 
 #include "announce/announcement_file.h"
 #include "fare/fare_file_format.h"
+#include "platform/file_replacement.h"
 #include "platform/folder_recovery.h"
+#include "support/dying_file_system_calls.h"
 #include "text/cp932_codec.h"
 
 #include <QDir>
@@ -642,6 +644,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST_F(GtfsCommand, MergesItsReadingsIntoThoseOfAnImportThatDiedCommitted)
+{
+    ASSERT_TRUE(QDir().mkpath(out()));
+    DyingFileSystemCalls dying;
+    FileReplacement died(dying);
+    died.add(out() + u"/5.hy3"_s, "fares");
+    died.add(out() + u"/readings.csv"_s, "本町,ほんまち\n");
+    ASSERT_FALSE(died.commit().isEmpty());
+
+    const ToolRun run = import(folder(), {u"--trip"_s, u"T2"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray readings = readFile(out() + u"/readings.csv");
+    EXPECT_TRUE(readings.startsWith("本町,ほんまち\n")) << readings.toStdString();
+    EXPECT_TRUE(readings.contains("駅前,")) << readings.toStdString();
+    EXPECT_EQ(readFile(out() + u"/5.hy3"_s), QByteArray("fares"));
+}
 
 // A real kill or a failed rename at each rename of an import over an existing route, made by
 // strace: the route is all old or all new once the folder is next opened, and a failing import
