@@ -1,5 +1,7 @@
 #include "fare/route_set.h"
 
+#include "platform/folder_recovery.h"
+
 #include <algorithm>
 
 namespace {
@@ -58,6 +60,10 @@ bool RouteSet::run(const RouteSetRequest &request)
     m_route.RouteNumber = request.routeText;
     m_route.SectionNumber = sectionNumberOf(request.sectionText);
     const QString routeFileName = m_route.routeFileName();
+    // A route whose import died midway is read as all old or all new.
+    FolderRecovery::recover(fareFolder.isEmpty() ? QStringLiteral(".") : fareFolder);
+    if (announcementFolder != fareFolder)
+        FolderRecovery::recover(announcementFolder.isEmpty() ? QStringLiteral(".") : announcementFolder);
 
     const FareLoadResult loaded = m_route.loadFareFile(fareFolder + routeFileName + u".hy3");
     if (loaded.outcome != FareLoadOutcome::Loaded) {

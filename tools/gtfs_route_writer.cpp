@@ -5,6 +5,7 @@
 #include "fare/route_data.h"
 #include "lcd_display/english_names_file.h"
 #include "platform/file_replacement.h"
+#include "platform/folder_recovery.h"
 #include "platform/input_file.h"
 #include "platform/regular_file_reader.h"
 #include "tools/readings_file_merge.h"
@@ -46,6 +47,9 @@ QString write(const GtfsRouteImport::Files &files, const QString &folder, const 
 {
     if (!isRouteNumber(routeNumber))
         return u"\"" + routeNumber + u"\" is not a route number the console can type";
+    // An import that died here is finished or undone first, so that the names merged below are
+    // the folder's own.
+    FolderRecovery::recover(folder);
     // Whatever can refuse the import does so before the first file is touched.
     const QString readingsPath = folder + u"/readings.csv";
     std::optional<QByteArray> readings;

@@ -1,5 +1,7 @@
 #include "fare/route_set.h"
 #include "fare_fixture.h"
+#include "platform/file_replacement.h"
+#include "support/dying_file_system_calls.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +83,20 @@ TEST_F(RouteSetTest, FolderWithOrWithoutItsSeparatorLoadsTheSameFile)
     EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("/data/")), QStringLiteral("/data/"));
     EXPECT_EQ(RouteSet::folderWithSeparator(QStringLiteral("/data")), QStringLiteral("/data/"));
     EXPECT_EQ(RouteSet::folderWithSeparator(QString()), QString());
+}
+
+TEST_F(RouteSetTest, FinishesAnImportThatDiedOnceItsFilesWereCommitted)
+{
+    DyingFileSystemCalls dying;
+    FileReplacement replacement(dying);
+    replacement.add(m_dir.filePath(QStringLiteral("12.hy3")), FareFile::write(numberedStops(7)));
+    replacement.add(m_dir.filePath(QStringLiteral("12tp.csv")), "announcements");
+    EXPECT_FALSE(replacement.commit().isEmpty());
+
+    ASSERT_TRUE(set(QStringLiteral("12"), QStringLiteral("1")));
+    EXPECT_EQ(m_route.StopCount, 7);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("12.hy3"), QStringLiteral("12tp.csv")}));
 }
 
 struct RefusedCase

@@ -2,10 +2,15 @@
 
 #include "announce/announcement_file.h"
 #include "fare/fare_file_format.h"
+#include "platform/file_replacement.h"
+#include "platform/folder_recovery.h"
+#include "support/dying_file_system_calls.h"
 #include "text/cp932_codec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -679,3 +684,93 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST_F(GtfsCommand, MergesItsReadingsIntoThoseOfAnImportThatDiedCommitted)
+{
+    ASSERT_TRUE(QDir().mkpath(out()));
+    DyingFileSystemCalls dying;
+    FileReplacement died(dying);
+    died.add(out() + u"/5.hy3"_s, "fares");
+    died.add(out() + u"/readings.csv"_s, "本町,ほんまち\n");
+    ASSERT_FALSE(died.commit().isEmpty());
+
+    const ToolRun run = import(folder(), {u"--trip"_s, u"T2"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray readings = readFile(out() + u"/readings.csv");
+    EXPECT_TRUE(readings.startsWith("本町,ほんまち\n")) << readings.toStdString();
+    EXPECT_TRUE(readings.contains("駅前,")) << readings.toStdString();
+    EXPECT_EQ(readFile(out() + u"/5.hy3"_s), QByteArray("fares"));
+}
+
+// A real kill or a failed rename at each rename of an import over an existing route, made by
+// strace: the route is all old or all new once the folder is next opened, and a failing import
+// leaves it all old at once.
+class GtfsImportUnderFaults : public ::testing::TestWithParam<std::tuple<int, bool>>
+{
+protected:
+    QString out() const { return m_dir.filePath(u"out"_s); }
+
+    void putOld(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(out() + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // "old" or "new" when all four files are, else what each is; then the folder's names.
+    std::string state() const
+    {
+        const QByteArray fares = readFile(out() + u"/12.hy3");
+        const QByteArray announcements = readFile(out() + u"/12tp.csv");
+        const QByteArray readings = readFile(out() + u"/readings.csv");
+        const QByteArray english = readFile(out() + u"/english_names.csv");
+        const QStringList kinds{fares == "OLD" ? u"old"_s : u"new"_s, announcements == "OLD" ? u"old"_s : u"new"_s,
+                                readings == "古い,ふるい\n" ? u"old"_s : readings.contains("駅前") ? u"new"_s : u"?"_s,
+                                english == "古い,Old\n" ? u"old"_s : english.contains("Ekimae") ? u"new"_s : u"?"_s};
+        const QString kind = kinds.count(kinds.front()) == 4 ? kinds.front() : kinds.join(u',');
+        const QStringList names = QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                        | QDir::NoDotAndDotDot, QDir::Name);
+        return QString(kind + u" | " + names.join(u' ')).toStdString();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_P(GtfsImportUnderFaults, LeaveTheRouteAllOldOrAllNew)
+{
+    const QString strace = QStandardPaths::findExecutable(u"strace"_s);
+    if (strace.isEmpty() || QProcess::execute(strace, {u"-qq"_s, u"-o"_s, u"/dev/null"_s, u"true"_s}) != 0)
+        GTEST_SKIP() << "strace is missing or cannot trace here";
+    const auto [when, kill] = GetParam();
+    const QString feed = m_dir.filePath(u"feed"_s);
+    ASSERT_TRUE(GtfsTestFeed::small(GtfsTestFeed::Translations::Current).writeFolder(feed));
+    ASSERT_TRUE(QDir().mkpath(out()));
+    putOld(u"12.hy3"_s, "OLD");
+    putOld(u"12tp.csv"_s, "OLD");
+    putOld(u"readings.csv"_s, "古い,ふるい\n");
+    putOld(u"english_names.csv"_s, "古い,Old\n");
+
+    QProcess process;
+    process.start(strace, {u"-f"_s, u"-qq"_s, u"-o"_s, u"/dev/null"_s,
+                           u"-e"_s, u"inject=rename:"_s + (kill ? u"signal=KILL"_s : u"error=EIO"_s) + u":when="_s + QString::number(when),
+                           QStringLiteral(UNARIO_TOOL_PATH), u"gtfs"_s, u"import"_s, feed, u"--trip"_s, u"T2"_s,
+                           u"--route-number"_s, u"0012"_s, u"-o"_s, out()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const std::string names = " | 12.hy3 12tp.csv english_names.csv readings.csv";
+    // The record is the first rename, each file's the next four.
+    const bool committed = when > 1;
+    if (!kill) {
+        EXPECT_EQ(process.exitCode(), when <= 5 ? 2 : 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(state(), std::string(when <= 5 ? "old" : "new") + names);
+        return;
+    }
+    FolderRecovery::recover(out());
+    EXPECT_EQ(state(), std::string(committed ? "new" : "old") + names);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRename, GtfsImportUnderFaults,
+                         ::testing::Combine(::testing::Range(1, 7), ::testing::Bool()),
+                         [](const auto &info) {
+                             return (std::get<1>(info.param) ? "KilledAtRename" : "EioAtRename")
+                                 + std::to_string(std::get<0>(info.param));
+                         });
