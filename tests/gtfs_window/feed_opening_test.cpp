@@ -1,10 +1,10 @@
 #include "gtfs_window/feed_opening.h"
 
-#include "tests/console/console_fakes.h"
 #include "settings/current_settings.h"
 #include "support/child_widget.h"
+#include "tests/console/console_fakes.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 #include "tests/settings/fake_pickers.h"
-#include "tests/tools/gtfs_test_feed.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -5,7 +5,7 @@
 #include "gtfs_window/feed_opening.h"
 #include "support/child_widget.h"
 #include "support/panel_window_probe.h"
-#include "tests/tools/gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include "announce/speech_engine.h"
 

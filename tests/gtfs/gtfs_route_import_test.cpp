@@ -1,10 +1,10 @@
 #include "gtfs_test_feed.h"
 
 #include "fare/fare_file_format.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_route_import.h"
 #include "text/cp932_codec.h"
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_route_import.h"
 
 #include <QTemporaryDir>
 

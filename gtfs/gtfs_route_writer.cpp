@@ -1,13 +1,13 @@
-#include "tools/gtfs_route_writer.h"
+#include "gtfs/gtfs_route_writer.h"
 
 #include "announce/reading_dictionary.h"
-#include "console/keypad_entry.h"
 #include "fare/regular_file_reader.h"
 #include "fare/route_data.h"
+#include "fare/route_number.h"
+#include "gtfs/readings_file_merge.h"
 #include "lcd_display/english_names_file.h"
 #include "platform/file_replacement.h"
 #include "tools/input_file.h"
-#include "tools/readings_file_merge.h"
 
 #include <QDir>
 
@@ -30,13 +30,6 @@ std::optional<QByteArray> existingNames(const QString &path, QString *error)
 
 } // namespace
 
-bool isRouteNumber(const QString &text)
-{
-    return !text.isEmpty() && text.size() <= KeypadEntry::RouteLimit
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
-        && RouteData::routeFileNameOf(text) != u"0";
-}
-
 QString fareFilePath(const QString &folder, const QString &routeNumber)
 {
     return folder + u'/' + RouteData::routeFileNameOf(routeNumber) + u".hy3";
@@ -44,7 +37,7 @@ QString fareFilePath(const QString &folder, const QString &routeNumber)
 
 QString write(const GtfsRouteImport::Files &files, const QString &folder, const QString &routeNumber)
 {
-    if (!isRouteNumber(routeNumber))
+    if (!RouteNumber::isRouteNumber(routeNumber))
         return u"\"" + routeNumber + u"\" is not a route number the console can type";
     // Whatever can refuse the import does so before the first file is touched.
     const QString readingsPath = folder + u"/readings.csv";
