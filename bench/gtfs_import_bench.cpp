@@ -1,8 +1,8 @@
-#include "../tests/tools/gtfs_test_feed.h"
+#include "../tests/gtfs/gtfs_test_feed.h"
 
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_route_import.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_route_import.h"
 
 #include <QTemporaryDir>
 

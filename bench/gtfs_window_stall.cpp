@@ -4,10 +4,10 @@
 // progress the window showed on the way.
 //   usage: gtfs_window_stall
 #include "bench/gap_probe.h"
-#include "gtfs_window/gtfs_import_window.h"
 #include "console/qt_message_box.h"
+#include "gtfs_window/gtfs_import_window.h"
 #include "resource_library/system_faces.h"
-#include "tests/tools/gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

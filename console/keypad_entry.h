@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fare/route_number.h"
+
 #include <QString>
 
 // What the twelve keys of the console's keypad do to the route and section displays.
@@ -10,7 +12,7 @@ public:
     static constexpr int SectionKey = 11;  // "区間"
     static constexpr qint16 TargetRoute = -1;
     static constexpr qint16 TargetSection = 0;
-    static constexpr int RouteLimit = 5;
+    static constexpr int RouteLimit = RouteNumber::MaxDigits;
     static constexpr int SectionLimit = 3;
 
     // Key k: 0..9 a digit, 10 "系統", 11 "区間".

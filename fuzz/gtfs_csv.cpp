@@ -1,6 +1,6 @@
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_table.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_table.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "gtfs_window/gtfs_feed_loader.h"
 
+#include "gtfs/gtfs_feed_files.h"
 #include "gtfs_window/loaded_feed.h"
-#include "tools/gtfs_feed_files.h"
 
 void GtfsFeedLoader::start(const QString &path)
 {

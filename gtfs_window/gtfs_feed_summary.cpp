@@ -1,7 +1,7 @@
 #include "gtfs_window/gtfs_feed_summary.h"
 
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_table.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_table.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 #include "gtfs_window/gtfs_import_window.h"
 
 #include "console/message_box.h"
+#include "gtfs/gtfs_route_writer.h"
 #include "gtfs_window/fare_preview_model.h"
 #include "gtfs_window/loaded_feed.h"
 #include "gtfs_window/pattern_filter_model.h"
 #include "gtfs_window/pattern_table_model.h"
 #include "gtfs_window/stop_list_model.h"
-#include "tools/gtfs_route_writer.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_pattern.h"
 #include "gtfs_window/gtfs_feed_summary.h"
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_pattern.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "gtfs_window/route_import_choice.h"
 
-#include "console/keypad_entry.h"
 #include "fare/route_data.h"
+#include "fare/route_number.h"
+#include "gtfs/gtfs_route_writer.h"
 #include "gtfs_window/loaded_feed.h"
 #include "gtfs_window/route_number_proposal.h"
-#include "tools/gtfs_route_writer.h"
 
 #include <QFileInfo>
 
@@ -39,7 +39,7 @@ void RouteImportChoice::chooseNumbering(TicketNumbering numbering)
 
 bool RouteImportChoice::replacesRoute() const
 {
-    return GtfsRouteWriter::isRouteNumber(m_routeNumber)
+    return RouteNumber::isRouteNumber(m_routeNumber)
         && QFileInfo::exists(GtfsRouteWriter::fareFilePath(m_targetFolder, m_routeNumber));
 }
 
@@ -58,8 +58,8 @@ QString RouteImportChoice::whyNotWritable() const
         return QStringLiteral("停留所の並びを選んでください。");
     if (!m_files.error.isEmpty())
         return u"この並びは読み込めません: " + m_files.error;
-    if (!GtfsRouteWriter::isRouteNumber(m_routeNumber))
-        return u"系統番号は1〜" + QString::number(KeypadEntry::RouteLimit)
+    if (!RouteNumber::isRouteNumber(m_routeNumber))
+        return u"系統番号は1〜" + QString::number(RouteNumber::MaxDigits)
             + u"桁の数字で、すべて0ではいけません。";
     return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gtfs/gtfs_route_import.h"
 #include "gtfs_window/ticket_numbering_choice.h"
-#include "tools/gtfs_route_import.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "gtfs_window/route_number_proposal.h"
 
-#include "console/keypad_entry.h"
-#include "tools/gtfs_route_writer.h"
+#include "fare/route_number.h"
+#include "gtfs/gtfs_route_writer.h"
 
 namespace RouteNumberProposal {
 
@@ -15,10 +15,10 @@ QString propose(const QString &shortName, const std::function<bool(const QString
     }
     while (digits.size() > 1 && digits.startsWith(u'0'))
         digits.remove(0, 1);
-    if (GtfsRouteWriter::isRouteNumber(digits))
+    if (RouteNumber::isRouteNumber(digits))
         return digits;
     int last = 1;
-    for (int i = 0; i < KeypadEntry::RouteLimit; ++i)
+    for (int i = 0; i < RouteNumber::MaxDigits; ++i)
         last *= 10;
     for (int number = 1; number < last; ++number) {
         if (const QString text = QString::number(number); !taken(text))

@@ -1,7 +1,7 @@
 #include "gtfs_window/ticket_numbering_choice.h"
 
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_pattern.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_pattern.h"
 
 TicketNumberingChoice::TicketNumberingChoice(const GtfsFeed &feed, const GtfsPattern &pattern)
     : m_default(GtfsRouteImport::defaultNumbering(pattern))

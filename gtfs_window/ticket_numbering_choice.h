@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/gtfs_route_import.h"
+#include "gtfs/gtfs_route_import.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "tools/gtfs_command.h"
 
-#include "console/keypad_entry.h"
+#include "fare/route_number.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_route_import.h"
+#include "gtfs/gtfs_route_writer.h"
 #include "tools/command_line.h"
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_route_import.h"
-#include "tools/gtfs_route_writer.h"
 #include "tools/tool_dispatch.h"
 
 #include <QMap>
@@ -109,10 +109,10 @@ std::variant<ImportRequest, ToolResult> readImport(const QStringList &arguments)
         return line.misuse(u"gtfs import needs either --trip or --route"_s);
     if (request.direction && !line.isSet(u"route"_s))
         return line.misuse(u"--direction goes with --route"_s);
-    if (!GtfsRouteWriter::isRouteNumber(*request.routeNumber))
+    if (!RouteNumber::isRouteNumber(*request.routeNumber))
         return line.misuse(u"--route-number \"" + *request.routeNumber
                            + u"\" is not a route number the console can type: 1 to "
-                           + QString::number(KeypadEntry::RouteLimit) + u" digits, not all 0");
+                           + QString::number(RouteNumber::MaxDigits) + u" digits, not all 0");
     if (request.folder.isEmpty())
         return line.misuse(line.needs(u"o"_s));
     return request;

@@ -1,8 +1,8 @@
 #include "gtfs_window/fare_preview_model.h"
 #include "gtfs_window/stop_list_model.h"
 
+#include "gtfs/gtfs_route_import.h"
 #include "loaded_test_feed.h"
-#include "tools/gtfs_route_import.h"
 
 #include <QBrush>
 #include <QTemporaryDir>

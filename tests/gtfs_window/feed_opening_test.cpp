@@ -1,12 +1,11 @@
 #include "gtfs_window/feed_opening.h"
 
 #include "main_window/frame_place.h"
-
-#include "tests/console/console_fakes.h"
 #include "settings/current_settings.h"
 #include "support/child_widget.h"
+#include "tests/console/console_fakes.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 #include "tests/settings/fake_pickers.h"
-#include "tests/tools/gtfs_test_feed.h"
 
 #include <QDir>
 #include <QMimeData>

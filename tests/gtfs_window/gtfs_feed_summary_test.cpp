@@ -1,7 +1,7 @@
 #include "gtfs_window/gtfs_feed_summary.h"
 
-#include "tools/gtfs_feed_files.h"
-#include "tests/tools/gtfs_test_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include <QTemporaryDir>
 

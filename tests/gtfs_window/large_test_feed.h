@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/tools/gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 // The city's feed with rows of stop_times.txt for trips trips.txt does not have, read and passed
 // over, so that a reading takes many pieces.

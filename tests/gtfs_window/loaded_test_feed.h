@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gtfs/gtfs_feed_files.h"
 #include "gtfs_window/loaded_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tests/tools/gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "console/message_box.h"
 #include "support/child_widget.h"
 #include "support/panel_window_probe.h"
-#include "tests/tools/gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include "announce/speech_engine.h"
 

@@ -1,6 +1,6 @@
 // Writes the city operator's test feed as a zip, for the end-to-end run and the screenshots.
 //   usage: write_test_feed OUT.zip
-#include "tests/tools/gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include <QCoreApplication>
 #include <QStringList>

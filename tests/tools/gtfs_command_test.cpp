@@ -1,4 +1,4 @@
-#include "gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include "announce/announcement_file.h"
 #include "fare/fare_file_format.h"

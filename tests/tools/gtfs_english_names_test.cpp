@@ -1,4 +1,4 @@
-#include "gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
 #include "support/tool_run.h"
 

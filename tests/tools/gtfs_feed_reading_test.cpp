@@ -1,7 +1,7 @@
-#include "gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_table.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "gtfs_test_feed.h"
+#include "tests/gtfs/gtfs_test_feed.h"
 #include "settings_file/settings_file_codec.h"
 #include "support/file_fixture.h"
 #include "support/tool_run.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_pattern.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_pattern.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "gtfs_test_feed.h"
 
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tools/libzip_functions.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/libzip_functions.h"
 
 #include <QTemporaryDir>
 

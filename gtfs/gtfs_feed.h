@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/gtfs_pattern.h"
+#include "gtfs/gtfs_pattern.h"
 
 #include <QHash>
 #include <QHashFunctions>

@@ -1,15 +1,14 @@
 #include "gtfs_test_feed.h"
 
 #include "fare/fare_file_format.h"
-#include "text/cp932_codec.h"
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_route_import.h"
-#include "tools/gtfs_route_writer.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_route_import.h"
+#include "gtfs/gtfs_route_writer.h"
 #include "support/file_contents.h"
+#include "text/cp932_codec.h"
 
 #include <QDir>
-
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

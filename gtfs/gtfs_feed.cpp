@@ -1,7 +1,7 @@
-#include "tools/gtfs_feed.h"
+#include "gtfs/gtfs_feed.h"
 
-#include "tools/gtfs_feed_files.h"
-#include "tools/gtfs_table.h"
+#include "gtfs/gtfs_feed_files.h"
+#include "gtfs/gtfs_table.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "tools/gtfs_table.h"
+#include "gtfs/gtfs_table.h"
 
 #include "text/csv_format.h"
 

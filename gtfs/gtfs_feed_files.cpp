@@ -1,7 +1,7 @@
-#include "tools/gtfs_feed_files.h"
+#include "gtfs/gtfs_feed_files.h"
 
+#include "gtfs/libzip_functions.h"
 #include "platform/regular_file_reader.h"
-#include "tools/libzip_functions.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "tools/readings_file_merge.h"
+#include "gtfs/readings_file_merge.h"
 
 #include "announce/reading_dictionary.h"
 

@@ -1,4 +1,4 @@
-#include "tools/gtfs_table.h"
+#include "gtfs/gtfs_table.h"
 
 GtfsTable::GtfsTable(const QString &fileName, std::unique_ptr<QIODevice> device,
                      const QStringList &requiredColumns)

@@ -1,7 +1,7 @@
 #include "gtfs_test_feed.h"
 
-#include "tools/gtfs_feed.h"
-#include "tools/gtfs_feed_files.h"
+#include "gtfs/gtfs_feed.h"
+#include "gtfs/gtfs_feed_files.h"
 
 #include <QTemporaryDir>
 

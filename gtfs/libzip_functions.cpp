@@ -1,4 +1,4 @@
-#include "tools/libzip_functions.h"
+#include "gtfs/libzip_functions.h"
 
 #include <cstring>
 #include <type_traits>

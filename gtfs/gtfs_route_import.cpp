@@ -1,4 +1,4 @@
-#include "tools/gtfs_route_import.h"
+#include "gtfs/gtfs_route_import.h"
 
 #include "announce/reading_dictionary.h"
 #include "fare/fare_file_format.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/gtfs_route_import.h"
+#include "gtfs/gtfs_route_import.h"
 
 #include <QString>
 
@@ -9,10 +9,6 @@
 // readings.csv and its English names into english_names.csv. The tool and the simulator's
 // import window write through this.
 namespace GtfsRouteWriter {
-
-// What the console's route entry can hold and names a route: an empty or all-zero entry loads
-// route 0, which is where no route was typed.
-bool isRouteNumber(const QString &text);
 
 // The fare file the console reads for routeNumber from folder.
 QString fareFilePath(const QString &folder, const QString &routeNumber);

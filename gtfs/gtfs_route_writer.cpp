@@ -1,14 +1,14 @@
-#include "tools/gtfs_route_writer.h"
+#include "gtfs/gtfs_route_writer.h"
 
 #include "announce/reading_dictionary.h"
-#include "console/keypad_entry.h"
 #include "fare/route_data.h"
+#include "fare/route_number.h"
+#include "gtfs/readings_file_merge.h"
 #include "lcd_display/english_names_file.h"
 #include "platform/file_replacement.h"
 #include "platform/folder_recovery.h"
 #include "platform/input_file.h"
 #include "platform/regular_file_reader.h"
-#include "tools/readings_file_merge.h"
 
 #include <QDir>
 
@@ -31,13 +31,6 @@ std::optional<QByteArray> existingNames(const QString &path, QString *error)
 
 } // namespace
 
-bool isRouteNumber(const QString &text)
-{
-    return !text.isEmpty() && text.size() <= KeypadEntry::RouteLimit
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
-        && RouteData::routeFileNameOf(text) != u"0";
-}
-
 QString fareFilePath(const QString &folder, const QString &routeNumber)
 {
     return folder + u'/' + RouteData::routeFileNameOf(routeNumber) + u".hy3";
@@ -45,7 +38,7 @@ QString fareFilePath(const QString &folder, const QString &routeNumber)
 
 QString write(const GtfsRouteImport::Files &files, const QString &folder, const QString &routeNumber)
 {
-    if (!isRouteNumber(routeNumber))
+    if (!RouteNumber::isRouteNumber(routeNumber))
         return u"\"" + routeNumber + u"\" is not a route number the console can type";
     // An import that died here is finished or undone first, so that the names merged below are
     // the folder's own.
