@@ -5,9 +5,9 @@
 
 #include <QString>
 
-// The one translation between the options and the settings file's records 1 to 6. The file's
-// ways (flags of 0 and 1, option buttons of 0 and -1, one field per button of a group) live
-// here and nowhere else.
+// The one translation between the settings and the settings file's records. The file's ways
+// (flags of 0 and 1, option buttons of 0 and -1, one field per button of a group) live here
+// and nowhere else.
 class ProgramSettingsRecords
 {
 public:
@@ -26,11 +26,18 @@ public:
         bool panelPicturesTaken = false;
     };
 
+    static constexpr int Overflow = 6;
+    static constexpr int NoSuchControl = 340;
     static constexpr int InvalidPropertyValue = 380;
 
     static void store(const ProgramSettings &settings, SettingsRecords &records);
-    // Takes the records' values into settings in the file's order and stops at the first one
-    // the options cannot hold (a list index beyond its list, a check state other than 0 and 1);
-    // what came before it stays taken, what comes after keeps its old value.
+    // Takes the cells' digit settings, then the options' records 1 to 6 in the file's order,
+    // and stops at the first value the options cannot hold (a list index beyond its list, a
+    // check state other than 0 and 1); what came before it stays taken, what comes after keeps
+    // its old value.
     static Loaded load(const SettingsRecords &records, ProgramSettings &settings);
+    // The same for the console's record and then the panel's place: 6 for a scroll value beyond
+    // 16 bits, 380 for one outside its bar or a state other than 0 and 1, 340 for an entry mode
+    // that has no frame (which is kept all the same).
+    static Refusal loadConsole(const SettingsRecords &records, ProgramSettings &settings);
 };
