@@ -270,6 +270,10 @@ void PanelWindow::getFormInfo(FormInfo &info) const
 void PanelWindow::setFormInfo(const FormInfo &info)
 {
     move(Twips::toPixels(info.FormLeft), Twips::toPixels(info.FormTop));
+    // Told even when the window stood there already: the place is kept as the window has it.
+    FormInfo place;
+    getFormInfo(place);
+    Q_EMIT placeChanged(place);
 }
 
 void PanelWindow::moveEvent(QMoveEvent *event)

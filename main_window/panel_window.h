@@ -83,7 +83,7 @@ public:
 Q_SIGNALS:
     // A fare cell's digit settings changed, through its dialog or by code: all 60 as they are now.
     void cellSettingsChanged(const std::array<DigitCellSetting, 60> &settings);
-    // The window moved, to the place given as getFormInfo gives it.
+    // The window moved or was given its place, as getFormInfo gives it.
     void placeChanged(const FormInfo &place);
 
 protected:

@@ -7,6 +7,8 @@
 
 void IniFileWriter::beginGroup(QStringView name)
 {
+    if (!m_text.isEmpty())
+        m_text += u'\n';
     m_text += u'[' + name + u"]\n";
 }
 

@@ -304,7 +304,9 @@ ProgramSettingsRecords::Loaded ProgramSettingsRecords::load(const SettingsRecord
     read.option(ticket.DateAtRouteSet, preview.date, Date::AtRouteSet);
     read.option(ticket.DateFixed, preview.date, Date::Fixed);
     read.take(preview.fixedDate, ticket.FixedDate);
-    return {read.refusal, panelPicturesTaken};
+    if (!read.refusal.ok())
+        return {read.refusal, panelPicturesTaken, false};
+    return {loadConsole(records, settings), panelPicturesTaken, true};
 }
 
 ProgramSettingsRecords::Refusal ProgramSettingsRecords::loadConsole(const SettingsRecords &records,

@@ -79,17 +79,15 @@ void SettingsPersistence::loadIni()
     // Restored panel pictures show at once.
     if (loaded.panelPicturesTaken)
         m_console.reapplyBacklight();
-    if (!loaded.refusal.ok()) {
+    if (!loaded.optionsTaken) {
         fail(loaded.refusal.code, loaded.refusal.description);
         return;
     }
     // The stored plug-in is loaded; a missing or invalid one says nothing.
     m_current.loadTicketPlugin(records.seirikenInfo.PluginPath);
-    const ProgramSettingsRecords::Refusal console = ProgramSettingsRecords::loadConsole(records, settings);
-    m_current.set(settings);
     m_console.showSettings(settings.console);
-    if (!console.ok()) {
-        fail(console.code, console.description);
+    if (!loaded.refusal.ok()) {
+        fail(loaded.refusal.code, loaded.refusal.description);
         return;
     }
     // A window saved on a monitor that is gone, or partly off a screen, comes back whole on one.

@@ -19,8 +19,8 @@
 
 namespace {
 
-// The console's record taken as the settings file's load takes it, then shown: 0, or the error
-// number of the value that stopped it.
+// The console's record taken as the settings file's load takes it once the options' records
+// are in, then shown: 0, or the error number of the value that stopped it.
 int setCtrlDataInfo(OperationPanel &console, const CtrlDataInfo &info)
 {
     SettingsRecords records;
