@@ -1,6 +1,6 @@
 #include "announce/voice_settings.h"
 
-#include "platform/file_replacement.h"
+#include "platform/ini_file_writer.h"
 #include "platform/ini_values.h"
 
 #include <QCoreApplication>
@@ -33,13 +33,12 @@ VoiceSettings VoiceSettings::load(const QString &path)
 
 QString VoiceSettings::save(const QString &path) const
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return u"cannot make the folder of " + path;
-    // Written as QSettings reads it, but through the one writer that keeps the old file whole
-    // when the disk is full.
-    const QString text = u"[Voice]\nPitch=" + QString::number(pitch) + u"\nRate="
-        + QString::number(rate) + u"\nVolume=" + QString::number(volume) + u'\n';
-    return replaceFile(path, text.toUtf8());
+    IniFileWriter file;
+    file.beginGroup(u"Voice");
+    file.add(u"Pitch", pitch);
+    file.add(u"Rate", rate);
+    file.add(u"Volume", volume);
+    return file.save(path);
 }
 
 QString VoiceSettings::defaultPath()

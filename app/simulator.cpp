@@ -103,6 +103,17 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
     if (!m_services.saveSettings)
         m_services.saveSettings = [this] { saveSettings(); };
     m_currentSettings.setEditor([this] { options().edit(); });
+    QObject::connect(&m_panelWindow, &PanelWindow::cellSettingsChanged, &m_currentSettings,
+                     [this](const std::array<DigitCellSetting, 60> &cells) {
+                         ProgramSettings::Panel panel = m_currentSettings.value().panel;
+                         panel.cells = cells;
+                         m_currentSettings.setPanel(panel);
+                     });
+    QObject::connect(&m_panelWindow, &PanelWindow::placeChanged, &m_currentSettings, [this](const FormInfo &place) {
+        ProgramSettings::Panel panel = m_currentSettings.value().panel;
+        panel.place = {place.FormLeft, place.FormTop};
+        m_currentSettings.setPanel(panel);
+    });
     QObject::connect(&m_terminationSignals, &TerminationSignals::requested, [this] {
         m_endingOnSignal = true;
         operationPanel().quit();
@@ -207,6 +218,9 @@ OperationPanel &Simulator::operationPanel()
         new KeyboardReturn(*m_operationPanel);
         QObject::connect(&m_currentSettings, &CurrentSettings::ticketPluginChanged, m_operationPanel.get(),
                          &OperationPanel::showTicketPlugin);
+        QObject::connect(m_operationPanel.get(), &OperationPanel::settingsChanged, &m_currentSettings,
+                         &CurrentSettings::setConsole);
+        m_currentSettings.setConsole(m_operationPanel->settings());
         m_feedOpening = new FeedOpening(*m_operationPanel, m_panelWindow, m_currentSettings, messageBox(),
                                         m_pickers,
                                         [this](const QString &route) { operationPanel().enterRoute(route); });
@@ -280,8 +294,7 @@ SettingsPersistence &Simulator::settingsPersistence()
     if (!m_settingsPersistence) {
         OperationPanel &console = operationPanel();
         SettingsPersistence::Console record{
-            &console, [&console](CtrlDataInfo &info) { console.getCtrlDataInfo(info); },
-            [&console](const CtrlDataInfo &info) { return console.setCtrlDataInfo(info); },
+            &console, [&console](const ProgramSettings::Console &settings) { console.showSettings(settings); },
             [&console] { console.reapplyBacklight(); }, [&console] { console.applyPanelLook(); }};
         m_settingsPersistence = std::make_unique<SettingsPersistence>(
             m_currentSettings, m_panelWindow, std::move(record),

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -169,6 +170,8 @@ void OperationPanel::enterRoute(const QString &route)
 void OperationPanel::bringEntryToFront(EntryMode mode)
 {
     m_entryMode = mode;
+    m_settings.entryMode = static_cast<qint16>(mode);
+    Q_EMIT settingsChanged(m_settings);
     EntryFrame *keypad = m_entryFrames[1];
     EntryFrame *digitLists = m_entryFrames[0];
     const bool keypadInFront = mode == EntryMode::Keypad;
@@ -318,6 +321,9 @@ void OperationPanel::onScrollBarChanged(int index)
     StopNameStrip *strip = m_panel.stopNameStrip();
     strip->setSpeed(static_cast<qint16>(m_scrollBars[0]->value()));
     strip->setScrollStartWait(m_scrollBars[1]->value());
+    m_settings.scrollSpeed = m_scrollBars[0]->value();
+    m_settings.scrollWait = m_scrollBars[1]->value();
+    Q_EMIT settingsChanged(m_settings);
 }
 
 void OperationPanel::showTicketPlugin()
@@ -342,6 +348,15 @@ void OperationPanel::onPreviewToggled()
     m_previewButton->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_previewButton->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                               : QStringLiteral("整理券プレビューを開きます"));
+    m_settings.previewOpen = open;
+    Q_EMIT settingsChanged(m_settings);
+}
+
+void OperationPanel::onLateNightToggled(bool on)
+{
+    m_session.setLateNight(on);
+    m_settings.lateNight = on;
+    Q_EMIT settingsChanged(m_settings);
 }
 
 void OperationPanel::onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition)
@@ -470,41 +485,29 @@ int OperationPanel::backlightState() const
     return -1;
 }
 
-void OperationPanel::getCtrlDataInfo(CtrlDataInfo &info) const
+QPoint OperationPanel::placeInTwips() const
 {
-    info.PanelLeft = Twips::fromPixels(x());
-    info.PanelTop = Twips::fromPixels(y());
-    info.ScrollSpeed = m_scrollBars[0]->value();
-    info.ScrollWait = m_scrollBars[1]->value();
-    info.InputMode = static_cast<qint16>(m_entryMode);
-    info.PreviewOpen = m_previewButton->isChecked() ? 1 : 0;
-    info.LateNight = m_lateNightCheck->isChecked() ? 1 : 0;
+    return {Twips::fromPixels(x()), Twips::fromPixels(y())};
 }
 
-int OperationPanel::setCtrlDataInfo(const CtrlDataInfo &info)
+void OperationPanel::showSettings(const ProgramSettings::Console &settings)
 {
-    constexpr int Overflow = 6;
-    constexpr int InvalidPropertyValue = 380;
-    constexpr int NoSuchControl = 340;
-    moveFrameTo(*this, QPoint(Twips::toPixels(info.PanelLeft), Twips::toPixels(info.PanelTop)));
-    for (size_t i = 0; i < m_scrollBars.size(); ++i) {
-        const qint32 value = i == 0 ? info.ScrollSpeed : info.ScrollWait;
-        if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-            return Overflow;
-        QScrollBar *bar = m_scrollBars[i];
-        if (value < bar->minimum() || value > bar->maximum())
-            return InvalidPropertyValue;
-        bar->setValue(value);
-    }
-    m_entryMode = static_cast<EntryMode>(info.InputMode);
-    for (const auto &[state, box] : {std::pair<qint16, QAbstractButton *>{info.PreviewOpen, m_previewButton},
-                                     {info.LateNight, m_lateNightCheck}}) {
-        if (state != 0 && state != 1)
-            return InvalidPropertyValue;
-        box->setChecked(state == 1);
-    }
-    if (m_entryMode != EntryMode::Keypad && m_entryMode != EntryMode::DigitLists)
-        return NoSuchControl;
-    bringEntryToFront(m_entryMode);
-    return 0;
+    m_settings = settings;
+    moveFrameTo(*this, QPoint(Twips::toPixels(settings.place.x()), Twips::toPixels(settings.place.y())));
+    m_scrollBars[0]->setValue(settings.scrollSpeed);
+    m_scrollBars[1]->setValue(settings.scrollWait);
+    m_entryMode = static_cast<EntryMode>(settings.entryMode);
+    m_previewButton->setChecked(settings.previewOpen);
+    m_lateNightCheck->setChecked(settings.lateNight);
+    if (m_entryMode == EntryMode::Keypad || m_entryMode == EntryMode::DigitLists)
+        bringEntryToFront(m_entryMode);
+    m_settings.place = placeInTwips();
+    Q_EMIT settingsChanged(m_settings);
+}
+
+void OperationPanel::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    m_settings.place = placeInTwips();
+    Q_EMIT settingsChanged(m_settings);
 }

@@ -10,7 +10,7 @@
 #include "console/ticket_preview.h"
 #include "resource_library/modal_message_dialog.h"
 #include "settings/program_options.h"
-#include "settings_file/ctrl_data_info.h"
+#include "settings/program_settings.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -87,11 +87,11 @@ public:
     // The chosen backlight button, -1 when none is.
     int backlightState() const;
 
-    void getCtrlDataInfo(CtrlDataInfo &info) const;
-    // Applies the record in its order. 0 when all of it applied; else the error number of the
-    // value that could not be (6 too large, 380 outside its control's range, 340 no such
-    // frame), the values before it staying applied.
-    int setCtrlDataInfo(const CtrlDataInfo &info);
+    // The console's settings as its controls and its place have them now.
+    const ProgramSettings::Console &settings() const { return m_settings; }
+    // Takes the window to the settings' place and shows the rest in the controls; an entry
+    // mode that has no frame is kept and leaves the frames as they are.
+    void showSettings(const ProgramSettings::Console &settings);
 
     EntryMode entryMode() const { return m_entryMode; }
     qint16 keypadTarget() const { return m_keypad.keypadTarget(); }
@@ -107,9 +107,12 @@ Q_SIGNALS:
     void stopDisplayChanged();
     // The key L or the menu entry asked for the LCD window "液晶運賃表示".
     void lcdDisplayRequested();
+    // A control of the console's settings changed, or the window moved.
+    void settingsChanged(const ProgramSettings::Console &settings);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildEntryFrames();
@@ -136,6 +139,9 @@ private:
     void onBlankingToggled();
     void onScrollBarChanged(int index);
     void onPreviewToggled();
+    void onLateNightToggled(bool on);
+    // The window's place as the settings keep it, in twips.
+    QPoint placeInTwips() const;
     // The ticket of the stop shown last, or the white picture before any stop was shown.
     void drawTicketPreview();
     void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
@@ -163,6 +169,7 @@ private:
     TicketPreview m_preview;
     KeypadEntry m_keypad;
     EntryMode m_entryMode = EntryMode::Keypad;
+    ProgramSettings::Console m_settings;
     bool m_quitting = false;
     bool m_noSoundDevice = false;
     std::vector<QRegion> m_keypadRegions;

@@ -262,8 +262,9 @@ void OperationPanel::buildScrollFrame()
                                 QRect(130, 117, 221, 54)));
     const std::array<QString, 2> captions{QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     // The left end holds the larger value: pushed left, the name scrolls faster and waits longer.
-    constexpr std::array<int, 2> LeftEnd{2000, 3000};
-    constexpr std::array<int, 2> RightEnd{1, 0};
+    using Console = ProgramSettings::Console;
+    constexpr std::array<int, 2> LeftEnd{Console::FastestScrollSpeed, Console::LongestScrollWait};
+    constexpr std::array<int, 2> RightEnd{Console::SlowestScrollSpeed, Console::ShortestScrollWait};
     for (int i = 0; i < 2; ++i) {
         const size_t at = static_cast<size_t>(i);
         const int top = 5 + 16 * i;
@@ -280,7 +281,7 @@ void OperationPanel::buildScrollFrame()
     }
     m_lateNightCheck = placed(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), QStringLiteral("Check2"),
                      QRect(5, 36, 80, 16));
-    connect(m_lateNightCheck, &QCheckBox::toggled, this, [this](bool on) { m_session.setLateNight(on); });
+    connect(m_lateNightCheck, &QCheckBox::toggled, this, &OperationPanel::onLateNightToggled);
 }
 
 void OperationPanel::buildPreviewArea()

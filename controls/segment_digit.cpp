@@ -28,6 +28,7 @@ qint32 SegmentDigit::chooseSettings()
                                                         values.Shift, values.FillZero);
     m_properties.store(values);
     drawDigits();
+    Q_EMIT digitSettingsChanged();
     return result;
 }
 
@@ -46,16 +47,19 @@ void SegmentDigit::setLitColor(quint32 value)
 void SegmentDigit::setFillZero(qint16 value)
 {
     m_properties.setFillZero(value);
+    Q_EMIT digitSettingsChanged();
 }
 
 void SegmentDigit::setZeroMode(qint16 value)
 {
     m_properties.setZeroMode(value);
+    Q_EMIT digitSettingsChanged();
 }
 
 void SegmentDigit::setShift(qint16 value)
 {
     m_properties.setShift(value);
+    Q_EMIT digitSettingsChanged();
 }
 
 void SegmentDigit::setDigitCount(qint16 value)

@@ -66,6 +66,8 @@ public:
 
 Q_SIGNALS:
     void doubleClicked();
+    // FillZero, ZeroMode or Shift was set, or the settings dialog closed.
+    void digitSettingsChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 #include "lcd_display/lcd_settings.h"
 
-#include "platform/file_replacement.h"
+#include "platform/ini_file_writer.h"
 #include "platform/ini_values.h"
 
 #include <QDir>
@@ -63,16 +63,13 @@ LcdSettings LcdSettings::load(const QString &path)
 
 QString LcdSettings::save(const QString &path) const
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return u"cannot make the folder of " + path;
-    // Written as QSettings reads it, but through the one writer that keeps the old file whole
-    // when the disk is full or the program is killed.
-    QString text = u"[General]\n" + ChildFaresKey + (childFares ? u"=true\n" : u"=false\n");
+    IniFileWriter file;
+    file.beginGroup(u"General");
+    file.add(ChildFaresKey, childFares ? u"true" : u"false");
     if (geometry.isValid())
-        text += GeometryKey + u"=@Rect(" + QString::number(geometry.x()) + u' ' + QString::number(geometry.y())
-            + u' ' + QString::number(geometry.width()) + u' ' + QString::number(geometry.height()) + u")\n";
-    text += PageSecondsKey + u'=' + QString::number(pageSeconds) + u'\n' + ScreensKey + u'='
-        + QString::number(twoScreens ? 2 : 1) + u'\n' + StyleKey
-        + (style == Style::Black ? u"=black\n" : u"=white\n");
-    return replaceFile(path, text.toUtf8());
+        file.add(GeometryKey, geometry);
+    file.add(PageSecondsKey, pageSeconds);
+    file.add(ScreensKey, twoScreens ? 2 : 1);
+    file.add(StyleKey, style == Style::Black ? u"black" : u"white");
+    return file.save(path);
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -66,6 +67,12 @@ void PanelWindow::createDigitCells()
         else
             cell->setGeometry(PanelGrid::cellRect(index));
         connect(cell, &SegmentDigit::doubleClicked, this, [this, index] { onCellDoubleClicked(index); });
+        if (index > 0) {
+            connect(cell, &SegmentDigit::digitSettingsChanged, this, [this] {
+                if (!m_restoringCellSettings)
+                    Q_EMIT cellSettingsChanged(cellSettings());
+            });
+        }
         m_fareCells[static_cast<size_t>(index)] = cell;
     }
     for (size_t index = 0; index < m_clockCells.size(); ++index) {
@@ -263,6 +270,18 @@ void PanelWindow::getFormInfo(FormInfo &info) const
 void PanelWindow::setFormInfo(const FormInfo &info)
 {
     move(Twips::toPixels(info.FormLeft), Twips::toPixels(info.FormTop));
+    // Told even when the window stood there already: the place is kept as the window has it.
+    FormInfo place;
+    getFormInfo(place);
+    Q_EMIT placeChanged(place);
+}
+
+void PanelWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    FormInfo place;
+    getFormInfo(place);
+    Q_EMIT placeChanged(place);
 }
 
 void PanelWindow::mousePressEvent(QMouseEvent *event)
@@ -380,6 +399,7 @@ std::array<DigitCellSetting, 60> PanelWindow::cellSettings() const
 
 void PanelWindow::restoreCellSettings(const std::array<DigitCellSetting, 60> &settings)
 {
+    m_restoringCellSettings = true;
     for (int position = 1; position <= PanelGrid::Positions; ++position) {
         SegmentDigit &cell = *fareCell(position);
         const DigitCellSetting &setting = settings.at(static_cast<size_t>(position - 1));
@@ -388,4 +408,6 @@ void PanelWindow::restoreCellSettings(const std::array<DigitCellSetting, 60> &se
         cell.setFillZero(setting.FillZero);
         cell.setValue(QStringLiteral(" "));
     }
+    m_restoringCellSettings = false;
+    Q_EMIT cellSettingsChanged(cellSettings());
 }

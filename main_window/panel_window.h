@@ -80,8 +80,15 @@ public:
     // The text colour of the 60 ticket-number labels, lit by the backlight.
     void setTicketNumberColor(const QColor &color);
 
+Q_SIGNALS:
+    // A fare cell's digit settings changed, through its dialog or by code: all 60 as they are now.
+    void cellSettingsChanged(const std::array<DigitCellSetting, 60> &settings);
+    // The window moved or was given its place, as getFormInfo gives it.
+    void placeChanged(const FormInfo &place);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     // The program ends only through the console; the panel itself cannot be closed.
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -120,4 +127,6 @@ private:
     StopNameStrip *m_stopNameStrip = nullptr;
     ModalDigitSettingsDialog m_ownDigitSettings;
     QWidget *m_operationPanel = nullptr;
+    // Cells restored together tell their change once.
+    bool m_restoringCellSettings = false;
 };

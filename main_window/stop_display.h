@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fare/information_digits.h"
 #include "fare/stop_record.h"
 
 #include <QDate>
@@ -7,21 +8,6 @@
 #include <QVariant>
 
 #include <vector>
-
-// The information digits of the options: which cell (1..60) shows what.
-struct InformationDigits
-{
-    bool stopOn = false;
-    int stopCell = 1;
-    bool stopFromZero = false;
-    bool ticketOn = false;
-    int ticketCell = 1;
-    bool routeOn = false;
-    int routeCell = 1;
-    bool columnOn = false;
-    int column = 1;      // fare column 1..150
-    int columnCell = 1;
-};
 
 struct CellWrite
 {

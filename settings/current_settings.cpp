@@ -77,23 +77,6 @@ AnnouncementSoundRule CurrentSettings::announcementSoundRule() const
     return rule;
 }
 
-InformationDigits CurrentSettings::informationDigits() const
-{
-    const ProgramSettings::InformationDigits &info = m_value.informationDigits;
-    InformationDigits digits;
-    digits.stopOn = info.stopOn;
-    digits.stopCell = info.stopCell;
-    digits.stopFromZero = info.stopFromZero;
-    digits.ticketOn = info.ticketOn;
-    digits.ticketCell = info.ticketCell;
-    digits.routeOn = info.routeOn;
-    digits.routeCell = info.routeCell;
-    digits.columnOn = info.columnOn;
-    digits.column = info.column;
-    digits.columnCell = info.columnCell;
-    return digits;
-}
-
 PreviewDateChoice CurrentSettings::previewDateChoice() const
 {
     // With no option chosen the fixed date is used.

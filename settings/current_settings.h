@@ -23,6 +23,10 @@ public:
 
     const ProgramSettings &value() const { return m_value; }
     void set(const ProgramSettings &settings);
+    // The parts the console and the panel edit themselves, taken without a word to the
+    // options' listeners.
+    void setConsole(const ProgramSettings::Console &console) { m_value.console = console; }
+    void setPanel(const ProgramSettings::Panel &panel) { m_value.panel = panel; }
     // What the loaded ticket plug-in offers the console.
     void setTicketPlugin(const QStringList &companies, QSize previewSize);
     // Takes what the plug-in at path offers; a missing or invalid one changes nothing.
@@ -38,7 +42,7 @@ public:
     QString soundPath(SoundSlot slot) const override;
     SteppingSoundRule steppingSoundRule() const override;
     AnnouncementSoundRule announcementSoundRule() const override;
-    InformationDigits informationDigits() const override;
+    InformationDigits informationDigits() const override { return m_value.informationDigits; }
     PreviewDateChoice previewDateChoice() const override;
     QString fixedPreviewDate() const override { return m_value.ticketPreview.fixedDate; }
     bool ticketPreviewUsed() const override { return m_value.ticketPreview.used; }

@@ -85,7 +85,7 @@ ProgramSettings OptionsDialog::settings() const
 
     settings.cellColors = {m_cellColorButtons[0]->backColor(), m_cellColorButtons[1]->backColor(),
                            m_cellColorButtons[2]->backColor()};
-    Settings::InformationDigits &info = settings.informationDigits;
+    InformationDigits &info = settings.informationDigits;
     info.stopOn = m_infoDigitChecks[0]->isChecked();
     info.stopCell = chosenNumber(m_infoDigitLists[0]);
     info.stopFromZero = m_infoDigitChecks[4]->isChecked();
@@ -167,7 +167,7 @@ void OptionsDialog::showSettings(const ProgramSettings &settings)
     m_cellColorButtons[0]->setBackColor(settings.cellColors.back);
     m_cellColorButtons[1]->setBackColor(settings.cellColors.unlit);
     m_cellColorButtons[2]->setBackColor(settings.cellColors.lit);
-    const Settings::InformationDigits &info = settings.informationDigits;
+    const InformationDigits &info = settings.informationDigits;
     m_infoDigitChecks[0]->setChecked(info.stopOn);
     chooseNumber(m_infoDigitLists[0], info.stopCell);
     m_infoDigitChecks[4]->setChecked(info.stopFromZero);

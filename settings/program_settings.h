@@ -1,5 +1,9 @@
 #pragma once
 
+#include "fare/information_digits.h"
+#include "settings_file/digit_cell_setting.h"
+
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
@@ -57,22 +61,6 @@ struct ProgramSettings
         bool operator==(const CellColors &) const = default;
     };
 
-    // The numbers count from 1; 0 when nothing is chosen in their list.
-    struct InformationDigits
-    {
-        bool stopOn = false;
-        int stopCell = 1;
-        bool stopFromZero = false;
-        bool ticketOn = false;
-        int ticketCell = 1;
-        bool routeOn = false;
-        int routeCell = 1;
-        bool columnOn = false;
-        int column = 1;
-        int columnCell = 1;
-        bool operator==(const InformationDigits &) const = default;
-    };
-
     struct Strip
     {
         quint32 back = 0x00808080;
@@ -108,6 +96,32 @@ struct ProgramSettings
         bool operator==(const TicketPreview &) const = default;
     };
 
+    // What the console keeps of itself. Places are in twips, as the settings file keeps them.
+    struct Console
+    {
+        // The scroll bars' ends; pushed left, the name scrolls faster and waits longer.
+        static constexpr int FastestScrollSpeed = 2000;
+        static constexpr int SlowestScrollSpeed = 1;
+        static constexpr int LongestScrollWait = 3000;
+        static constexpr int ShortestScrollWait = 0;
+
+        qint16 entryMode = 0;  // 0 the keypad, 1 the digit lists; another is kept as it was read
+        int scrollSpeed = SlowestScrollSpeed;
+        int scrollWait = ShortestScrollWait;
+        bool previewOpen = false;
+        bool lateNight = false;
+        QPoint place;
+        bool operator==(const Console &) const = default;
+    };
+
+    // What the panel keeps of itself: each fare cell's digit settings, the window's place.
+    struct Panel
+    {
+        std::array<DigitCellSetting, CellCount> cells{};
+        QPoint place;
+        bool operator==(const Panel &) const = default;
+    };
+
     Folders folders;
     TicketNumbers ticketNumbers;
     PanelPictures panelPictures;
@@ -116,6 +130,8 @@ struct ProgramSettings
     Strip strip;
     Sounds sounds;
     TicketPreview ticketPreview;
+    Console console;
+    Panel panel;
 
     bool operator==(const ProgramSettings &) const = default;
 };

@@ -2,7 +2,9 @@
 
 #include <QStringView>
 
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -93,6 +95,19 @@ private:
     }
 };
 
+// The platform's texts of the console's refusals.
+QString consoleRefusalText(int code)
+{
+    switch (code) {
+    case ProgramSettingsRecords::Overflow:
+        return QStringLiteral("オーバーフローしました。");
+    case ProgramSettingsRecords::NoSuchControl:
+        return QStringLiteral("コントロール配列の要素が存在しません。");
+    default:
+        return QStringLiteral("プロパティの値が不正です。");
+    }
+}
+
 } // namespace
 
 void ProgramSettingsRecords::store(const ProgramSettings &settings, SettingsRecords &records)
@@ -132,7 +147,7 @@ void ProgramSettingsRecords::store(const ProgramSettings &settings, SettingsReco
     digits.CellBackColor = static_cast<qint32>(settings.cellColors.back);
     digits.CellUnlitColor = static_cast<qint32>(settings.cellColors.unlit);
     digits.CellLitColor = static_cast<qint32>(settings.cellColors.lit);
-    const Settings::InformationDigits &info = settings.informationDigits;
+    const InformationDigits &info = settings.informationDigits;
     digits.InfoStopOn = checkFlag(info.stopOn);
     digits.InfoStopCell = listIndex(info.stopCell);
     digits.InfoStopFromZero = checkFlag(info.stopFromZero);
@@ -180,6 +195,19 @@ void ProgramSettingsRecords::store(const ProgramSettings &settings, SettingsReco
     ticket.DateAtRouteSet = optionFlag(preview.date, Date::AtRouteSet);
     ticket.DateFixed = optionFlag(preview.date, Date::Fixed);
     ticket.FixedDate = preview.fixedDate;
+
+    CtrlDataInfo &console = records.ctrlDataInfo;
+    console.PanelLeft = settings.console.place.x();
+    console.PanelTop = settings.console.place.y();
+    console.ScrollSpeed = settings.console.scrollSpeed;
+    console.ScrollWait = settings.console.scrollWait;
+    console.InputMode = settings.console.entryMode;
+    console.PreviewOpen = checkFlag(settings.console.previewOpen);
+    console.LateNight = checkFlag(settings.console.lateNight);
+
+    records.digitCellSettings = settings.panel.cells;
+    records.formInfo.FormLeft = settings.panel.place.x();
+    records.formInfo.FormTop = settings.panel.place.y();
 }
 
 ProgramSettingsRecords::Loaded ProgramSettingsRecords::load(const SettingsRecords &records,
@@ -190,6 +218,8 @@ ProgramSettingsRecords::Loaded ProgramSettingsRecords::load(const SettingsRecord
     using Playing = Settings::Playing;
     using Choice = Settings::SoundChoice;
     using Date = Settings::TicketDate;
+
+    settings.panel.cells = records.digitCellSettings;
 
     Reader read;
     const FolderInfo &folders = records.folderInfo;
@@ -223,7 +253,7 @@ ProgramSettingsRecords::Loaded ProgramSettingsRecords::load(const SettingsRecord
     read.take(settings.cellColors.back, digits.CellBackColor);
     read.take(settings.cellColors.unlit, digits.CellUnlitColor);
     read.take(settings.cellColors.lit, digits.CellLitColor);
-    Settings::InformationDigits &info = settings.informationDigits;
+    InformationDigits &info = settings.informationDigits;
     constexpr int Cells = Settings::CellCount;
     constexpr int Columns = Settings::FareColumnCount;
     read.check(u"InfoStopOn", u"Check3(0)", digits.InfoStopOn, info.stopOn);
@@ -274,5 +304,41 @@ ProgramSettingsRecords::Loaded ProgramSettingsRecords::load(const SettingsRecord
     read.option(ticket.DateAtRouteSet, preview.date, Date::AtRouteSet);
     read.option(ticket.DateFixed, preview.date, Date::Fixed);
     read.take(preview.fixedDate, ticket.FixedDate);
-    return {read.refusal, panelPicturesTaken};
+    if (!read.refusal.ok())
+        return {read.refusal, panelPicturesTaken, false};
+    return {loadConsole(records, settings), panelPicturesTaken, true};
+}
+
+ProgramSettingsRecords::Refusal ProgramSettingsRecords::loadConsole(const SettingsRecords &records,
+                                                                    ProgramSettings &settings)
+{
+    using Console = Settings::Console;
+    const CtrlDataInfo &record = records.ctrlDataInfo;
+    Console &console = settings.console;
+    console.place = {record.PanelLeft, record.PanelTop};
+    const auto scrollValue = [](qint32 value, int lowest, int highest, int &target) {
+        if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+            return Overflow;
+        if (value < lowest || value > highest)
+            return InvalidPropertyValue;
+        target = value;
+        return 0;
+    };
+    if (const int code = scrollValue(record.ScrollSpeed, Console::SlowestScrollSpeed, Console::FastestScrollSpeed,
+                                     console.scrollSpeed))
+        return {code, consoleRefusalText(code)};
+    if (const int code = scrollValue(record.ScrollWait, Console::ShortestScrollWait, Console::LongestScrollWait,
+                                     console.scrollWait))
+        return {code, consoleRefusalText(code)};
+    console.entryMode = record.InputMode;
+    for (const auto &[state, target] : {std::pair<qint16, bool *>{record.PreviewOpen, &console.previewOpen},
+                                        {record.LateNight, &console.lateNight}}) {
+        if (state != 0 && state != 1)
+            return {InvalidPropertyValue, consoleRefusalText(InvalidPropertyValue)};
+        *target = state == 1;
+    }
+    if (console.entryMode != 0 && console.entryMode != 1)
+        return {NoSuchControl, consoleRefusalText(NoSuchControl)};
+    settings.panel.place = {records.formInfo.FormLeft, records.formInfo.FormTop};
+    return {};
 }

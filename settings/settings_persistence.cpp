@@ -20,19 +20,6 @@ QString errorText(int code, const QString &description)
     return u"エラー Code:" + QString::number(code) + u"\r\n内容:" + description;
 }
 
-// The platform's texts of the console's refusals.
-QString consoleErrorDescription(int code)
-{
-    switch (code) {
-    case 6:
-        return QStringLiteral("オーバーフローしました。");
-    case 340:
-        return QStringLiteral("コントロール配列の要素が存在しません。");
-    default:
-        return QStringLiteral("プロパティの値が不正です。");
-    }
-}
-
 } // namespace
 
 SettingsPersistence::SettingsPersistence(CurrentSettings &current, PanelWindow &panel, Console console,
@@ -49,10 +36,7 @@ SettingsPersistence::SettingsPersistence(CurrentSettings &current, PanelWindow &
 QString SettingsPersistence::saveIni()
 {
     SettingsRecords records;
-    records.digitCellSettings = m_panel.cellSettings();
     ProgramSettingsRecords::store(m_current.value(), records);
-    m_console.getCtrlDataInfo(records.ctrlDataInfo);
-    m_panel.getFormInfo(records.formInfo);
     records.customColors = m_current.customColors().toBytes();
     records.digitCellCount = SettingsRecords::DigitCells;
 
@@ -82,34 +66,33 @@ void SettingsPersistence::loadIni()
     // A short file reads with its missing tail as zeros and empty strings.
     const SettingsRecords records = SettingsFileCodec().decode(read.bytes).records;
 
-    const DigitInfo &digits = records.digitInfo;
-    m_panel.restoreCellSettings(records.digitCellSettings);
-    m_panel.setCellColors({static_cast<quint32>(digits.CellBackColor), static_cast<quint32>(digits.CellUnlitColor),
-                           static_cast<quint32>(digits.CellLitColor)});
-    StopNameStrip *strip = m_panel.stopNameStrip();
-    strip->setBackColor(static_cast<quint32>(records.chimeiInfo.ChimeiBackColor));
-    strip->setForeColor(static_cast<quint32>(records.chimeiInfo.ChimeiForeColor));
-
     m_current.customColors() = CustomColors::fromBytes(records.customColors);
     ProgramSettings settings = m_current.value();
     const ProgramSettingsRecords::Loaded loaded = ProgramSettingsRecords::load(records, settings);
     m_current.set(settings);
+    m_panel.restoreCellSettings(settings.panel.cells);
+    const ProgramSettings::CellColors &cells = settings.cellColors;
+    m_panel.setCellColors({cells.back, cells.unlit, cells.lit});
+    StopNameStrip *strip = m_panel.stopNameStrip();
+    strip->setBackColor(settings.strip.back);
+    strip->setForeColor(settings.strip.fore);
     // Restored panel pictures show at once.
     if (loaded.panelPicturesTaken)
         m_console.reapplyBacklight();
-    if (!loaded.refusal.ok()) {
+    if (!loaded.optionsTaken) {
         fail(loaded.refusal.code, loaded.refusal.description);
         return;
     }
     // The stored plug-in is loaded; a missing or invalid one says nothing.
     m_current.loadTicketPlugin(records.seirikenInfo.PluginPath);
-    if (const int code = m_console.setCtrlDataInfo(records.ctrlDataInfo); code != 0) {
-        fail(code, consoleErrorDescription(code));
+    m_console.showSettings(settings.console);
+    if (!loaded.refusal.ok()) {
+        fail(loaded.refusal.code, loaded.refusal.description);
         return;
     }
     // A window saved on a monitor that is gone, or partly off a screen, comes back whole on one.
     keepOnScreen(*m_console.window);
-    m_panel.setFormInfo(records.formInfo);
+    m_panel.setFormInfo({settings.panel.place.x(), settings.panel.place.y()});
     keepOnScreen(m_panel);
     m_console.applyPanelLook();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_file/ctrl_data_info.h"
+#include "settings/program_settings.h"
 #include "settings_file/settings_file_place.h"
 
 #include <QString>
@@ -11,18 +11,17 @@ class CurrentSettings;
 class PanelWindow;
 class QWidget;
 
-// The settings file's module: SaveIni writes every setting once at the quit, LoadIni reads and
-// applies them once at the end of the start-up.
+// The settings file's module: SaveIni writes the settings in force once at the quit, LoadIni
+// reads them into the settings in force once at the end of the start-up and has the windows
+// show them.
 class SettingsPersistence
 {
 public:
-    // The console's record and its window, which the settings module does not own.
+    // The console's window and what it shows, which the settings module does not own.
     struct Console
     {
         QWidget *window = nullptr;
-        std::function<void(CtrlDataInfo &)> getCtrlDataInfo;
-        // 0, or the error number of the value it could not take.
-        std::function<int(const CtrlDataInfo &)> setCtrlDataInfo;
+        std::function<void(const ProgramSettings::Console &)> showSettings;
         // The chosen backlight once more; the options' look with the chosen backlight.
         std::function<void()> reapplyBacklight;
         std::function<void()> applyPanelLook;

@@ -133,7 +133,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("unario.in4"));
     SettingsRecords saved;
-    CtrlDataInfo savedConsole;
+    ProgramSettings::Console savedConsole;
     {
         ProgramRun first(path);
         Simulator &simulator = first.simulator;
@@ -149,7 +149,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
         console.move(300, 210);
         simulator.mainWindow().move(45, 60);
         saved = first.options();
-        console.getCtrlDataInfo(savedConsole);
+        savedConsole = console.settings();
         console.quit();
         EXPECT_TRUE(first.messages.prompts.isEmpty()) << first.messages.prompts.join(u'|').toStdString();
     }
@@ -160,9 +160,7 @@ TEST(SettingsPersistence, RestoresEverySettingAfterTheQuit)
     EXPECT_TRUE(second.messages.prompts.isEmpty()) << second.messages.prompts.join(u'|').toStdString();
     EXPECT_EQ(second.options(), saved);
     EXPECT_EQ(simulator.settings().customColors().color(3), 0x00ABCDEFu);
-    CtrlDataInfo console;
-    simulator.operationPanel().getCtrlDataInfo(console);
-    EXPECT_EQ(console, savedConsole);
+    EXPECT_EQ(simulator.operationPanel().settings(), savedConsole);
     EXPECT_EQ(simulator.mainWindow().pos(), QPoint(45, 60));
     const SegmentDigit *cell = PanelWindowProbe(simulator.mainWindow()).fareCell(7);
     EXPECT_EQ(cell->shift(), 1);

@@ -1,6 +1,7 @@
 #include "tests/console/operation_panel_fixture.h"
 
 #include "platform/executable_name.h"
+#include "settings/program_settings_records.h"
 
 #include "support/child_widget.h"
 #include "support/panel_window_probe.h"
@@ -17,6 +18,29 @@
 #include <QTimer>
 
 namespace {
+
+// The console's record taken as the settings file's load takes it once the options' records
+// are in, then shown: 0, or the error number of the value that stopped it.
+int setCtrlDataInfo(OperationPanel &console, const CtrlDataInfo &info)
+{
+    SettingsRecords records;
+    records.ctrlDataInfo = info;
+    ProgramSettings settings;
+    settings.console = console.settings();
+    const int code = ProgramSettingsRecords::loadConsole(records, settings).code;
+    console.showSettings(settings.console);
+    return code;
+}
+
+// The console's record as the settings file's save writes it.
+void getCtrlDataInfo(const OperationPanel &console, CtrlDataInfo &info)
+{
+    ProgramSettings settings;
+    settings.console = console.settings();
+    SettingsRecords records;
+    ProgramSettingsRecords::store(settings, records);
+    info = records.ctrlDataInfo;
+}
 
 TEST_F(OperationPanelTest, SteppingAtEitherEndDoesNothing)
 {
@@ -377,7 +401,7 @@ TEST_F(SpeakingPanelTest, QuitAnsweredYesRunsTheStepsInOrderThenEnds)
 TEST_F(OperationPanelTest, PanelRecordCarriesTheStateBothWays)
 {
     const CtrlDataInfo stored{1, 250, 1200, 1, 1, 1500, 3000};
-    EXPECT_EQ(operationPanel.setCtrlDataInfo(stored), 0);
+    EXPECT_EQ(setCtrlDataInfo(operationPanel, stored), 0);
     EXPECT_EQ(operationPanel.entryMode(), EntryMode::DigitLists);
     EXPECT_FALSE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&operationPanel));
     EXPECT_TRUE(control(QStringLiteral("Frame1(0)"))->isVisibleTo(&operationPanel));
@@ -388,11 +412,11 @@ TEST_F(OperationPanelTest, PanelRecordCarriesTheStateBothWays)
     EXPECT_EQ(operationPanel.pos(), QPoint(100, 200));
 
     CtrlDataInfo saved;
-    operationPanel.getCtrlDataInfo(saved);
+    getCtrlDataInfo(operationPanel, saved);
     EXPECT_EQ(saved, stored);
 
-    EXPECT_EQ(operationPanel.setCtrlDataInfo(CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
-    operationPanel.getCtrlDataInfo(saved);
+    EXPECT_EQ(setCtrlDataInfo(operationPanel, CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}), 0);
+    getCtrlDataInfo(operationPanel, saved);
     EXPECT_EQ(saved, (CtrlDataInfo{0, 250, 1200, 0, 0, 0, 0}));
     EXPECT_EQ(operationPanel.width(), 353);
     EXPECT_TRUE(control(QStringLiteral("Frame1(1)"))->isVisibleTo(&operationPanel));
@@ -403,7 +427,7 @@ TEST_F(OperationPanelTest, PanelRecordAtTheInitialValuesLeavesTheStripItsOwn)
     StopNameStrip *strip = panelWindow.stopNameStrip();
     const qint16 ownSpeed = strip->speed();
     const qint32 ownWait = strip->scrollStartWait();
-    EXPECT_EQ(operationPanel.setCtrlDataInfo(CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
+    EXPECT_EQ(setCtrlDataInfo(operationPanel, CtrlDataInfo{0, 1, 0, 0, 0, 0, 0}), 0);
     EXPECT_EQ(strip->speed(), ownSpeed);
     EXPECT_EQ(strip->scrollStartWait(), ownWait);
 }
@@ -423,7 +447,7 @@ class PanelRecordFault : public OperationPanelTest, public ::testing::WithParamI
 TEST_P(PanelRecordFault, StopsAtTheValueKeepingWhatCameBefore)
 {
     const RecordFault &row = GetParam();
-    EXPECT_EQ(operationPanel.setCtrlDataInfo(row.info), row.error);
+    EXPECT_EQ(setCtrlDataInfo(operationPanel, row.info), row.error);
     EXPECT_EQ(operationPanel.pos(), QPoint(10, 20));
     EXPECT_EQ(control<QScrollBar>(QStringLiteral("HScroll1(0)"))->value(), row.speedAfter);
     EXPECT_EQ(operationPanel.width(), 353);

@@ -186,4 +186,67 @@ TEST(ProgramSettingsRecords, EveryListTakesItsLastEntryAndNone)
     }
 }
 
+// The console's record stops at its first value the console cannot show, keeping what came
+// before; the panel's place is taken only behind a whole record.
+TEST(ProgramSettingsRecords, TheConsolesRecordStopsAtItsFirstRefusal)
+{
+    struct Case
+    {
+        const char *name;
+        CtrlDataInfo record;  // InputMode, ScrollSpeed, ScrollWait, LateNight, PreviewOpen, PanelLeft, PanelTop
+        int code;
+        int speed;
+        int wait;
+        qint16 entryMode;
+        bool lateNight;
+    };
+    const std::vector<Case> cases{
+        {"AtTheEnds", {1, 2000, 3000, 1, 1, 150, 300}, 0, 2000, 3000, 1, true},
+        {"AtTheOtherEnds", {0, 1, 0, 0, 0, 150, 300}, 0, 1, 0, 0, false},
+        {"SpeedPastItsBar", {1, 2001, 5, 1, 1, 150, 300}, 380, 7, 8, 0, false},
+        {"SpeedBelowItsBar", {1, 0, 5, 1, 1, 150, 300}, 380, 7, 8, 0, false},
+        {"SpeedBeyondSixteenBits", {1, 32768, 5, 1, 1, 150, 300}, 6, 7, 8, 0, false},
+        {"WaitPastItsBar", {1, 70, 3001, 1, 1, 150, 300}, 380, 70, 8, 0, false},
+        {"WaitBelowSixteenBits", {1, 70, -32769, 1, 1, 150, 300}, 6, 70, 8, 0, false},
+        {"LateNightNeitherOnNorOff", {1, 70, 5, 2, 1, 150, 300}, 380, 70, 5, 1, false},
+        {"AnEntryModeWithoutAFrameIsKept", {2, 70, 5, 1, 0, 150, 300}, 340, 70, 5, 2, true},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        Records records;
+        records.ctrlDataInfo = row.record;
+        records.formInfo = {1500, 750};
+        Settings settings;
+        settings.console.scrollSpeed = 7;
+        settings.console.scrollWait = 8;
+        const ProgramSettingsRecords::Refusal refusal = ProgramSettingsRecords::loadConsole(records, settings);
+        EXPECT_EQ(refusal.code, row.code);
+        EXPECT_EQ(settings.console.place, QPoint(150, 300));
+        EXPECT_EQ(settings.console.scrollSpeed, row.speed);
+        EXPECT_EQ(settings.console.scrollWait, row.wait);
+        EXPECT_EQ(settings.console.entryMode, row.entryMode);
+        EXPECT_EQ(settings.console.lateNight, row.lateNight);
+        EXPECT_EQ(settings.panel.place, row.code == 0 ? QPoint(1500, 750) : QPoint());
+    }
+}
+
+// A refusal among the options leaves the console's record and the panel's place untaken, and
+// the cells' digit settings, which come first, taken.
+TEST(ProgramSettingsRecords, AnOptionsRefusalLeavesTheConsoleAsItWas)
+{
+    Records records;
+    ProgramSettingsRecords::store(Settings(), records);
+    records.chimeiInfo.ChimeiFontMode = 5;
+    records.ctrlDataInfo = {1, 70, 5, 1, 1, 150, 300};
+    records.formInfo = {1500, 750};
+    records.digitCellSettings.at(59) = {1, 2, 3};
+    Settings settings;
+    const ProgramSettingsRecords::Loaded loaded = ProgramSettingsRecords::load(records, settings);
+    EXPECT_EQ(loaded.refusal.code, ProgramSettingsRecords::InvalidPropertyValue);
+    EXPECT_FALSE(loaded.optionsTaken);
+    EXPECT_EQ(settings.console, Settings::Console());
+    EXPECT_EQ(settings.panel.place, QPoint());
+    EXPECT_EQ(settings.panel.cells.at(59), (DigitCellSetting{1, 2, 3}));
+}
+
 } // namespace
