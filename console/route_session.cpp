@@ -20,6 +20,7 @@ RouteSession::RouteSession(PanelDisplay &panel, ProgramOptions &options, RouteDa
 
 bool RouteSession::setRoute(const RouteSetRequest &request)
 {
+    m_routeChanged = true;
     return RouteSet(m_route, *this).run(request);
 }
 
@@ -44,7 +45,11 @@ bool RouteSession::showStop(int n)
     m_panel.showStopCells(stopDisplayWrites(stop, n, m_route.SectionNumber, m_lateNight,
                                             m_options.informationDigits(), m_route.RouteNumber));
     m_shownStop = n;
-    m_state = DisplayState::of(m_route, n, m_lateNight, m_state.blanked);
+    if (std::exchange(m_routeChanged, false)) {
+        const DisplayState before = std::exchange(m_state, DisplayState::ofRoute(m_route));
+        m_state.blanked = before.blanked;
+    }
+    m_state.showStop(m_route, n, m_lateNight);
     m_host.stopShown();
     Q_EMIT displayChanged(m_state);
     // A stop shown by a click waiting meanwhile replaces the name before it is drawn.

@@ -79,5 +79,7 @@ private:
     QString m_previewDate;
     int m_shownStop = 0;
     DisplayState m_state;
+    // The route's names and ticket count are taken again at the next stop display.
+    bool m_routeChanged = true;
     std::optional<QString> m_pendingStripName;
 };

@@ -35,5 +35,9 @@ struct DisplayState
     // The shown stop's name, empty before any.
     QString shownName() const { return shownStop > 0 ? stopNames.at(shownStop - 1) : QString(); }
 
+    // The route's number, names and ticket count, no stop shown.
+    static DisplayState ofRoute(const RouteData &route);
+    // Stop shownStop of the route this state was made of, with its fares.
+    void showStop(const RouteData &route, int shownStop, bool lateNight);
     static DisplayState of(const RouteData &route, int shownStop, bool lateNight, bool blanked);
 };
