@@ -241,12 +241,14 @@ LcdDisplayWindow &Simulator::lcdDisplay()
     if (!m_lcdDisplay) {
         // The analyser is the voice's, in the engines' module; the window asks it beside its thread.
         const EngineModule *module = &engineModule();
+        RouteSession &session = operationPanel().routeSession();
         m_lcdDisplay = std::make_unique<LcdDisplayWindow>(
-            operationPanel(), m_route, m_currentSettings,
+            operationPanel(), session.displayState(), m_currentSettings,
             [module](const QStringList &texts, const QString &readingsPath) {
                 const Engines *engines = module->engines();
                 return engines ? engines->writtenKana(texts, readingsPath) : QStringList();
             });
+        QObject::connect(&session, &RouteSession::displayChanged, m_lcdDisplay.get(), &LcdDisplayWindow::showDisplay);
     }
     return *m_lcdDisplay;
 }

@@ -8,6 +8,7 @@
 #include "sound/sound_player.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,24 @@ void DispDataOf301StopRoute(benchmark::State &state)
     }
 }
 BENCHMARK(DispDataOf301StopRoute)->Unit(benchmark::kMicrosecond);
+
+// The stop display with the turn of the event loop that draws its name on the strip.
+void DispDataAndNameOf301StopRoute(benchmark::State &state)
+{
+    Panel panel;
+    if (!panel.ready) {
+        state.SkipWithError("cannot write the fare file");
+        return;
+    }
+    panel.button("Command1(1)")->click();
+    int n = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(panel.operationPanel->showStop(n));
+        QCoreApplication::processEvents();
+        n = n == FareTable::Size ? 1 : n + 1;
+    }
+}
+BENCHMARK(DispDataAndNameOf301StopRoute)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

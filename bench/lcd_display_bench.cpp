@@ -42,8 +42,10 @@ struct Panel
         services.lampTestWait = [](int) {};
         operationPanel = std::make_unique<OperationPanel>(panelWindow, settings, route, sound, std::move(services));
         operationPanel->setRoute(QStringLiteral("301"), QStringLiteral("1"), false);
-        lcd = std::make_unique<LcdDisplayWindow>(*operationPanel, route, settings, &writtenKana,
+        RouteSession &session = operationPanel->routeSession();
+        lcd = std::make_unique<LcdDisplayWindow>(*operationPanel, session.displayState(), settings, &writtenKana,
                                                  folder.filePath(QStringLiteral("lcd_display.ini")));
+        QObject::connect(&session, &RouteSession::displayChanged, lcd.get(), &LcdDisplayWindow::showDisplay);
         lcd->open();
         lcd->waitForNames();
     }

@@ -269,12 +269,6 @@ bool OperationPanel::showStop(int n)
 void OperationPanel::stopShown()
 {
     drawTicketPreview();
-    Q_EMIT stopDisplayChanged();
-}
-
-bool OperationPanel::displayBlanked() const
-{
-    return m_blankingButton->isChecked();
 }
 
 void OperationPanel::drawTicketPreview()
@@ -298,16 +292,15 @@ void OperationPanel::onBlankingToggled()
     const std::initializer_list<QWidget *> entryAndStepping{m_entryFrames[0], m_entryFrames[1], m_stepButtons[0],
                                                             m_stepButtons[1], m_scrollFrame};
     if (m_blankingButton->isChecked()) {
-        m_panel.blank();
+        m_session.setBlanked(true);
         for (QWidget *control : entryAndStepping)
             control->setEnabled(false);
         m_announcementGroup->setEnabled(false);
-        Q_EMIT stopDisplayChanged();
         return;
     }
     for (QWidget *control : entryAndStepping)
         control->setEnabled(true);
-    m_panel.unblank();
+    m_session.setBlanked(false);
     // The group comes back as the route's announcements left it: a route without them has none
     // to offer.
     m_announcementGroup->setEnabled(m_announcer.speechAvailable() && m_announcer.announcements().count() > 0);

@@ -99,12 +99,8 @@ public:
     const QString &previewDate() const { return m_session.previewDate(); }
     // The twelve keys' regions, from the panel start until the quit deletes them.
     const std::vector<QRegion> &keypadRegions() const { return m_keypadRegions; }
-    // "表示消去" holds the display blank.
-    bool displayBlanked() const;
 
 Q_SIGNALS:
-    // A stop was shown, or the display blanked: what the panel shows has changed.
-    void stopDisplayChanged();
     // The key L or the menu entry asked for the LCD window "液晶運賃表示".
     void lcdDisplayRequested();
     // A control of the console's settings changed, or the window moved.

@@ -1,15 +1,13 @@
 #include "console/route_session.h"
 
-#include "main_window/panel_window.h"
+#include "main_window/panel_display.h"
 #include "main_window/stop_display.h"
 #include "settings/program_options.h"
 #include "sound/sound_player.h"
 
-#include <QCoreApplication>
-
 #include <utility>
 
-RouteSession::RouteSession(PanelWindow &panel, ProgramOptions &options, RouteData &route, SoundPlayer &sound,
+RouteSession::RouteSession(PanelDisplay &panel, ProgramOptions &options, RouteData &route, SoundPlayer &sound,
                            RouteSessionHost &host, std::function<void(int milliseconds)> lampTestWait)
     : m_panel(panel)
     , m_options(options)
@@ -22,6 +20,7 @@ RouteSession::RouteSession(PanelWindow &panel, ProgramOptions &options, RouteDat
 
 bool RouteSession::setRoute(const RouteSetRequest &request)
 {
+    m_routeChanged = true;
     return RouteSet(m_route, *this).run(request);
 }
 
@@ -46,13 +45,18 @@ bool RouteSession::showStop(int n)
     m_panel.showStopCells(stopDisplayWrites(stop, n, m_route.SectionNumber, m_lateNight,
                                             m_options.informationDigits(), m_route.RouteNumber));
     m_shownStop = n;
+    if (std::exchange(m_routeChanged, false)) {
+        const DisplayState before = std::exchange(m_state, DisplayState::ofRoute(m_route));
+        m_state.blanked = before.blanked;
+    }
+    m_state.showStop(m_route, n, m_lateNight);
     m_host.stopShown();
+    Q_EMIT displayChanged(m_state);
+    // A stop shown by a click waiting meanwhile replaces the name before it is drawn.
+    const bool drawingPosted = m_pendingStripName.has_value();
     m_pendingStripName = stop.StopName;
-    const quint64 display = ++m_stopDisplays;
-    QCoreApplication::processEvents();
-    // A queued click may have shown a later stop meanwhile; its name is the one to keep.
-    if (display == m_stopDisplays)
-        showPendingStripName();
+    if (!drawingPosted)
+        QMetaObject::invokeMethod(this, &RouteSession::showPendingStripName, Qt::QueuedConnection);
     return true;
 }
 
@@ -80,6 +84,18 @@ void RouteSession::showPendingStripName()
         m_panel.showStopName(*name);
 }
 
+void RouteSession::setBlanked(bool blanked)
+{
+    if (blanked) {
+        m_pendingStripName.reset();
+        m_panel.blank();
+    } else {
+        m_panel.unblank();
+    }
+    m_state.blanked = blanked;
+    Q_EMIT displayChanged(m_state);
+}
+
 void RouteSession::playRouteSetSound()
 {
     m_host.playRouteSetSound();
@@ -98,17 +114,21 @@ void RouteSession::showOnStrip(const QString &text)
 void RouteSession::lightAllCells()
 {
     m_panel.lightAllCells();
+    m_state.lampTest = true;
+    Q_EMIT displayChanged(m_state);
 }
 
 void RouteSession::pauseForLampTest(int milliseconds)
 {
-    QCoreApplication::processEvents();
+    // The wait lets the windows paint the lit cells.
     m_lampTestWait(milliseconds);
 }
 
 void RouteSession::zeroAllCells()
 {
     m_panel.zeroAllCells();
+    m_state.lampTest = false;
+    Q_EMIT displayChanged(m_state);
 }
 
 void RouteSession::enableStepping()

@@ -6,7 +6,6 @@
 #include "controls/strip_layout.h"
 #include "platform/windows_color.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -176,12 +175,7 @@ void StripEngine::drawDot16(qint32 x, qint32 y, const QString &text)
 
 void StripEngine::showName(const QString &text)
 {
-    const quint64 name = ++m_names;
     stopScroll();
-    QCoreApplication::processEvents();
-    // A name set while those events ran is newer and keeps the strip.
-    if (name != m_names)
-        return;
     if (text.isEmpty()) {
         eraseNamePicture(m_namePicture.height());
         moveNamePicture(0);
@@ -192,8 +186,7 @@ void StripEngine::showName(const QString &text)
     moveNamePicture(layout.scrolls ? viewHeight() : 0);
     for (const StripPiece &piece : layout.pieces)
         drawDot16(2, piece.top, piece.text);
-    QCoreApplication::processEvents();
-    if (name != m_names || !layout.scrolls)
+    if (!layout.scrolls)
         return;
     m_scroll.emplace(*this);
     if (m_holds == 0)

@@ -110,5 +110,4 @@ private:
     GlyphCache m_drawnCells;
     std::optional<StripScroll> m_scroll;
     int m_holds = 0;
-    quint64 m_names = 0;
 };

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "fare/display_state.h"
 #include "lcd_display/lcd_stop_name.h"
 
 #include <optional>
 #include <vector>
 
-class RouteData;
-
-// What the LCD shows, taken from the state the LED panel shows: the route's stops, the stop
+// What the LCD shows of the display state the LED panel shows: the route's stops, the stop
 // shown and each ticket number's fare to it.
 struct LcdDisplayState
 {
-    // The most ticket numbers a route has: one per stop of the table.
-    static constexpr int MaxTicketNumbers = 301;
+    static constexpr int MaxTicketNumbers = DisplayState::MaxTicketNumbers;
 
     bool blanked = false;
     QString routeNumber;
@@ -26,10 +24,8 @@ struct LcdDisplayState
     bool showsStop() const { return !blanked && shownStop >= 1 && shownStop <= static_cast<int>(stops.size()); }
     int ticketCount() const { return static_cast<int>(fares.size()); }
 
-    // Ticket numbers 1 up to the highest ticket number of the route's stops (at most
-    // MaxTicketNumbers). A number has no fare below the section, beyond the fare columns and
-    // where its fare is 0; −1, the panel's shown zero fare, is 0 yen. names: the route's stops'
-    // names in all forms; missing ones take the written name alone.
-    static LcdDisplayState of(const RouteData &route, int shownStop, bool lateNight, bool blanked,
-                              const std::vector<LcdStopName> &names);
+    // Every ticket number of the display. A number has no fare below the section, beyond the
+    // fare columns and where its fare is 0; −1, the panel's shown zero fare, is 0 yen. names:
+    // the route's stops' names in all forms; missing ones take the written name alone.
+    static LcdDisplayState of(const DisplayState &display, const std::vector<LcdStopName> &names);
 };

@@ -1,7 +1,5 @@
 #include "lcd_display/lcd_display_window.h"
 
-#include "console/operation_panel.h"
-#include "fare/route_data.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_painter.h"
 #include "main_window/frame_place.h"
@@ -24,12 +22,11 @@ const QList<int> PageTimes{3, 5, 8, 10};
 
 } // namespace
 
-LcdDisplayWindow::LcdDisplayWindow(OperationPanel &console, const RouteData &route, const ProgramOptions &options,
+LcdDisplayWindow::LcdDisplayWindow(QWidget &console, const DisplayState &display, const ProgramOptions &options,
                                    LcdNameSource::KanaOf kanaOf, QString settingsPath, std::function<QDateTime()> now,
                                    QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_console(console)
-    , m_route(route)
     , m_options(options)
     , m_kanaOf(std::move(kanaOf))
     , m_settingsPath(std::move(settingsPath))
@@ -61,8 +58,7 @@ LcdDisplayWindow::LcdDisplayWindow(OperationPanel &console, const RouteData &rou
     connect(&m_aspectTimer, &QTimer::timeout, this, &LcdDisplayWindow::keepAspect);
 
     buildMenu();
-    connect(&m_console, &OperationPanel::stopDisplayChanged, this, &LcdDisplayWindow::refresh);
-    refresh();
+    showDisplay(display);
 }
 
 LcdDisplayWindow::~LcdDisplayWindow()
@@ -148,15 +144,15 @@ void LcdDisplayWindow::turnNames()
     update();
 }
 
-void LcdDisplayWindow::refresh()
+void LcdDisplayWindow::showDisplay(const DisplayState &display)
 {
-    const QStringList written = m_route.stopNames();
+    m_display = display;
+    const QStringList &written = display.stopNames;
     const QString folder = LcdNameSource::folderOf(m_options.announcementFolder(), m_options.fareFolder());
     if (written != m_namesWritten || folder != m_namesFolder)
         readNames(written, folder);
     const int stopBefore = m_state.shownStop;
-    m_state = LcdDisplayState::of(m_route, m_console.routeSession().shownStop(), m_console.routeSession().lateNight(),
-                                  m_console.displayBlanked(), m_names);
+    m_state = LcdDisplayState::of(display, m_names);
     layOutPages();
     // A new stop starts at its first page and its names as written.
     if (m_state.shownStop != stopBefore) {
@@ -183,7 +179,7 @@ void LcdDisplayWindow::readNames(const QStringList &written, const QString &fold
             if (request != m_namesRequest)
                 return;
             m_names = std::move(names);
-            m_state = LcdDisplayState::of(m_route, m_state.shownStop, m_state.lateNight, m_state.blanked, m_names);
+            m_state = LcdDisplayState::of(m_display, m_names);
             update();
         }, Qt::QueuedConnection);
     });

@@ -14,13 +14,11 @@
 
 #include <functional>
 
-class OperationPanel;
 class ProgramOptions;
 class QActionGroup;
-class RouteData;
 
-// The LCD window "液晶運賃表示": the fare and guidance screens of the state the console shows on
-// the LED panel, drawn by LcdPainter at the window's size, with the aspect of its screens kept.
+// The LCD window "液晶運賃表示": the fare and guidance screens of the display state the LED
+// panel shows, drawn by LcdPainter at the window's size, with the aspect of its screens kept.
 // Its menu chooses its own settings, which it keeps in their own file.
 class LcdDisplayWindow : public QWidget
 {
@@ -34,8 +32,8 @@ public:
     // Room for the title bar and the frame of the window manager at the first place.
     static constexpr int FirstPlaceMargin = 32;
 
-    // kanaOf runs beside the window thread.
-    LcdDisplayWindow(OperationPanel &console, const RouteData &route, const ProgramOptions &options,
+    // console: the window that keeps the driver's keys. kanaOf runs beside the window thread.
+    LcdDisplayWindow(QWidget &console, const DisplayState &display, const ProgramOptions &options,
                      LcdNameSource::KanaOf kanaOf, QString settingsPath = LcdSettings::filePath(),
                      std::function<QDateTime()> now = &QDateTime::currentDateTime, QWidget *parent = nullptr);
     ~LcdDisplayWindow() override;
@@ -52,6 +50,8 @@ public:
     // Waits for the names being read beside the window thread and shows them.
     void waitForNames();
 
+    // What the displays show now; a new stop starts at its first page and its names as written.
+    void showDisplay(const DisplayState &display);
     // The next fare page, and the next form of the names, as their timers turn them.
     void turnPage();
     void turnNames();
@@ -63,15 +63,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void refresh();
     void layOutPages();
     void keepAspect();
     void buildMenu();
     void saveSettings();
     void readNames(const QStringList &written, const QString &folder);
 
-    OperationPanel &m_console;
-    const RouteData &m_route;
+    QWidget &m_console;
+    DisplayState m_display;
     const ProgramOptions &m_options;
     LcdNameSource::KanaOf m_kanaOf;
     QString m_settingsPath;

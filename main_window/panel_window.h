@@ -1,7 +1,7 @@
 #pragma once
 
+#include "main_window/panel_display.h"
 #include "main_window/panel_look.h"
-#include "main_window/stop_display.h"
 #include "resource_library/modal_digit_settings_dialog.h"
 #include "settings_file/digit_cell_setting.h"
 #include "settings_file/form_info.h"
@@ -20,7 +20,7 @@ class QLabel;
 class QTimer;
 
 // The borderless main window that shows the fare panel. Its load starts the whole panel.
-class PanelWindow : public QWidget
+class PanelWindow : public QWidget, public PanelDisplay
 {
     Q_OBJECT
 
@@ -44,15 +44,12 @@ public:
     // The built-in pictures of the three backlight states.
     const QPixmap &builtInPicture(int index) const { return m_builtInPictures.at(static_cast<size_t>(index)); }
 
-    // What a stop writes into the fare cells, in its order.
-    void showStopCells(const std::vector<CellWrite> &writes);
-    void showStopName(const QString &name);
-    // Every fare cell and the clock dark, the name gone, the clock stopped.
-    void blank();
-    // The clock runs again where it is shown; the cells wait for the next stop.
-    void unblank();
-    void lightAllCells();
-    void zeroAllCells();
+    void showStopCells(const std::vector<CellWrite> &writes) override;
+    void showStopName(const QString &name) override;
+    void blank() override;
+    void unblank() override;
+    void lightAllCells() override;
+    void zeroAllCells() override;
     // What the fare cells show, as their lit segments read, positions 1..60 in order.
     QStringList litCellTexts() const;
     // The ticket-number captions above the fare cells, positions 1..60 in order.

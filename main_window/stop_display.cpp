@@ -1,5 +1,6 @@
 #include "main_window/stop_display.h"
 
+#include "fare/display_state.h"
 #include "main_window/panel_grid.h"
 
 std::vector<CellWrite> stopDisplayWrites(const StopRecord &stop, int n, int sectionNumber,
@@ -9,7 +10,7 @@ std::vector<CellWrite> stopDisplayWrites(const StopRecord &stop, int n, int sect
     std::vector<CellWrite> writes;
     for (int cell = std::max(sectionNumber, 1); cell <= PanelGrid::Positions; ++cell) {
         const qint32 fare = stop.fare(cell);
-        writes.push_back({cell, lateNight && fare != -1 ? 2 * fare : fare});
+        writes.push_back({cell, lateNightFare(fare, lateNight)});
     }
     if (digits.stopOn)
         writes.push_back({digits.stopCell, digits.stopFromZero ? n - 1 : n});

@@ -16,9 +16,8 @@ struct CellWrite
 };
 
 // The values a stop puts into the fare cells, in the order they are written: the fares from the
-// section on (doubled late at night, -1 kept), then the information digits, each overwriting;
+// section on (as lateNightFare gives them), then the information digits, each overwriting;
 // a column digit whose column is none writes nothing.
-// A doubled fare is worked out in 32 bits, so a fare above 16383 shows doubled, not wrapped.
 std::vector<CellWrite> stopDisplayWrites(const StopRecord &stop, int n, int sectionNumber,
                                          bool lateNight, const InformationDigits &digits,
                                          const QString &routeNumber);

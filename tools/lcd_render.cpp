@@ -89,13 +89,11 @@ QString read(const CommandLine &line, Request &request)
 std::optional<QImage> draw(Simulator &simulator, const Request &request, double scale, QString *error)
 {
     OperationPanel &console = simulator.operationPanel();
-    const RouteData &route = simulator.route();
-    const QStringList written = route.stopNames();
+    const DisplayState &display = console.routeSession().displayState();
     const CurrentSettings &options = simulator.settings();
     const std::vector<LcdStopName> names = LcdNameSource::namesOf(
-        written, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()), &writtenKana);
-    const LcdDisplayState state = LcdDisplayState::of(route, console.routeSession().shownStop(),
-                                                      console.routeSession().lateNight(), console.displayBlanked(), names);
+        display.stopNames, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()), &writtenKana);
+    const LcdDisplayState state = LcdDisplayState::of(display, names);
 
     const QSizeF size(request.width, std::round(request.width / LcdPainter::aspect(request.look.twoScreens)));
     const int pages = LcdPainter::fareGrid(state.ticketCount(), size, request.look).pageCount(state.ticketCount());

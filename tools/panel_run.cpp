@@ -174,5 +174,7 @@ ToolResult PanelRun::setUp(const CommandLine &line, bool withOutput, RouteEntry 
         while (route.CurrentStop + 1 > *options.stop)
             session.step(Step::Back);
     }
+    // The picture is taken before the event loop would draw the name.
+    session.showPendingStripName();
     return {};
 }

@@ -163,6 +163,7 @@ TEST_F(OperationPanelTest, BlankingClearsTheDisplayAndLeavesOnlyItsOwnControls)
         EXPECT_TRUE(control(name)->isEnabled()) << name.toStdString();
 
     control<QPushButton>(QStringLiteral("Check1"))->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(panelWindow.stopNameStrip()->strip().namePicture(), named);
     for (int position : {1, 2})
         EXPECT_EQ(cell(position), QVariant(QString())) << position;
@@ -255,11 +256,12 @@ TEST_F(OperationPanelTest, ABurstOfStepsLeavesTheShownStopsNameOnTheStrip)
         stops[i].name = "ST" + QByteArray::number(static_cast<int>(i) + 1) + 'X';
     writeRoute(QStringLiteral("12"), stops);
     setRoute({1, 2}, {1});
-    // Two more clicks wait in the queue until the first stop display lets pending events run.
+    // Two more clicks wait in the queue, served before the first stop's name is drawn.
     auto *next = control<QPushButton>(QStringLiteral("Command2(1)"));
     for (int click = 0; click < 2; ++click)
         QTimer::singleShot(0, next, [next] { QTest::mouseClick(next, Qt::LeftButton); });
     QTest::mouseClick(next, Qt::LeftButton);
+    QCoreApplication::processEvents();
     ASSERT_EQ(route.CurrentStop, 3);
     EXPECT_EQ(cell(5).toInt(), 405);
 

@@ -15,6 +15,7 @@
 #include "support/child_widget.h"
 #include "support/panel_window_probe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,8 @@ protected:
         press({KeypadEntry::SectionKey});
         press(sectionDigits);
         control<QPushButton>(QStringLiteral("Command1(1)"))->click();
+        // The first stop's name reaches the strip at the next turn of the event loop.
+        QCoreApplication::processEvents();
     }
 
     // The files played on a channel, in order.

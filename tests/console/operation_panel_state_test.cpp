@@ -70,6 +70,7 @@ TEST_P(QuitAfterAWait, FindsTheStripAtTheStopWhoseFaresAreShown)
         control<QPushButton>(QStringLiteral("Command2(1)"))->click();
     else
         setRoute({1, 2}, {1});
+    QCoreApplication::processEvents();
     ASSERT_EQ(messages.prompts(), QStringList{QStringLiteral("ユナリオを終了しますか？")});
     EXPECT_EQ(fareWhenAsked.toInt(), 100 * row.shownStop + 5);
     // Answered No, the name is not drawn again: its pass goes on.

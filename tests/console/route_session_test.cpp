@@ -12,6 +12,7 @@
 
 #include "support/panel_window_probe.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +47,20 @@ public:
     QStringList calls;
     std::function<void()> onStopShown; // once, at the next stop shown
     QStringList announcementFolders;
+};
+
+// The panel's verbs as the session calls them, names by the text they show.
+class RecordingDisplay final : public PanelDisplay
+{
+public:
+    void showStopCells(const std::vector<CellWrite> &) override { calls << QStringLiteral("cells"); }
+    void showStopName(const QString &name) override { calls << name; }
+    void blank() override { calls << QStringLiteral("blank"); }
+    void unblank() override { calls << QStringLiteral("unblank"); }
+    void lightAllCells() override { calls << QStringLiteral("light"); }
+    void zeroAllCells() override { calls << QStringLiteral("zero"); }
+
+    QStringList calls;
 };
 
 // The route session on a panel with no console: route 12 has 5 stops, stop i's fare column k
@@ -160,6 +175,47 @@ TEST_F(RouteSessionTest, ARefusedRouteShowsItsMessageThroughTheHost)
     EXPECT_EQ(host.calls, (QStringList{QStringLiteral("route set sound"),
                                        QStringLiteral("message 指定した系統のデータがありません...")}));
     EXPECT_TRUE(pauses.isEmpty());
+}
+
+TEST_F(RouteSessionTest, ABurstOfStopsDrawsOnlyTheLastNameOnceTheWaitingEventsHaveRun)
+{
+    RecordingDisplay display;
+    RouteSession burst{display, options, route, sound, host, [](int) {}};
+    ASSERT_TRUE(burst.setRoute(request(QStringLiteral("1"))));
+    QCoreApplication::processEvents();
+    display.calls.clear();
+
+    burst.step(Step::Forward);
+    burst.step(Step::Forward);
+    burst.step(Step::Forward);
+    EXPECT_EQ(display.calls, (QStringList{QStringLiteral("cells"), QStringLiteral("cells"), QStringLiteral("cells")}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(display.calls.mid(3), QStringList{QStringLiteral("停留所4")});
+    burst.showPendingStripName();
+    EXPECT_EQ(display.calls.size(), 4);
+}
+
+TEST_F(RouteSessionTest, TellsTheDisplayStateOfTheLampTestEachStopAndTheBlanking)
+{
+    std::vector<DisplayState> told;
+    QObject::connect(&session, &RouteSession::displayChanged, [&told](const DisplayState &state) { told.push_back(state); });
+    ASSERT_TRUE(session.setRoute(request(QStringLiteral("2"))));
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_TRUE(told.at(0).lampTest);
+    EXPECT_FALSE(told.at(1).lampTest);
+    const DisplayState &first = told.at(2);
+    EXPECT_EQ(first.shownStop, 2);
+    EXPECT_EQ(first.shownName(), QStringLiteral("停留所2"));
+    EXPECT_EQ(first.fares, (std::vector<std::optional<qint32>>{std::nullopt, 202, 203, 204, 205}));
+
+    session.setLateNight(true);
+    session.step(Step::Forward);
+    EXPECT_EQ(told.back().shownStop, 3);
+    EXPECT_EQ(told.back().fares.at(4), 610);
+    session.setBlanked(true);
+    EXPECT_TRUE(told.back().blanked);
+    EXPECT_EQ(told.back().shownStop, 3);
+    EXPECT_EQ(session.displayState().blanked, true);
 }
 
 struct GivenRouteCase

@@ -3,6 +3,7 @@
 
 #include "controls/strip_engine.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -327,11 +328,12 @@ TEST_F(StripEngineTest, TheMainWindowsStripLoadsItsStoredColoursAndAFlatFrame)
     EXPECT_EQ(bag, StripEngine::mainWindowProperties());
 }
 
-TEST_F(StripEngineTest, ANameSetWhileEventsRunIsNewerAndKeepsTheStrip)
+TEST_F(StripEngineTest, ANameSetByALaterClickReplacesTheOneDrawn)
 {
-    // Set from a click served at the first turn of the event loop.
+    // Set from a click served at the next turn of the event loop.
     QTimer::singleShot(0, m_strip.get(), [this] { m_strip->showName(u"前"_s); });
     m_strip->showName(u"駅駅"_s);
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_strip->namePicture(), drawnCells({{80, u"前"_s}}));
 
     // Set from a click served at the last turn, after the drawing.
@@ -340,6 +342,7 @@ TEST_F(StripEngineTest, ANameSetWhileEventsRunIsNewerAndKeepsTheStrip)
         [this] { QTimer::singleShot(0, m_strip.get(), [this] { m_strip->showName(u"前"_s); }); },
         Qt::SingleShotConnection);
     m_strip->showName(u"駅駅駅駅駅駅駅"_s);
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_strip->namePicture(), drawnCells({{80, u"前"_s}}));
     EXPECT_FALSE(m_strip->isScrolling());
     EXPECT_EQ(m_strip->namePictureTop(), 0);

@@ -38,7 +38,7 @@ TEST_F(LcdDisplayStateTest, HasEveryTicketNumberOfTheRouteWithItsFareToTheShownS
 {
     // Stop 30 of a route of 30 stops numbered 1..28: fare column k costs 100 + k.
     load(30, [](int i) { return std::min(i, 28); }, [](int, int k) { return 100 + k; });
-    const LcdDisplayState state = LcdDisplayState::of(m_route, 30, false, false, {});
+    const LcdDisplayState state = LcdDisplayState::of(DisplayState::of(m_route, 30, false, false), {});
     ASSERT_EQ(state.ticketCount(), 28);
     EXPECT_EQ(state.fares.front(), 101);
     EXPECT_EQ(state.fares.back(), 128);
@@ -69,7 +69,7 @@ TEST_F(LcdDisplayStateTest, BlanksNumbersWithoutFareAndDoublesLateAtNight)
     };
     for (const Case &c : cases) {
         load(3, [](int i) { return i; }, [&](int, int k) { return k == 2 ? c.stored : 100; });
-        const LcdDisplayState state = LcdDisplayState::of(m_route, 3, c.lateNight, false, {});
+        const LcdDisplayState state = LcdDisplayState::of(DisplayState::of(m_route, 3, c.lateNight, false), {});
         ASSERT_EQ(state.ticketCount(), 3) << c.name;
         EXPECT_EQ(state.fares.at(1), c.shown) << c.name;
         EXPECT_EQ(state.fares.at(0), c.lateNight ? 200 : 100) << c.name;
@@ -80,7 +80,7 @@ TEST_F(LcdDisplayStateTest, NumbersBelowTheSectionAndBeyondTheFareColumnsHaveNoF
 {
     // 301 stops, each its own ticket number: 301 numbers, of which the fare file holds 150.
     load(301, [](int i) { return i; }, [](int, int k) { return 10 * k; }, 5);
-    const LcdDisplayState state = LcdDisplayState::of(m_route, 301, false, false, {});
+    const LcdDisplayState state = LcdDisplayState::of(DisplayState::of(m_route, 301, false, false), {});
     ASSERT_EQ(state.ticketCount(), 301);
     EXPECT_EQ(state.fares.at(3), std::nullopt);      // ticket 4, below section 5
     EXPECT_EQ(state.fares.at(4), 50);                // ticket 5
@@ -92,17 +92,17 @@ TEST_F(LcdDisplayStateTest, NumbersBelowTheSectionAndBeyondTheFareColumnsHaveNoF
 TEST_F(LcdDisplayStateTest, TicketNumbersAreBoundByTheTable)
 {
     load(2, [](int i) { return i == 2 ? 32767 : 1; }, [](int, int) { return 100; });
-    EXPECT_EQ(LcdDisplayState::of(m_route, 1, false, false, {}).ticketCount(), LcdDisplayState::MaxTicketNumbers);
+    EXPECT_EQ(LcdDisplayState::of(DisplayState::of(m_route, 1, false, false), {}).ticketCount(), LcdDisplayState::MaxTicketNumbers);
 }
 
 TEST_F(LcdDisplayStateTest, BlankingAndAStopOutsideTheRouteShowNoStop)
 {
     load(5, [](int i) { return i; }, [](int, int) { return 100; });
-    EXPECT_FALSE(LcdDisplayState::of(m_route, 3, false, true, {}).showsStop());
-    const LcdDisplayState none = LcdDisplayState::of(m_route, 0, false, false, {});
+    EXPECT_FALSE(LcdDisplayState::of(DisplayState::of(m_route, 3, false, true), {}).showsStop());
+    const LcdDisplayState none = LcdDisplayState::of(DisplayState::of(m_route, 0, false, false), {});
     EXPECT_FALSE(none.showsStop());
     EXPECT_EQ(none.fares, std::vector<std::optional<int>>(5));
-    EXPECT_FALSE(LcdDisplayState::of(m_route, 6, false, false, {}).showsStop());
+    EXPECT_FALSE(LcdDisplayState::of(DisplayState::of(m_route, 6, false, false), {}).showsStop());
 }
 
 TEST_F(LcdDisplayStateTest, TakesTheFormsOfNamesThatMatchTheRouteAndTheWrittenNameElse)
@@ -110,7 +110,7 @@ TEST_F(LcdDisplayStateTest, TakesTheFormsOfNamesThatMatchTheRouteAndTheWrittenNa
     load(3, [](int i) { return i; }, [](int, int) { return 100; });
     const std::vector<LcdStopName> names{{u"停留所1"_qs, u"ていりゅうじょいち"_qs, u"Stop 1"_qs},
                                          {u"別の名"_qs, u"べつのな"_qs, u"Other"_qs}};
-    const LcdDisplayState state = LcdDisplayState::of(m_route, 1, false, false, names);
+    const LcdDisplayState state = LcdDisplayState::of(DisplayState::of(m_route, 1, false, false), names);
     EXPECT_EQ(state.stops.at(0).english, u"Stop 1"_qs);
     EXPECT_EQ(state.stops.at(1), (LcdStopName{u"停留所2"_qs, {}, {}}));
     EXPECT_EQ(state.stops.at(2), (LcdStopName{u"停留所3"_qs, {}, {}}));
