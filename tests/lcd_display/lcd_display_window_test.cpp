@@ -240,7 +240,7 @@ TEST_F(LcdDisplayWindowTest, OpensWholeOnTheScreenFromAPlaceSavedOffIt)
         ASSERT_TRUE(saved.save(ini).isEmpty());
         QRect shown;
         {
-            LcdDisplayWindow window(console(), m_simulator->route(), m_simulator->settings(),
+            LcdDisplayWindow window(console(), console().routeSession().displayState(), m_simulator->settings(),
                                     [](const QStringList &, const QString &) { return QStringList(); }, ini);
             window.open();
             EXPECT_EQ(window.frameGeometry().topLeft(), c.frameAt) << c.name;
