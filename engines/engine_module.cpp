@@ -1,5 +1,8 @@
 #include "engines/engine_module.h"
 
+#include "build_version.h"
+#include "engines/elf_module_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,6 +53,18 @@ EngineModule::Loaded EngineModule::load(const QStringList &candidates)
     for (const QString &path : candidates) {
         if (!QFileInfo::exists(path)) {
             failures << path + u": no such file";
+            continue;
+        }
+        // A file the loader cannot map safely, or another build's module, is never mapped.
+        const ElfModuleFile file(path, EnginesVersionSection);
+        if (!file.fault().isEmpty()) {
+            failures << path + u": " + file.fault();
+            continue;
+        }
+        if (file.stamp() != UNARIO_BUILD_VERSION) {
+            const QString made = file.stamp().isEmpty() ? QStringLiteral("a module without a version")
+                                                        : u"the module of version " + QString::fromUtf8(file.stamp());
+            failures << path + u": " + made + u", not this program's " + QStringLiteral(UNARIO_BUILD_VERSION);
             continue;
         }
         // Every symbol bound here, beside the window thread, and none leaking into the program's.

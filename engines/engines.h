@@ -27,6 +27,10 @@ struct Engines
     QStringList (*writtenKana)(const QStringList &texts, const QString &readingsPath);
 };
 
+// The section of the module's file that holds the version of the build that made it, read
+// before the module is loaded: a module of another build is not loaded.
+inline constexpr char EnginesVersionSection[] = ".unario.version";
+
 // The module's one exported function, which gives its engines.
 inline constexpr char EnginesEntryName[] = "unarioEngines";
 using EnginesEntry = const Engines *(*)();

@@ -1,5 +1,7 @@
 #include "engines/engines.h"
 
+#include "build_version.h"
+
 #include "announce/espeak_speech_engine.h"
 #include "announce/espeak_synthesizer.h"
 #include "announce/place_name_readings.h"
@@ -30,6 +32,9 @@ bool prepareVoice()
 constexpr Engines ModuleEngines{&createAudioBackend, &createSpeechEngine, &prepareVoice, &writtenKana};
 
 } // namespace
+
+// In the section EnginesVersionSection names.
+extern "C" __attribute__((section(".unario.version"), used)) const char unarioEnginesVersion[] = UNARIO_BUILD_VERSION;
 
 extern "C" __attribute__((visibility("default"))) const Engines *unarioEngines()
 {

@@ -13,6 +13,13 @@ namespace {
 
 using Unencodable = SettingsFileCodec::Unencodable;
 
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
 // Start-up reads whatever is there; saving what it read, then reading that, loses nothing more.
 void checkLenientRead(const SettingsFileCodec &codec, const QString &path, const QByteArray &bytes)
 {
@@ -30,8 +37,9 @@ void checkLenientRead(const SettingsFileCodec &codec, const QString &path, const
         std::abort();
 }
 
-// The tool takes only a whole, clean file, and what it takes comes back byte for byte.
-void checkStrictRead(const SettingsFileCodec &codec, const QString &path, const QByteArray &bytes)
+// The tool takes only a whole, clean file, and what it takes from-json gives back byte for byte.
+void checkStrictRead(const SettingsFileCodec &codec, const QTemporaryDir &folder, const QString &path,
+                     const QByteArray &bytes)
 {
     const ToolResult shown = SettingsCommand::run({QStringLiteral("to-json"), path});
     const SettingsFileCodec::Decoded decoded = codec.decode(bytes);
@@ -47,8 +55,13 @@ void checkStrictRead(const SettingsFileCodec &codec, const QString &path, const 
     const SettingsJson::Parsed parsed = SettingsJson::fromJson(shown.output);
     if (!parsed.error.isEmpty() || parsed.records != decoded.records)
         std::abort();
-    const SettingsFileCodec::Encoded written = codec.encode(parsed.records, Unencodable::Refuse);
-    if (!written.problem.isEmpty() || written.bytes != bytes)
+    const QString json = folder.filePath(QStringLiteral("unario.json"));
+    const QString written = folder.filePath(QStringLiteral("written.in4"));
+    QFile::remove(written);
+    writeWhole(json, shown.output);
+    const ToolResult made = SettingsCommand::run({QStringLiteral("from-json"), json, QStringLiteral("-o"), written});
+    QFile file(written);
+    if (!made.ok() || !file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
         std::abort();
 }
 
@@ -61,13 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QTemporaryDir folder;
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString path = folder.filePath(QStringLiteral("unario.in4"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(bytes) != bytes.size())
-            std::abort();
-    }
+    writeWhole(path, bytes);
     checkLenientRead(codec, path, bytes);
-    checkStrictRead(codec, path, bytes);
+    checkStrictRead(codec, folder, path, bytes);
     return 0;
 }

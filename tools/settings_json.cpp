@@ -69,10 +69,9 @@ public:
                     auto &target = record.*member;
                     using Target = std::decay_t<decltype(target)>;
                     if constexpr (std::is_same_v<Target, QString>) {
+                        // A NUL too, as \u0000: the file's strings are counted, and keep what they hold.
                         if (!stored.isString())
                             ok = fail(at + u" must be a string");
-                        else if (stored.toString().contains(QChar(0)))
-                            ok = fail(at + u" must not hold a NUL (U+0000)");
                         else
                             target = stored.toString();
                     } else {

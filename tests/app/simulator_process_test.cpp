@@ -1,5 +1,6 @@
 // The built simulator in a process of its own, ended from outside as a logout or `kill` ends it.
 
+#include "support/another_build_module.h"
 #include "support/file_contents.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -65,35 +67,40 @@ struct ProcessEnd
     QList<QByteArray> errorLines;
 };
 
-// The program copied into a folder of its own, where its settings file lies beside it.
+// The program copied into a folder of its own, where its settings file lies beside it. The folder
+// lies two levels down, so that each place the program looks for its engines' module is in it,
+// whatever is installed on the machine.
 class SimulatorProcess
 {
 public:
     SimulatorProcess()
     {
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(program()).path()));
         EXPECT_TRUE(QFile::copy(QStringLiteral(UNARIO_PATH), program()));
         QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
         QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    QString program() const { return m_dir.filePath(m_bare ? QStringLiteral("bin/unario") : QStringLiteral("unario")); }
+    QString folder() const { return m_dir.path(); }
+    QString program() const { return m_dir.filePath(QStringLiteral("usr/bin/unario")); }
     // As on a machine without a login session's runtime folder and without a sound device,
     // with the engines' module where the installed program finds it, so it opens the audio.
     void withoutRuntimeFolderOrSoundDevice()
     {
         m_bare = true;
-        EXPECT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("bin"))));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(UNARIO_PATH), program()));
-        // Placed as the build tree places it beside the program.
-        const QString engines = QDir::cleanPath(
-            QFileInfo(program()).path() + u'/'
-            + QDir(QFileInfo(QStringLiteral(UNARIO_PATH)).path()).relativeFilePath(QStringLiteral(UNARIO_ENGINES_PATH)));
-        EXPECT_TRUE(QDir().mkpath(QFileInfo(engines).path()));
-        EXPECT_TRUE(QFile::link(QStringLiteral(UNARIO_ENGINES_PATH), engines));
+        m_waitForEngines = true;
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(enginesPath()).path()));
+        EXPECT_TRUE(QFile::link(QStringLiteral(UNARIO_ENGINES_PATH), enginesPath()));
     }
-    QString settingsPath() const { return m_dir.filePath(QStringLiteral("unario.in4")); }
-
+    // With these bytes as the engines' module where the program looks first.
+    void withEnginesModule(const QByteArray &bytes)
+    {
+        m_waitForEngines = true;
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(enginesPath()).path()));
+        writeWholeFile(enginesPath(), bytes);
+    }
+    QString settingsPath() const { return QFileInfo(program()).path() + u"/unario.in4"; }
     // Starts the program, sends the signal once it waits, and gives it ten seconds to end.
     // limitFileSize: no file may grow past that many bytes, and the signal that says so is
     // ignored, as on a full disk.
@@ -125,7 +132,7 @@ public:
         }
         // Without a sound device nothing plays: the whole program goes quiet once its engines
         // are loaded, and only then says that nothing is heard.
-        waitUntilWaiting(process.processId(), m_bare);
+        waitUntilWaiting(process.processId(), m_waitForEngines);
         ::kill(static_cast<pid_t>(process.processId()), signal);
         ProcessEnd run;
         run.ended = process.waitForFinished(10000);
@@ -145,8 +152,17 @@ public:
     }
 
 private:
+    // Placed as the build tree places it beside the program.
+    QString enginesPath() const
+    {
+        return QDir::cleanPath(
+            QFileInfo(program()).path() + u'/'
+            + QDir(QFileInfo(QStringLiteral(UNARIO_PATH)).path()).relativeFilePath(QStringLiteral(UNARIO_ENGINES_PATH)));
+    }
+
     QTemporaryDir m_dir;
     bool m_bare = false;
+    bool m_waitForEngines = false;
 };
 
 // What a first run leaves: the settings the quit on a signal saves.
@@ -200,7 +216,59 @@ TEST(SimulatorProcess, WithoutItsEnginesModuleSaysSoInOneLine)
     EXPECT_TRUE(run.errorLines.front().startsWith("unario: error: cannot load the sound and voice module ("))
         << run.errorLines.front().toStdString();
     EXPECT_TRUE(run.errorLines.front().contains("unario-engines.so: no such file")) << run.errorLines.front().toStdString();
+    // Whatever this machine has installed, the program looked in its own folder alone.
+    const QByteArray line = run.errorLines.front();
+    const QList<QByteArray> places = line.mid(line.indexOf('(') + 1).chopped(1).split(';');
+    EXPECT_EQ(places.size(), 2);
+    const QByteArray folder = QFile::encodeName(withoutModule.folder() + u'/');
+    for (const QByteArray &place : places)
+        EXPECT_TRUE(place.trimmed().startsWith(folder)) << line.toStdString();
 }
+
+struct DamagedModule
+{
+    const char *name;
+    std::function<QByteArray(const QByteArray &)> damage;
+    QByteArray reason;
+};
+
+void PrintTo(const DamagedModule &module, std::ostream *out)
+{
+    *out << module.name;
+}
+
+class WithADamagedEnginesModule : public ::testing::TestWithParam<DamagedModule>
+{
+};
+
+// Mapped, a module cut short ended the program with SIGBUS before its first window; one of
+// another build may not fit the program. Either is left alone, and the program goes on without.
+TEST_P(WithADamagedEnginesModule, GoesOnWithoutSoundAndVoiceAndSaysWhyInOneLine)
+{
+    const QByteArray module = fileContents(QStringLiteral(UNARIO_ENGINES_PATH));
+    ASSERT_GT(module.size(), 1000000);
+    SimulatorProcess simulator;
+    simulator.withEnginesModule(GetParam().damage(module));
+    const ProcessEnd run = simulator.runUntil(SIGTERM);
+    expectEndedOnItsOwn(run);
+    ASSERT_EQ(run.errorLines.size(), 1) << run.errorLines.join('\n').toStdString();
+    EXPECT_TRUE(run.errorLines.front().startsWith("unario: error: cannot load the sound and voice module ("))
+        << run.errorLines.front().toStdString();
+    EXPECT_TRUE(run.errorLines.front().contains(GetParam().reason)) << run.errorLines.front().toStdString();
+}
+
+const auto cutAt = [](qsizetype size) { return [size](const QByteArray &module) { return module.first(size); }; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, WithADamagedEnginesModule,
+    ::testing::Values(DamagedModule{"First4KiB", cutAt(4096), "unario-engines.so: cut short: 4096 bytes"},
+                      DamagedModule{"First64KiB", cutAt(65536), "unario-engines.so: cut short: 65536 bytes"},
+                      DamagedModule{"First100KB", cutAt(100000), "unario-engines.so: cut short: 100000 bytes"},
+                      DamagedModule{"First1MB", cutAt(1000000), "unario-engines.so: cut short: 1000000 bytes"},
+                      DamagedModule{"OfAnotherBuild", asAnotherBuildsModule,
+                                    "unario-engines.so: the module of version " + anotherBuildVersion()
+                                        + ", not this program's " UNARIO_BUILD_VERSION}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_P(SignalDuringTheStartUpMessage, EndsTheProgramAndKeepsTheFile)
 {

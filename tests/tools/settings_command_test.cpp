@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +101,50 @@ TEST_F(SettingsCommand, PrintsTheFileAsJsonAndMakesTheSameBytesFromIt)
     EXPECT_EQ(read(u"b.in4"_s), sampleFile());
 }
 
+// A string of the file is counted, so it may hold any byte, NULs too (a fixed-length string
+// is padded with them); to-json and from-json give back each one.
+TEST_F(SettingsCommand, GivesBackEveryByteOfTheStringsThroughJson)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QString &(SettingsRecords &)> field;
+        QByteArray stored;
+    };
+    const auto fareFolder = [](SettingsRecords &r) -> QString & { return r.folderInfo.FareFolder; };
+    const auto soundPre3 = [](SettingsRecords &r) -> QString & { return r.soundInfo.SoundPre3; };
+    const auto fixedDate = [](SettingsRecords &r) -> QString & { return r.seirikenInfo.FixedDate; };
+    const Case cases[] = {
+        {"a NUL alone", fareFolder, QByteArray(1, '\0')},
+        {"a NUL inside", fareFolder, QByteArray("/data\0/x", 8)},
+        {"NULs after the text", fixedDate, QByteArray("2026/12/19\0\0\0\0\0\0", 16)},
+        {"the longest string, all NULs", soundPre3, QByteArray(65535, '\0')},
+        {"control bytes", soundPre3, QByteArray("\x01\x08\x09\x0a\x0d\x1b\x1f\x7f")},
+        {"quote, backslash, slash", fareFolder, QByteArray("\"\\/\\u0000")},
+        {"a second byte that is a backslash", fareFolder, QByteArray("\x95\x5c\x83\x5c")},
+        {"half-width katakana at both ends", soundPre3, QByteArray("\xa1\xdf")},
+        {"a NUL after a lead byte's pair", soundPre3, QByteArray("\x88\x9f\0\x81\x40", 5)},
+    };
+    for (const Case &c : cases) {
+        SettingsRecords records = sampleRecords();
+        c.field(records) = u"@FIELD@"_s;
+        QByteArray bytes = SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes;
+        const qsizetype at = bytes.indexOf(QByteArray("\x07\x00@FIELD@", 9));
+        ASSERT_GE(at, 0) << c.name;
+        const auto count = static_cast<quint16>(c.stored.size());
+        const QByteArray counted = QByteArray(1, char(count & 0xFF)) + char(count >> 8) + c.stored;
+        bytes.replace(at, 9, counted);
+
+        const ToolRun shown = runUnarioTool({u"settings"_s, u"to-json"_s, write(u"a.in4"_s, bytes)});
+        ASSERT_EQ(shown.exitCode, 0) << c.name << ": " << shown.standardError.toStdString();
+        const QString jsonPath = write(u"a.json"_s, shown.standardOutput);
+        const ToolRun made =
+            runUnarioTool({u"settings"_s, u"from-json"_s, jsonPath, u"-o"_s, m_dir.filePath(u"b.in4"_s)});
+        ASSERT_EQ(made.exitCode, 0) << c.name << ": " << made.standardError.toStdString();
+        EXPECT_EQ(read(u"b.in4"_s), bytes) << c.name;
+    }
+}
+
 TEST_F(SettingsCommand, RefusesAShortFileOrOneWithBytesAfterTheLayout)
 {
     for (const QByteArray &bytes : {sampleFile().first(600), QByteArray(sampleFile() + "x"), QByteArray()}) {
@@ -169,8 +215,6 @@ TEST_F(SettingsCommand, FromJsonRequiresEveryKeyAndValuesThatFitTheirFields)
          "FolderInfo.FareFolder must be a string"},
         {"not code page 932", [&](QJsonObject &j) { setField(j, u"SoundInfo"_s, u"SoundPre"_s, u"café"_s); },
          "SoundPre: code page 932 has no"},
-        {"NUL in a string", [&](QJsonObject &j) { setField(j, u"FolderInfo"_s, u"FareFolder"_s, u"/data\0/x"_s); },
-         "FolderInfo.FareFolder must not hold a NUL (U+0000)"},
         {"field given twice", unchanged, "FolderInfo.FareFolder is given twice",
          replaceFirst("\"FareFolder\": ", "\"FareFolder\": \"/x\", \"FareFolder\": ")},
         {"field given twice, once with an escape", unchanged, "FolderInfo.FareFolder is given twice",
