@@ -156,12 +156,20 @@ TEST_F(RouteSessionTest, ALaterStopShownMeanwhileKeepsTheStrip)
     file.close();
     const auto name = [this] { return panel.stopNameStrip()->strip().namePicture(); };
     ASSERT_TRUE(session.setRoute(request(QStringLiteral("3"))));
+    QCoreApplication::processEvents();
     const QImage third = name();
     ASSERT_TRUE(session.showStop(1));
+    QCoreApplication::processEvents();
     ASSERT_NE(name(), third);
 
-    host.onStopShown = [this] { QTimer::singleShot(0, &panel, [this] { session.showStop(3); }); };
+    bool clickWaiting = true;
+    host.onStopShown = [this, &clickWaiting] {
+        if (std::exchange(clickWaiting, false))
+            QTimer::singleShot(0, &panel, [this] { session.showStop(3); });
+    };
     ASSERT_TRUE(session.showStop(1));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(session.shownStop(), 3);
     EXPECT_EQ(cell(60), 360);
     EXPECT_EQ(name(), third);
