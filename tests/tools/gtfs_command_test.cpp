@@ -751,6 +751,11 @@ TEST_P(GtfsImportUnderFaults, LeaveTheRouteAllOldOrAllNew)
     putOld(u"english_names.csv"_s, "古い,Old\n");
 
     QProcess process;
+    // The leak checker cannot run under a tracer; the sanitizer build would end the traced tool.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(u"ASAN_OPTIONS"_s);
+    environment.insert(u"ASAN_OPTIONS"_s, asan + (asan.isEmpty() ? u""_s : u":"_s) + u"detect_leaks=0"_s);
+    process.setProcessEnvironment(environment);
     process.start(strace, {u"-f"_s, u"-qq"_s, u"-o"_s, u"/dev/null"_s,
                            u"-e"_s, u"inject=rename:"_s + (kill ? u"signal=KILL"_s : u"error=EIO"_s) + u":when="_s + QString::number(when),
                            QStringLiteral(UNARIO_TOOL_PATH), u"gtfs"_s, u"import"_s, feed, u"--trip"_s, u"T2"_s,
