@@ -151,7 +151,7 @@ bool GtfsFeed::readTrips(const GtfsFeedFiles &files, QString *error)
     SharedTexts shared;
     while (table->next()) {
         Trip trip{table->field(id), shared.of(table->view(route)), shared.of(table->view(direction)),
-                  shared.of(table->view(headsign)), shared.of(table->view(service)), {}, {}};
+                  shared.of(table->view(headsign)), shared.of(table->view(service)), {}, {}, {}};
         if (trip.id.isEmpty() || m_tripIndex.contains(trip.id))
             continue;
         m_tripIndex.insert(trip.id, static_cast<int>(m_trips.size()));
@@ -220,13 +220,12 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, Fares fares, QString *e
             if (text.isEmpty())
                 continue;
             const std::optional<qint32> time = TripTimetableFile::parseTime(text);
-            if (!time) {
-                table->refuse(table->where() + u": " + (t == 0 ? u"arrival_time" : u"departure_time")
-                              + u" \"" + text.toString() + u"\" is not a time H:MM:SS up to "
-                              + QString::number(TripTimetableFile::MaxHours) + u":59:59");
-                break;
-            }
-            times[t] = *time;
+            QString &problem = m_trips[static_cast<size_t>(runTrip)].timeProblem;
+            if (!time && problem.isEmpty())
+                problem = table->where() + u": " + (t == 0 ? u"arrival_time" : u"departure_time")
+                    + u" \"" + text.toString() + u"\" is not a time H:MM:SS up to "
+                    + QString::number(TripTimetableFile::MaxHours) + u":59:59";
+            times[t] = time.value_or(-1);
         }
         calls[static_cast<size_t>(runTrip)].push_back(
             {static_cast<qint32>(sequence), stop, times[0], times[1]});

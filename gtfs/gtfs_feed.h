@@ -40,6 +40,7 @@ public:
         // Beside stops, read for an import only: seconds after the service day's midnight, -1
         // where the feed leaves a time out.
         std::vector<std::pair<qint32, qint32>> times; // arrival, departure
+        QString timeProblem; // the first time of the trip that is none, which keeps it off a timetable
     };
     // When a service runs: calendar.txt's week and dates, calendar_dates.txt's exceptions.
     struct Service

@@ -122,6 +122,10 @@ TripTimetable timetableOf(const GtfsFeed &feed, const GtfsPattern &pattern, QStr
         if (trip.routeId != pattern.routeId || trip.direction != pattern.direction
             || trip.stops != pattern.stops || trip.times.size() != trip.stops.size())
             continue;
+        if (!trip.timeProblem.isEmpty()) {
+            warnings.append(u"trip " + trip.id + u" is left out of the timetable: " + trip.timeProblem);
+            continue;
+        }
         const GtfsFeed::Service service = feed.service(trip.serviceId);
         TripTimetable::Trip timed{trip.id,           service.weekdays,   service.startDate,
                                   service.endDate,   service.addedDates, service.removedDates,

@@ -58,6 +58,7 @@ std::optional<Ride> Ride::make(Setup setup, QString *error)
     ride.m_announcements = std::move(setup.announcements);
     ride.m_startTime = setup.startTime;
     ride.m_approachMs = std::max(0, setup.timing.approachSeconds) * MsPerSecond;
+    ride.m_timetabled = setup.trip != nullptr;
     if (setup.trip) {
         ride.m_arrivals = timesOf(*setup.trip, false);
         ride.m_departures = timesOf(*setup.trip, true);
@@ -169,7 +170,8 @@ void Ride::stepTo(int stop, qint64 time)
     const size_t s = static_cast<size_t>(stop);
     const qint64 due = stop == 0 ? time : time + m_arrivals[s] - m_departures[s - 1];
     const qint64 planned = stop == 0 ? m_departures[0] : m_arrivals[s];
-    plan(stop, std::max<qint64>(0, due - planned), time);
+    // A timetabled bus that is early waits for its times; on fixed times there are none to keep.
+    plan(stop, m_timetabled ? std::max<qint64>(0, due - planned) : due - planned, time);
 }
 
 void Ride::plan(int stop, qint64 delay, qint64 notBefore)

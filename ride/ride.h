@@ -60,7 +60,8 @@ public:
     // The stop request button at time: false when the lamp is lit already or the ride is over.
     bool requestStop(qint64 time);
     // A manual step to stop at time: the ride goes on as if it had just left the stop before
-    // (or stands at the first stop), late by what it takes to get there, never early.
+    // (or stands at the first stop). A trip of the timetable is late by what it takes to get
+    // there and never early; on fixed times every later time moves with the step.
     void stepTo(int stop, qint64 time);
 
     int shownStop() const { return m_shownStop; }
@@ -84,6 +85,7 @@ private:
     std::vector<AnnouncementEntry> m_announcements;
     // Of each stop, the point of its leg at which a passenger asks to stop, if one does.
     std::vector<std::optional<double>> m_passengerRequests;
+    bool m_timetabled = false;
     qint64 m_approachMs = 0;
     qint64 m_startTime = 0;
 

@@ -96,9 +96,9 @@ ToolResult run(const QStringList &arguments)
     line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's files"_s, true});
     line.addOption({{u"route"_s}, u"N"_s, u"the route's number as the console types it"_s, true});
     line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
-    line.addOption({{u"speed"_s}, u"X"_s, u"pace the ride in real time, X times as fast: 1, 2, 5, 10, 30 or 60"_s});
-    line.addOption({{u"between"_s}, u"SECONDS"_s, u"without a timetable: from a stop to the next (90)"_s});
-    line.addOption({{u"dwell"_s}, u"SECONDS"_s, u"without a timetable: the time at each stop (20)"_s});
+    line.addOption({{u"speed"_s}, u"X"_s, u"pace it in real time, X times as fast: 1, 2, 5, 10, 30, 60"_s});
+    line.addOption({{u"between"_s}, u"SECONDS"_s, u"without a timetable: from stop to stop (90)"_s});
+    line.addOption({{u"dwell"_s}, u"SECONDS"_s, u"without a timetable: at each stop (20)"_s});
     line.addOption({{u"json"_s}, {}, u"one JSON object per event"_s});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;

@@ -9,8 +9,9 @@
 namespace RideCommand {
 
 inline constexpr ToolCommand Commands[] = {
-    {u"ride", u"--fare-folder DIR --route N [--trip ID] [--speed X] [--json]",
-     u"run a trip of a route by itself and print its events and announcements"},
+    {u"ride",
+     u"--fare-folder DIR --route N [--trip ID] [--speed X] [--between SECONDS] [--dwell SECONDS] [--json]",
+     u"run a trip by itself and print its events"},
 };
 
 // The arguments after "ride".
