@@ -2,6 +2,7 @@
 
 #include "gtfs/gtfs_feed_files.h"
 #include "gtfs/gtfs_table.h"
+#include "ride/trip_timetable_file.h"
 
 #include <QMap>
 #include <QSet>
@@ -71,10 +72,11 @@ std::optional<GtfsFeed> GtfsFeed::read(const GtfsFeedFiles &files, Fares fares, 
 {
     GtfsFeed feed;
     if (!feed.readStops(files, error) || !feed.readRoutes(files, error)
-        || !feed.readTrips(files, error) || !feed.readStopTimes(files, error))
+        || !feed.readTrips(files, error) || !feed.readStopTimes(files, fares, error))
         return std::nullopt;
     if (fares == Fares::Read
-        && (!feed.readFares(files, error) || !feed.readTranslations(files, error)))
+        && (!feed.readFares(files, error) || !feed.readTranslations(files, error)
+            || !feed.readCalendars(files, error)))
         return std::nullopt;
     return feed;
 }
@@ -83,7 +85,8 @@ QStringList GtfsFeed::fileNames(Fares fares)
 {
     QStringList names{u"stops.txt"_s, u"routes.txt"_s, u"trips.txt"_s, u"stop_times.txt"_s};
     if (fares == Fares::Read)
-        names << u"fare_attributes.txt"_s << u"fare_rules.txt"_s << u"translations.txt"_s;
+        names << u"fare_attributes.txt"_s << u"fare_rules.txt"_s << u"translations.txt"_s
+              << u"calendar.txt"_s << u"calendar_dates.txt"_s;
     return names;
 }
 
@@ -144,10 +147,11 @@ bool GtfsFeed::readTrips(const GtfsFeedFiles &files, QString *error)
     const int id = table->column(u"trip_id"_s);
     const int direction = table->column(u"direction_id"_s);
     const int headsign = table->column(u"trip_headsign"_s);
+    const int service = table->column(u"service_id"_s);
     SharedTexts shared;
     while (table->next()) {
         Trip trip{table->field(id), shared.of(table->view(route)), shared.of(table->view(direction)),
-                  shared.of(table->view(headsign)), {}};
+                  shared.of(table->view(headsign)), shared.of(table->view(service)), {}, {}, {}};
         if (trip.id.isEmpty() || m_tripIndex.contains(trip.id))
             continue;
         m_tripIndex.insert(trip.id, static_cast<int>(m_trips.size()));
@@ -156,7 +160,7 @@ bool GtfsFeed::readTrips(const GtfsFeedFiles &files, QString *error)
     return table->finish(error);
 }
 
-bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, QString *error)
+bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, Fares fares, QString *error)
 {
     std::optional<GtfsTable> table = openTable(
         files, QStringLiteral("stop_times.txt"),
@@ -166,11 +170,18 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, QString *error)
     const int tripColumn = table->column(u"trip_id"_s);
     const int stopColumn = table->column(u"stop_id"_s);
     const int sequenceColumn = table->column(u"stop_sequence"_s);
-    // Four bytes for the number: a feed of millions of calls keeps them all until the end.
+    // The times only for an import, which writes them: a listing of a large feed keeps only
+    // the stops of its millions of calls.
+    const bool withTimes = fares == Fares::Read;
+    const int arrivalColumn = withTimes ? table->column(u"arrival_time"_s) : -1;
+    const int departureColumn = withTimes ? table->column(u"departure_time"_s) : -1;
+    // Four bytes for each number: a feed of millions of calls keeps them all until the end.
     struct Call
     {
         qint32 sequence;
         qint32 stop;
+        qint32 arrival;
+        qint32 departure;
     };
     std::vector<std::vector<Call>> calls(m_trips.size());
     // Publishers list the calls of a trip together: its id is looked up once per run of rows.
@@ -202,7 +213,22 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, QString *error)
                           + u"\" is out of range; a stop_sequence is from -2147483648 to 2147483647");
             break;
         }
-        calls[static_cast<size_t>(runTrip)].push_back({static_cast<qint32>(sequence), stop});
+        qint32 times[2] = {-1, -1};
+        for (int t = 0; t < 2 && withTimes; ++t) {
+            const int column = t == 0 ? arrivalColumn : departureColumn;
+            const QStringView text = table->view(column);
+            if (text.isEmpty())
+                continue;
+            const std::optional<qint32> time = TripTimetableFile::parseTime(text);
+            QString &problem = m_trips[static_cast<size_t>(runTrip)].timeProblem;
+            if (!time && problem.isEmpty())
+                problem = table->where() + u": " + (t == 0 ? u"arrival_time" : u"departure_time")
+                    + u" \"" + text.toString() + u"\" is not a time H:MM:SS up to "
+                    + QString::number(TripTimetableFile::MaxHours) + u":59:59";
+            times[t] = time.value_or(-1);
+        }
+        calls[static_cast<size_t>(runTrip)].push_back(
+            {static_cast<qint32>(sequence), stop, times[0], times[1]});
     }
     if (!table->finish(error))
         return false;
@@ -211,8 +237,13 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, QString *error)
         if (!std::is_sorted(calls[i].begin(), calls[i].end(), bySequence))
             std::stable_sort(calls[i].begin(), calls[i].end(), bySequence);
         m_trips[i].stops.reserve(calls[i].size());
-        for (const Call &call : calls[i])
+        if (withTimes)
+            m_trips[i].times.reserve(calls[i].size());
+        for (const Call &call : calls[i]) {
             m_trips[i].stops.push_back(call.stop);
+            if (withTimes)
+                m_trips[i].times.emplace_back(call.arrival, call.departure);
+        }
         std::vector<Call>().swap(calls[i]);
     }
     return true;
@@ -346,6 +377,55 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
             names->byName.insert(value, table->field(translation));
     }
     return table->finish(error);
+}
+
+bool GtfsFeed::readCalendars(const GtfsFeedFiles &files, QString *error)
+{
+    const QStringList days{u"monday"_s, u"tuesday"_s, u"wednesday"_s, u"thursday"_s,
+                           u"friday"_s, u"saturday"_s, u"sunday"_s};
+    std::optional<GtfsTable> calendar
+        = openTable(files, QStringLiteral("calendar.txt"),
+                    QStringList{u"service_id"_s, u"start_date"_s, u"end_date"_s} + days,
+                    Presence::Optional, error);
+    if (!calendar && !error->isEmpty())
+        return false;
+    if (calendar) {
+        const int id = calendar->column(u"service_id"_s);
+        const int start = calendar->column(u"start_date"_s);
+        const int end = calendar->column(u"end_date"_s);
+        std::vector<int> dayColumns;
+        for (const QString &day : days)
+            dayColumns.push_back(calendar->column(day));
+        while (calendar->next()) {
+            Service &service = m_services[calendar->field(id)];
+            service.weekdays.clear();
+            for (const int column : dayColumns)
+                service.weekdays += calendar->view(column) == u"1" ? u'1' : u'0';
+            service.startDate = calendar->field(start);
+            service.endDate = calendar->field(end);
+        }
+        if (!calendar->finish(error))
+            return false;
+    }
+    std::optional<GtfsTable> dates = openTable(
+        files, QStringLiteral("calendar_dates.txt"),
+        {u"service_id"_s, u"date"_s, u"exception_type"_s}, Presence::Optional, error);
+    if (!dates)
+        return error->isEmpty();
+    const int id = dates->column(u"service_id"_s);
+    const int date = dates->column(u"date"_s);
+    const int type = dates->column(u"exception_type"_s);
+    while (dates->next()) {
+        const QStringView exception = dates->view(type);
+        if (exception != u"1" && exception != u"2") {
+            dates->refuse(dates->where() + u": exception_type \"" + exception.toString()
+                          + u"\" is neither 1 (added) nor 2 (removed)");
+            break;
+        }
+        Service &service = m_services[dates->field(id)];
+        (exception == u"1" ? service.addedDates : service.removedDates).append(dates->field(date));
+    }
+    return dates->finish(error);
 }
 
 const GtfsFeed::Trip *GtfsFeed::trip(const QString &tripId) const

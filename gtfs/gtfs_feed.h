@@ -35,7 +35,21 @@ public:
         QString routeId;
         QString direction;
         QString headsign;
+        QString serviceId;
         std::vector<int> stops; // in stop_sequence order
+        // Beside stops, read for an import only: seconds after the service day's midnight, -1
+        // where the feed leaves a time out.
+        std::vector<std::pair<qint32, qint32>> times; // arrival, departure
+        QString timeProblem; // the first time of the trip that is none, which keeps it off a timetable
+    };
+    // When a service runs: calendar.txt's week and dates, calendar_dates.txt's exceptions.
+    struct Service
+    {
+        QString weekdays; // "1111100", Monday first; empty without a line in calendar.txt
+        QString startDate;
+        QString endDate;
+        QStringList addedDates;
+        QStringList removedDates;
     };
     struct Fare
     {
@@ -55,6 +69,8 @@ public:
     const std::vector<Stop> &stops() const { return m_stops; }
     const std::vector<Trip> &trips() const { return m_trips; }
     Route route(const QString &routeId) const { return m_routes.value(routeId); }
+    // Read for an import only; a service neither calendar names runs on no day given.
+    Service service(const QString &serviceId) const { return m_services.value(serviceId); }
     bool hasRoute(const QString &routeId) const { return m_routes.contains(routeId); }
     const Trip *trip(const QString &tripId) const;
 
@@ -81,13 +97,15 @@ private:
     bool readStops(const GtfsFeedFiles &files, QString *error);
     bool readRoutes(const GtfsFeedFiles &files, QString *error);
     bool readTrips(const GtfsFeedFiles &files, QString *error);
-    bool readStopTimes(const GtfsFeedFiles &files, QString *error);
+    bool readStopTimes(const GtfsFeedFiles &files, Fares fares, QString *error);
+    bool readCalendars(const GtfsFeedFiles &files, QString *error);
     bool readFares(const GtfsFeedFiles &files, QString *error);
     bool readTranslations(const GtfsFeedFiles &files, QString *error);
 
     std::vector<Stop> m_stops;
     QHash<QString, int> m_stopIndex;
     QHash<QString, Route> m_routes;
+    QHash<QString, Service> m_services;
     std::vector<Trip> m_trips;
     QHash<QString, int> m_tripIndex;
     // A fare rule by the numbers of its route and zones, which large feeds repeat in millions of

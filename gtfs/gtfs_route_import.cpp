@@ -3,11 +3,13 @@
 #include "announce/reading_dictionary.h"
 #include "fare/fare_file_format.h"
 #include "fare/fare_table.h"
+#include "ride/trip_timetable_file.h"
 #include "text/cp932_codec.h"
 #include "text/csv_format.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +110,44 @@ std::vector<int> numbersFrom(const std::vector<int> &sameAsBefore)
         numbers.push_back(number);
     }
     return numbers;
+}
+
+// The trips that have the pattern, by first departure, with the days of their services. A trip
+// whose times a ride cannot follow is left out with a warning.
+TripTimetable timetableOf(const GtfsFeed &feed, const GtfsPattern &pattern, QStringList &warnings)
+{
+    TripTimetable timetable;
+    const int stopCount = static_cast<int>(pattern.stops.size());
+    for (const GtfsFeed::Trip &trip : feed.trips()) {
+        if (trip.routeId != pattern.routeId || trip.direction != pattern.direction
+            || trip.stops != pattern.stops || trip.times.size() != trip.stops.size())
+            continue;
+        if (!trip.timeProblem.isEmpty()) {
+            warnings.append(u"trip " + trip.id + u" is left out of the timetable: " + trip.timeProblem);
+            continue;
+        }
+        const GtfsFeed::Service service = feed.service(trip.serviceId);
+        TripTimetable::Trip timed{trip.id,           service.weekdays,   service.startDate,
+                                  service.endDate,   service.addedDates, service.removedDates,
+                                  {}};
+        for (const auto &[arrival, departure] : trip.times)
+            timed.calls.push_back({arrival, departure});
+        TripTimetable one;
+        one.trips.push_back(timed);
+        if (const TripTimetableFile::Read read
+            = TripTimetableFile::parse(TripTimetableFile::format(one), stopCount);
+            !read.error.isEmpty()) {
+            warnings.append(u"trip " + trip.id + u" is left out of the timetable: "
+                            + read.error.mid(read.error.indexOf(u':') + 2));
+            continue;
+        }
+        timetable.trips.push_back(std::move(timed));
+    }
+    std::stable_sort(timetable.trips.begin(), timetable.trips.end(),
+                     [](const TripTimetable::Trip &a, const TripTimetable::Trip &b) {
+                         return std::pair(a.firstDeparture(), a.id) < std::pair(b.firstDeparture(), b.id);
+                     });
+    return timetable;
 }
 
 } // namespace
@@ -254,6 +294,11 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         return files;
     }
     files.announcements = announcements.bytes;
+
+    const TripTimetable timetable = timetableOf(feed, pattern, files.warnings);
+    files.timetableTrips = static_cast<int>(timetable.trips.size());
+    if (!timetable.trips.empty())
+        files.timetable = TripTimetableFile::format(timetable);
 
     QSet<QString> named;
     for (size_t p = 0; p < count; ++p) {

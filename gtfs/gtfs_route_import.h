@@ -25,6 +25,8 @@ public:
     {
         QByteArray fareFile;
         QByteArray announcements;
+        QByteArray timetable; // every trip of the pattern, TripTimetableFile's form
+        int timetableTrips = 0;
         std::vector<std::pair<QString, QString>> readings; // name, kana, each name once
         std::vector<std::pair<QString, QString>> englishNames; // name, English name, each name once
         int ticketCount = 0;

@@ -9,6 +9,7 @@
 #include "platform/folder_recovery.h"
 #include "platform/input_file.h"
 #include "platform/regular_file_reader.h"
+#include "ride/trip_timetable_file.h"
 
 #include <QDir>
 
@@ -70,11 +71,14 @@ QString write(const GtfsRouteImport::Files &files, const QString &folder, const 
     if (!QDir().mkpath(folder))
         return u"cannot make the folder " + folder;
     const QString base = folder + u'/' + RouteData::routeFileNameOf(routeNumber);
-    // The fares, announcements, readings and English names of a route change together or not
-    // at all.
+    // The fares, announcements, timetable, readings and English names of a route change
+    // together or not at all.
     FileReplacement replacement;
     replacement.add(base + u".hy3", files.fareFile);
     replacement.add(base + u"tp.csv", files.announcements);
+    if (!files.timetable.isEmpty())
+        replacement.add(folder + u'/' + TripTimetableFile::fileNameOf(RouteData::routeFileNameOf(routeNumber)),
+                        files.timetable);
     if (readings)
         replacement.add(readingsPath, *readings);
     if (englishNames)

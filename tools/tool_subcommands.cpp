@@ -6,6 +6,7 @@
 #include "tools/gtfs_command.h"
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
+#include "tools/ride_command.h"
 #include "tools/say_command.h"
 #include "tools/settings_command.h"
 #include "tools/strip_command.h"
@@ -28,6 +29,7 @@ constexpr Subcommand Subcommands[] = {
     {u"ticket", {&TicketCommand::Command, 1}, nullptr, Drawing},
     {u"settings", SettingsCommand::Commands, SettingsCommand::run},
     {u"gtfs", GtfsCommand::Commands, GtfsCommand::run},
+    {u"ride", RideCommand::Commands, RideCommand::run},
 };
 
 } // namespace

@@ -717,17 +717,19 @@ protected:
         file.write(bytes);
     }
 
-    // "old" or "new" when all four files are, else what each is; then the folder's names.
+    // "old" or "new" when all five files are, else what each is; then the folder's names.
     std::string state() const
     {
         const QByteArray fares = readFile(out() + u"/12.hy3");
         const QByteArray announcements = readFile(out() + u"/12tp.csv");
         const QByteArray readings = readFile(out() + u"/readings.csv");
         const QByteArray english = readFile(out() + u"/english_names.csv");
+        const QByteArray trips = readFile(out() + u"/12trips.csv");
         const QStringList kinds{fares == "OLD" ? u"old"_s : u"new"_s, announcements == "OLD" ? u"old"_s : u"new"_s,
+                                trips == "OLD" ? u"old"_s : u"new"_s,
                                 readings == "古い,ふるい\n" ? u"old"_s : readings.contains("駅前") ? u"new"_s : u"?"_s,
                                 english == "古い,Old\n" ? u"old"_s : english.contains("Ekimae") ? u"new"_s : u"?"_s};
-        const QString kind = kinds.count(kinds.front()) == 4 ? kinds.front() : kinds.join(u',');
+        const QString kind = kinds.count(kinds.front()) == 5 ? kinds.front() : kinds.join(u',');
         const QStringList names = QDir(out()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                         | QDir::NoDotAndDotDot, QDir::Name);
         return QString(kind + u" | " + names.join(u' ')).toStdString();
@@ -749,6 +751,7 @@ TEST_P(GtfsImportUnderFaults, LeaveTheRouteAllOldOrAllNew)
     putOld(u"12tp.csv"_s, "OLD");
     putOld(u"readings.csv"_s, "古い,ふるい\n");
     putOld(u"english_names.csv"_s, "古い,Old\n");
+    putOld(u"12trips.csv"_s, "OLD");
 
     QProcess process;
     // The leak checker cannot run under a tracer; the sanitizer build would end the traced tool.
@@ -761,12 +764,12 @@ TEST_P(GtfsImportUnderFaults, LeaveTheRouteAllOldOrAllNew)
                            QStringLiteral(UNARIO_TOOL_PATH), u"gtfs"_s, u"import"_s, feed, u"--trip"_s, u"T2"_s,
                            u"--route-number"_s, u"0012"_s, u"-o"_s, out()});
     ASSERT_TRUE(process.waitForFinished(30000));
-    const std::string names = " | 12.hy3 12tp.csv english_names.csv readings.csv";
-    // The record is the first rename, each file's the next four.
+    const std::string names = " | 12.hy3 12tp.csv 12trips.csv english_names.csv readings.csv";
+    // The record is the first rename, each file's the next five.
     const bool committed = when > 1;
     if (!kill) {
-        EXPECT_EQ(process.exitCode(), when <= 5 ? 2 : 0) << process.readAllStandardError().toStdString();
-        EXPECT_EQ(state(), std::string(when <= 5 ? "old" : "new") + names);
+        EXPECT_EQ(process.exitCode(), when <= 6 ? 2 : 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(state(), std::string(when <= 6 ? "old" : "new") + names);
         return;
     }
     FolderRecovery::recover(out());
@@ -774,7 +777,7 @@ TEST_P(GtfsImportUnderFaults, LeaveTheRouteAllOldOrAllNew)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRename, GtfsImportUnderFaults,
-                         ::testing::Combine(::testing::Range(1, 7), ::testing::Bool()),
+                         ::testing::Combine(::testing::Range(1, 8), ::testing::Bool()),
                          [](const auto &info) {
                              return (std::get<1>(info.param) ? "KilledAtRename" : "EioAtRename")
                                  + std::to_string(std::get<0>(info.param));

@@ -1,0 +1,176 @@
+#include "tools/ride_command.h"
+
+#include "fare/route_number.h"
+#include "ride/ride.h"
+#include "ride/ride_clock.h"
+#include "ride/ride_route.h"
+#include "ride/trip_timetable_file.h"
+#include "tools/command_line.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace RideCommand {
+
+namespace {
+
+// A fixed time between stops or at them: a day at most.
+constexpr int MaxSeconds = 86400;
+
+QString kindName(RideEvent::Kind kind)
+{
+    switch (kind) {
+    case RideEvent::Kind::Departure: return u"departure"_s;
+    case RideEvent::Kind::Approach: return u"approach"_s;
+    case RideEvent::Kind::StopRequest: return u"stop-request"_s;
+    case RideEvent::Kind::Arrival: return u"arrival"_s;
+    case RideEvent::Kind::LastStop: return u"last-stop"_s;
+    case RideEvent::Kind::End: break;
+    }
+    return u"end"_s;
+}
+
+QString timeOf(const RideEvent &event)
+{
+    return TripTimetableFile::timeText(static_cast<qint32>(event.time / 1000));
+}
+
+// A tab or a line end in a name or a text would break the line into columns that are not there.
+QString oneColumn(QString text)
+{
+    text.replace(u'\t', u' ');
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QByteArray lineOf(const RideEvent &event, const Ride &ride, bool json)
+{
+    const QString name = ride.stops()[static_cast<size_t>(event.stop)].name;
+    if (json) {
+        QJsonObject object{{u"time"_s, timeOf(event)},
+                           {u"event"_s, kindName(event.kind)},
+                           {u"stop"_s, event.stop + 1},
+                           {u"name"_s, name},
+                           {u"shownStop"_s, event.shownStop + 1},
+                           {u"japanese"_s, QJsonArray::fromStringList(event.japanese)},
+                           {u"english"_s, event.english}};
+        if (event.kind == RideEvent::Kind::Arrival || event.kind == RideEvent::Kind::LastStop)
+            object.insert(u"stopRequested"_s, event.stopRequested);
+        QJsonArray entries;
+        for (const int entry : event.announcementEntries)
+            entries.append(entry);
+        if (!entries.isEmpty())
+            object.insert(u"announcementEntries"_s, entries);
+        return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    }
+    QStringList columns{timeOf(event), kindName(event.kind), QString::number(event.stop + 1), name};
+    columns += event.japanese;
+    if (!event.english.isEmpty())
+        columns.append(event.english);
+    for (QString &column : columns)
+        column = oneColumn(column);
+    return (columns.join(u'\t') + u'\n').toUtf8();
+}
+
+std::optional<int> secondsIn(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > MaxSeconds)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ToolResult run(const QStringList &arguments)
+{
+    CommandLine line(Commands[0]);
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's files"_s, true});
+    line.addOption({{u"route"_s}, u"N"_s, u"the route's number as the console types it"_s, true});
+    line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
+    line.addOption({{u"speed"_s}, u"X"_s, u"pace it in real time, X times as fast: 1, 2, 5, 10, 30, 60"_s});
+    line.addOption({{u"between"_s}, u"SECONDS"_s, u"without a timetable: from stop to stop (90)"_s});
+    line.addOption({{u"dwell"_s}, u"SECONDS"_s, u"without a timetable: at each stop (20)"_s});
+    line.addOption({{u"json"_s}, {}, u"one JSON object per event"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const QString routeNumber = *line.value(u"route"_s);
+    if (!RouteNumber::isRouteNumber(routeNumber))
+        return line.misuse(u"--route \"" + routeNumber
+                           + u"\" is not a route number the console can type: 1 to "
+                           + QString::number(RouteNumber::MaxDigits) + u" digits, not all 0");
+    std::optional<int> speed;
+    if (const std::optional<QString> text = line.value(u"speed"_s)) {
+        bool ok = false;
+        speed = text->toInt(&ok);
+        if (!ok || std::find(RideClock::Speeds.begin(), RideClock::Speeds.end(), *speed) == RideClock::Speeds.end())
+            return line.misuse(u"--speed \"" + *text + u"\" is none of 1, 2, 5, 10, 30, 60");
+    }
+    Ride::Setup setup;
+    for (const QString &name : {u"between"_s, u"dwell"_s}) {
+        const std::optional<QString> text = line.value(name);
+        if (!text)
+            continue;
+        const std::optional<int> seconds = secondsIn(*text);
+        if (!seconds)
+            return line.misuse(u"--" + name + u" \"" + *text + u"\" is not a number of seconds from 0 to "
+                               + QString::number(MaxSeconds));
+        (name == u"between" ? setup.timing.secondsBetweenStops : setup.timing.dwellSeconds) = *seconds;
+    }
+
+    QString error;
+    std::optional<RideRoute> route
+        = RideRoute::load(*line.value(u"fare-folder"_s), routeNumber, {}, &error);
+    if (!route)
+        return ToolResult::failure(error);
+    ToolResult result;
+    result.warnings = route->warnings;
+    if (const std::optional<QString> tripId = line.value(u"trip"_s)) {
+        if (!route->timetable)
+            return ToolResult::failure(u"route " + routeNumber + u" has no timetable to take trip \""
+                                       + *tripId + u"\" from");
+        setup.trip = route->timetable->trip(*tripId);
+        if (!setup.trip)
+            return ToolResult::failure(u"the route's timetable has no trip \"" + *tripId + u'"');
+    } else if (route->timetable) {
+        setup.trip = &route->timetable->trips.front();
+    }
+    if (setup.trip)
+        setup.startTime = qint64(setup.trip->firstDeparture()) * 1000;
+    setup.stops = route->stops;
+    setup.announcements = route->announcements;
+    setup.wording = route->wording;
+    std::optional<Ride> ride = Ride::make(std::move(setup), &error);
+    if (!ride)
+        return ToolResult::failure(error);
+    const bool json = line.isSet(u"json"_s);
+    if (!speed) {
+        for (const RideEvent &event : ride->takeAll())
+            result.output += lineOf(event, *ride, json);
+        return result;
+    }
+    // Paced, each line goes out when its event comes.
+    RideClock clock(*ride);
+    clock.setSpeed(*speed);
+    QObject::connect(&clock, &RideClock::rideEvent, [&](const RideEvent &event) {
+        const QByteArray text = lineOf(event, *ride, json);
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        std::fflush(stdout);
+    });
+    QObject::connect(&clock, &RideClock::ended, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    clock.start();
+    if (clock.running())
+        QCoreApplication::exec();
+    return result;
+}
+
+} // namespace RideCommand
