@@ -5,6 +5,7 @@
 #include "app/on_screen_keeper.h"
 
 #include "console/operation_panel.h"
+#include "console/plugin_ticket_drawing.h"
 #include "console/qt_message_box.h"
 #include "app/first_paint_watch.h"
 #include "engines/deferred_audio_backend.h"
@@ -13,12 +14,10 @@
 #include "lcd_display/lcd_display_window.h"
 #include "platform/blocking_wait.h"
 #include "platform/executable_name.h"
-#include "resource_library/ticket_plugin_host.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_persistence.h"
 #include "sound/command_interpreter.h"
 #include "sound/sound_player.h"
-#include "text/cp932_codec.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -46,21 +45,6 @@ struct Simulator::Sound
 };
 
 namespace {
-
-// The host takes its texts in code page 932; a character that code page lacks prints as "?".
-void drawTicketThroughHost(const TicketDrawing &ticket, QImage &picture)
-{
-    const Cp932Codec codec;
-    auto bytes = [&codec](const QString &text) {
-        QString written;
-        for (const QChar c : text)
-            written += codec.encode(QStringView(&c, 1)).ok() ? c : QChar(u'?');
-        return codec.encode(written).bytes;
-    };
-    TicketPluginHost().drawTicket(bytes(ticket.pluginPath), picture, bytes(ticket.stopName),
-                                  bytes(ticket.dateText), bytes(ticket.timeText), ticket.routeNumber,
-                                  ticket.ticketNumber, ticket.stopPosition, ticket.companyIndex);
-}
 
 // The one line a quit on a signal leaves where the program was started.
 void tellOnStandardError(const QString &settingsMessage)
@@ -99,7 +83,7 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
                 [this] { return m_route.stopNames(); });
         };
     if (!m_services.drawTicket)
-        m_services.drawTicket = &drawTicketThroughHost;
+        m_services.drawTicket = &drawTicketThroughPlugin;
     if (!m_services.saveSettings)
         m_services.saveSettings = [this] { saveSettings(); };
     m_currentSettings.setEditor([this] { options().edit(); });

@@ -1,17 +1,15 @@
 #include "console/operation_panel.h"
 
-#include "console/backlight_error_text.h"
 #include "console/clipboard.h"
 #include "console/digit_list_box.h"
 #include "console/digit_lists.h"
 #include "console/entry_frame.h"
-#include "console/file_exists.h"
-#include "console/panel_picture_file.h"
 #include "console/picture_box.h"
-#include "console/stepping.h"
 #include "console/version_text.h"
 #include "controls/scroll_hold.h"
 #include "controls/stop_name_strip.h"
+#include "main_window/backlight_error_text.h"
+#include "main_window/backlight_picture.h"
 #include "main_window/frame_place.h"
 #include "main_window/panel_window.h"
 #include "main_window/stop_display.h"
@@ -22,6 +20,7 @@
 #include "platform/windows_color.h"
 #include "resource_library/os_info.h"
 #include "resource_library/system_faces.h"
+#include "session/stepping.h"
 #include "sound/sound_player.h"
 
 #include <QCheckBox>
@@ -439,17 +438,8 @@ void OperationPanel::quit()
 
 void OperationPanel::applyBacklight(int state)
 {
-    int errorCode = 0;
-    if (const PanelPictureSource source = m_options.panelPictureSource(state); source.userPicture) {
-        if (fileExists(source.path)) {
-            const PanelPictureLoad loaded = loadPanelPictureFile(source.path);
-            errorCode = loaded.errorCode;
-            if (errorCode == 0)
-                m_panel.setPicture(QPixmap::fromImage(loaded.picture));
-        }
-    } else {
-        m_panel.setPicture(m_panel.builtInPicture(state));
-    }
+    const PanelPictureSource source = m_options.panelPictureSource(state);
+    const int errorCode = showBacklightPicture(m_panel, state, source.userPicture ? std::optional(source.path) : std::nullopt);
     if (errorCode != 0)
         m_services.messageBox->ask(this, backlightErrorText(errorCode), QMessageBox::Ok,
                                    QMessageBox::Critical, QStringLiteral("エラー"));

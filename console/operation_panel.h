@@ -5,7 +5,7 @@
 #include "console/entry_mode.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
-#include "console/route_session.h"
+#include "session/route_session.h"
 #include "console/system_clipboard.h"
 #include "console/ticket_preview.h"
 #include "resource_library/modal_message_dialog.h"

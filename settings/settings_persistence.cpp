@@ -91,7 +91,8 @@ void SettingsPersistence::loadIni()
         return;
     }
     // A window saved on a monitor that is gone, or partly off a screen, comes back whole on one.
-    keepOnScreen(*m_console.window);
+    if (m_console.window)
+        keepOnScreen(*m_console.window);
     m_panel.setFormInfo({settings.panel.place.x(), settings.panel.place.y()});
     keepOnScreen(m_panel);
     m_console.applyPanelLook();

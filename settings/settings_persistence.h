@@ -17,7 +17,8 @@ class QWidget;
 class SettingsPersistence
 {
 public:
-    // The console's window and what it shows, which the settings module does not own.
+    // The console's window and what it shows, which the settings module does not own. Without a
+    // window (the tool's pictures of the panel alone) only the panel is kept on screen.
     struct Console
     {
         QWidget *window = nullptr;

@@ -1,6 +1,5 @@
 #include "tools/cells_command.h"
 
-#include "app/simulator.h"
 #include "main_window/panel_grid.h"
 #include "tools/command_line.h"
 #include "tools/panel_run.h"
@@ -19,7 +18,7 @@ ToolResult run(const QStringList &arguments)
         return result;
     const PanelRun::Options &options = run.options();
 
-    const PanelWindow &panel = run.simulator().mainWindow();
+    const PanelWindow &panel = run.panel();
     const QStringList cells = options.labels ? panel.ticketNumberTexts() : panel.litCellTexts();
     QString text;
     for (qsizetype at = 0; at < cells.size(); ++at) {

@@ -1,13 +1,12 @@
 #include "tools/lcd_render.h"
 
-#include "app/simulator.h"
-#include "console/operation_panel.h"
+#include "fare/display_state.h"
 #include "lcd_display/lcd_display_state.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_painter.h"
 #include "lcd_display/written_kana.h"
 #include "lcd_display/lcd_paint_cache.h"
-#include "settings/current_settings.h"
+#include "settings/program_options.h"
 #include "tools/command_line.h"
 
 #include <QDateTime>
@@ -86,11 +85,9 @@ QString read(const CommandLine &line, Request &request)
     return {};
 }
 
-std::optional<QImage> draw(Simulator &simulator, const Request &request, double scale, QString *error)
+std::optional<QImage> draw(const DisplayState &display, const ProgramOptions &options, const Request &request,
+                           double scale, QString *error)
 {
-    OperationPanel &console = simulator.operationPanel();
-    const DisplayState &display = console.routeSession().displayState();
-    const CurrentSettings &options = simulator.settings();
     const std::vector<LcdStopName> names = LcdNameSource::namesOf(
         display.stopNames, LcdNameSource::folderOf(options.announcementFolder(), options.fareFolder()), &writtenKana);
     const LcdDisplayState state = LcdDisplayState::of(display, names);

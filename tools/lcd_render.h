@@ -9,7 +9,8 @@
 #include <optional>
 
 class CommandLine;
-class Simulator;
+class ProgramOptions;
+struct DisplayState;
 
 // "render --display lcd": the LCD window's screens for the route as set, as a PNG, in the look
 // the options give (the window's own settings file is not read), at a width of its own.
@@ -33,7 +34,9 @@ void addOptions(CommandLine &line);
 // The request from the arguments read. Empty when they are fine, else what is wrong.
 QString read(const CommandLine &line, Request &request);
 
-// The picture, or no picture and in *error why (a page the route does not have).
-std::optional<QImage> draw(Simulator &simulator, const Request &request, double scale, QString *error);
+// The picture of what the panel shows, its names from the options' folders, or no picture and
+// in *error why (a page the route does not have).
+std::optional<QImage> draw(const DisplayState &display, const ProgramOptions &options, const Request &request,
+                           double scale, QString *error);
 
 } // namespace LcdRender

@@ -1,86 +1,118 @@
 #include "tools/panel_run.h"
 
-#include "announce/speech_engine.h"
-#include "app/simulator.h"
-#include "console/message_box.h"
-#include "console/operation_panel.h"
-#include "console/route_session.h"
-#include "console/route_session_host.h"
+#include "controls/stop_name_strip.h"
+#include "main_window/backlight_error_text.h"
+#include "main_window/backlight_picture.h"
 #include "platform/executable_name.h"
 #include "platform/input_file.h"
-#include "settings_file/settings_file_place.h"
-#include "sound/sound_player.h"
+#include "platform/windows_color.h"
+#include "settings/options_dialog.h"
+#include "settings/settings_persistence.h"
 #include "tools/command_line.h"
 
 #include <QDate>
 
 using namespace Qt::Literals::StringLiterals;
 
-class PanelRun::Silence : public CommandInterface
-{
-public:
-    int sendCommand(const QString &) override { return 0; }
-};
+namespace {
 
-class PanelRun::MuteVoice : public SpeechEngine
-{
-public:
-    void speak(const QString &) override {}
-    void stop() override {}
-    bool status() const override { return false; }
-    void showSettings(QWidget *, const QString &) override {}
-};
+// The console's backlight button chosen at its start.
+constexpr int StartingBacklight = 0;
 
-// The route set's message, kept for the tool to print instead of shown.
-class PanelRun::MessageCatcher : public MessageBox
-{
-public:
-    QMessageBox::StandardButton ask(QWidget *, const QString &prompt, QMessageBox::StandardButtons,
-                                       QMessageBox::Icon, const QString &) override
-    {
-        message = prompt;
-        return QMessageBox::Ok;
-    }
-
-    QString message;
-};
-
-// The panel's route session needs no console around it: the pictures of the panel show no
-// announcements, stepping buttons or ticket preview. Its message is kept as the console's is.
-class PanelRun::SessionHost : public RouteSessionHost
-{
-public:
-    explicit SessionHost(MessageCatcher &messages)
-        : m_messages(messages)
-    {
-    }
-
-    void playRouteSetSound() override {}
-    void loadAnnouncements(const QString &, const QString &) override {}
-    void enableStepping() override {}
-    void showMessage(const QString &text) override { m_messages.message = text; }
-    void stopShown() override {}
-
-private:
-    MessageCatcher &m_messages;
-};
+} // namespace
 
 PanelRun::PanelRun()
-    : m_silence(std::make_unique<Silence>())
-    , m_messages(std::make_unique<MessageCatcher>())
+    : m_sound(m_silence, executableBaseName(), [](int) {})
+    , m_sessionHost(*this)
+    , m_session(m_panel, m_settings, m_route, m_sound, m_sessionHost, [](int) {})
 {
-    ConsoleServices services;
-    services.messageBox = m_messages.get();
-    services.lampTestWait = [](int) {};
-    services.createSpeechEngine = []() -> std::unique_ptr<SpeechEngine> { return std::make_unique<MuteVoice>(); };
-    m_simulator = std::make_unique<Simulator>(std::move(services), m_silence.get());
-    m_sound = std::make_unique<SoundPlayer>(*m_silence, executableBaseName(), [](int) {});
-    m_sessionHost = std::make_unique<SessionHost>(*m_messages);
-    m_panelSession = std::make_unique<RouteSession>(m_simulator->mainWindow(), m_simulator->settings(),
-                                                    m_simulator->route(), *m_sound, *m_sessionHost, [](int) {});
 }
 
 PanelRun::~PanelRun() = default;
+
+const DisplayState &PanelRun::displayState()
+{
+    return m_console ? m_console->routeSession().displayState() : m_session.displayState();
+}
+
+OptionsDialog &PanelRun::optionsDialog()
+{
+    if (!m_optionsDialog)
+        m_optionsDialog = std::make_unique<OptionsDialog>(m_pickers, m_settings);
+    return *m_optionsDialog;
+}
+
+void PanelRun::initPanelDefaults()
+{
+    ProgramSettings firstRun = m_settings.value();
+    firstRun.ticketNumbers.shown = true;
+    firstRun.ticketNumbers.colors = ProgramSettings::TicketNumbers::PanelModelColors;
+    m_settings.set(firstRun);
+    m_panel.useBuiltInPanelPictures();
+    if (m_makeConsole)
+        m_console = m_makeConsole(*this);
+    applyPanelLook();
+}
+
+void PanelRun::showOperationPanel()
+{
+    if (!m_console)
+        return;
+    m_console->window().show();
+    m_console->window().raise();
+}
+
+void PanelRun::moveOperationPanelToScreenBottomRight()
+{
+    // Where the console stands does not change its picture.
+}
+
+void PanelRun::loadSettings()
+{
+    if (!m_settingsFile)
+        return;
+    SettingsPersistence::Console console{m_console ? &m_console->window() : nullptr,
+                                         [this](const ProgramSettings::Console &settings) {
+                                             showConsoleSettings(settings);
+                                         },
+                                         [this] { showBacklight(); }, [this] { applyPanelLook(); }};
+    SettingsPersistence(m_settings, m_panel, std::move(console), [this](const QString &text) { keepMessage(text); },
+                        *m_settingsFile)
+        .loadIni();
+}
+
+void PanelRun::applyPanelLook()
+{
+    m_panel.applyLook(m_settings.panelLook(StartingBacklight));
+    showBacklight();
+}
+
+void PanelRun::showBacklight()
+{
+    const PanelPictureSource source = m_settings.panelPictureSource(StartingBacklight);
+    const int errorCode = showBacklightPicture(m_panel, StartingBacklight,
+                                               source.userPicture ? std::optional(source.path) : std::nullopt);
+    if (errorCode != 0)
+        keepMessage(backlightErrorText(errorCode));
+    m_panel.setTicketNumberColor(fromWindowsColor(m_settings.ticketNumberColor(StartingBacklight)));
+}
+
+void PanelRun::showConsoleSettings(const ProgramSettings::Console &settings)
+{
+    m_settingsLateNight = settings.lateNight;
+    if (m_console) {
+        m_console->showSettings(settings);
+        return;
+    }
+    // The console's scroll bars start at their slow, short ends and tell the strip both values
+    // once either moves.
+    using Console = ProgramSettings::Console;
+    if (settings.scrollSpeed == Console::SlowestScrollSpeed && settings.scrollWait == Console::ShortestScrollWait)
+        return;
+    StopNameStrip *strip = m_panel.stopNameStrip();
+    strip->setSpeed(static_cast<qint16>(settings.scrollSpeed));
+    strip->setScrollStartWait(settings.scrollWait);
+}
 
 void PanelRun::addOptions(CommandLine &line, bool withOutput)
 {
@@ -128,42 +160,42 @@ QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options 
     return {};
 }
 
-ToolResult PanelRun::setUp(const CommandLine &line, bool withOutput, RouteEntry entry)
+ToolResult PanelRun::setUp(const CommandLine &line, bool withOutput, const ConsoleMaker &makeConsole)
 {
     const QString problem = readOptions(line, withOutput, m_options);
     if (!problem.isEmpty())
         return line.misuse(problem);
     const Options &options = m_options;
-    Simulator &simulator = *m_simulator;
     if (!options.settingsFile.isEmpty()) {
-        // The simulator takes a missing file for a first run; the tool was asked for this one.
+        // The program takes a missing file for a first run; the tool was asked for this one.
         QString error;
         if (!readInputFile(options.settingsFile, 2 * 1024 * 1024, QStringLiteral("2 MiB"), &error))
             return ToolResult::failure(error);
-        simulator.useSettingsFile(SettingsFilePlace::at(options.settingsFile));
+        m_settingsFile = SettingsFilePlace::at(options.settingsFile);
     }
-    simulator.start();
-    if (!m_messages->message.isEmpty())
-        return ToolResult::failure(options.settingsFile + u": "
-                                   + QString(m_messages->message).replace(u"\r\n"_s, u" "_s));
-    CurrentSettings &settings = simulator.settings();
-    ProgramSettings given = settings.value();
+    m_makeConsole = makeConsole;
+    m_panel.start(this);
+    // The console's keys work from the start, as the program gives it the keyboard.
+    if (m_console)
+        m_console->window().activateWindow();
+    if (!m_message.isEmpty())
+        return ToolResult::failure(options.settingsFile + u": " + QString(m_message).replace(u"\r\n"_s, u" "_s));
+    ProgramSettings given = m_settings.value();
     given.folders.fares = options.fareFolder;
-    settings.set(given);
+    m_settings.set(given);
 
     // The settings' late-night fares, which the start-up gave the console, stay unless the tool
     // turns them on.
-    OperationPanel &console = simulator.operationPanel();
-    const bool lateNight = options.lateNight || console.routeSession().lateNight();
-    RouteSession &session = entry == RouteEntry::Console ? console.routeSession() : *m_panelSession;
-    if (entry == RouteEntry::Console)
-        console.showTypedRoute(options.route, options.section, lateNight);
+    const bool lateNight = options.lateNight || m_settingsLateNight;
+    RouteSession &session = m_console ? m_console->routeSession() : m_session;
+    if (m_console)
+        m_console->showTypedRoute(options.route, options.section, lateNight);
     else
         session.setLateNight(lateNight);
     if (!session.setRoute(options.route, options.section, QDate::currentDate()))
-        return ToolResult::refused(m_messages->message);
+        return ToolResult::refused(m_message);
 
-    const RouteData &route = simulator.route();
+    const RouteData &route = m_route;
     if (options.stop) {
         if (*options.stop > route.StopCount)
             return ToolResult::failure(QStringLiteral("--stop %1 is beyond the route's %2 stops")

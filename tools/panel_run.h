@@ -1,26 +1,50 @@
 #pragma once
 
+#include "fare/display_state.h"
+#include "fare/route_data.h"
+#include "main_window/panel_window.h"
+#include "main_window/start_up_host.h"
+#include "resource_library/qt_pickers.h"
+#include "session/route_session.h"
+#include "session/route_session_host.h"
+#include "settings/current_settings.h"
+#include "settings/program_settings.h"
+#include "settings_file/settings_file_place.h"
+#include "sound/command_interface.h"
+#include "sound/sound_player.h"
 #include "tools/tool_result.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CommandLine;
-class RouteSession;
-class Simulator;
-class SoundPlayer;
+class OptionsDialog;
+class QWidget;
 
-// The simulator offscreen, silent and without the lamp test's pause, with a route set by a
-// route session as "リセット" of the keypad frame sets it. Shared by "cells" and "render". Its
-// voice speaks nothing, so the console shows the announcements as a user who has one sees them.
-class PanelRun
+// The console the console's picture puts around the panel; the other pictures and the cells
+// have none.
+class PanelRunConsole
 {
 public:
-    // Who sets the route: a route session of the tool's own on the panel, or, for the
-    // console's picture, the console's session with the route typed on its keypad.
-    enum class RouteEntry { Panel, Console };
+    virtual ~PanelRunConsole() = default;
+    virtual QWidget &window() = 0;
+    virtual RouteSession &routeSession() = 0;
+    // The route and section as typed on its keypad, its late-night check as given.
+    virtual void showTypedRoute(const QString &route, const QString &section, bool lateNight) = 0;
+    virtual void showSettings(const ProgramSettings::Console &settings) = 0;
+};
+
+// The fare panel offscreen, silent and without the lamp test's pause, with the settings and a
+// route set by a route session as "リセット" of the keypad frame sets it: the parts the program
+// starts with, put together as its start-up puts them. Shared by "cells" and "render".
+class PanelRun : private StartUpHost
+{
+public:
+    // Made where the program's start-up makes its console; the console then sets the route.
+    using ConsoleMaker = std::function<std::unique_ptr<PanelRunConsole>(PanelRun &run)>;
 
     struct Options
     {
@@ -36,31 +60,83 @@ public:
     };
 
     PanelRun();
-    ~PanelRun();
+    ~PanelRun() override;
 
     // The options of the route; withOutput adds "-o FILE.png" and "--scale N", otherwise
     // "--labels".
     static void addOptions(CommandLine &line, bool withOutput);
     // Takes the options from the arguments read, sets the route and steps to the stop; a
     // failed result holds the refusal or the error, a misuse for an option's value.
-    ToolResult setUp(const CommandLine &line, bool withOutput, RouteEntry entry = RouteEntry::Panel);
+    ToolResult setUp(const CommandLine &line, bool withOutput, const ConsoleMaker &makeConsole = {});
     const Options &options() const { return m_options; }
-    Simulator &simulator() { return *m_simulator; }
+
+    PanelWindow &panel() { return m_panel; }
+    CurrentSettings &settings() { return m_settings; }
+    RouteData &route() { return m_route; }
+    SoundPlayer &sound() { return m_sound; }
+    // What the route session shows, the console's when there is one.
+    const DisplayState &displayState();
+    // The console made by setUp's maker, if any.
+    PanelRunConsole *console() { return m_console.get(); }
+    // Made at the first call, as the options button makes it.
+    OptionsDialog &optionsDialog();
+    // A message the program would show in a box, kept for the tool to print: the last one counts.
+    void keepMessage(const QString &text) { m_message = text; }
 
 private:
+    class Silence : public CommandInterface
+    {
+    public:
+        int sendCommand(const QString &) override { return 0; }
+    };
+
+    // The panel's pictures show no announcements, stepping buttons or ticket preview.
+    class SessionHost : public RouteSessionHost
+    {
+    public:
+        explicit SessionHost(PanelRun &run)
+            : m_run(run)
+        {
+        }
+
+        void playRouteSetSound() override {}
+        void loadAnnouncements(const QString &, const QString &) override {}
+        void enableStepping() override {}
+        void showMessage(const QString &text) override { m_run.keepMessage(text); }
+        void stopShown() override {}
+
+    private:
+        PanelRun &m_run;
+    };
+
     // Empty when the values are fine, else what is wrong.
     static QString readOptions(const CommandLine &line, bool withOutput, Options &options);
 
-    class Silence;
-    class MuteVoice;
-    class MessageCatcher;
-    class SessionHost;
+    void initPanelDefaults() override;
+    void showOperationPanel() override;
+    void moveOperationPanelToScreenBottomRight() override;
+    void loadSettings() override;
+    // The options' look and the backlight the console starts with.
+    void applyPanelLook();
+    void showBacklight();
+    // The console's part of the settings file: on the console when there is one, else on the
+    // panel's strip and session as the console's controls would pass it on.
+    void showConsoleSettings(const ProgramSettings::Console &settings);
 
-    std::unique_ptr<Silence> m_silence;
-    std::unique_ptr<MessageCatcher> m_messages;
-    std::unique_ptr<Simulator> m_simulator;
-    std::unique_ptr<SoundPlayer> m_sound;
-    std::unique_ptr<SessionHost> m_sessionHost;
-    std::unique_ptr<RouteSession> m_panelSession;
+    Silence m_silence;
+    RouteData m_route;
+    QtPickers m_pickers;
+    PanelWindow m_panel;
+    CurrentSettings m_settings;
+    SoundPlayer m_sound;
+    SessionHost m_sessionHost;
+    RouteSession m_session;
+    std::optional<SettingsFilePlace> m_settingsFile;
+    ConsoleMaker m_makeConsole;
+    std::unique_ptr<PanelRunConsole> m_console;
+    std::unique_ptr<OptionsDialog> m_optionsDialog;
+    // The settings' late-night fares, which the start-up gives the console.
+    bool m_settingsLateNight = false;
+    QString m_message;
     Options m_options;
 };

@@ -1,9 +1,8 @@
 #include "tools/render_command.h"
 
-#include "app/simulator.h"
-#include "console/operation_panel.h"
 #include "settings/options_dialog.h"
 #include "tools/command_line.h"
+#include "tools/console_picture.h"
 #include "tools/lcd_render.h"
 #include "tools/panel_run.h"
 #include "tools/picture_file.h"
@@ -53,16 +52,16 @@ QString readSubject(const CommandLine &line, Subject &subject)
     return {};
 }
 
-QPixmap grab(Simulator &simulator, const Subject &subject)
+QPixmap grab(PanelRun &run, const Subject &subject)
 {
     if (subject.window == Window::Console)
-        return simulator.operationPanel().grab();
+        return run.console()->window().grab();
     if (subject.window == Window::Options) {
-        OptionsDialog &options = simulator.options();
+        OptionsDialog &options = run.optionsDialog();
         options.showPage(subject.optionsPage);
         return options.grab();
     }
-    return simulator.mainWindow().grab();
+    return run.panel().grab();
 }
 
 } // namespace
@@ -86,10 +85,9 @@ ToolResult run(const QStringList &arguments)
     if (!problem.isEmpty())
         return line.misuse(problem);
     PanelRun run;
-    // The LCD shows what the console's session shows, as the window follows it.
-    const PanelRun::RouteEntry entry = subject.window == Window::Console || lcd.lcd ? PanelRun::RouteEntry::Console
-                                                                                    : PanelRun::RouteEntry::Panel;
-    ToolResult result = run.setUp(line, true, entry);
+    ToolResult result = run.setUp(line, true,
+                                  subject.window == Window::Console ? &ConsolePicture::makeConsole
+                                                                    : PanelRun::ConsoleMaker());
     if (!result.ok())
         return result;
     const PanelRun::Options &options = run.options();
@@ -97,12 +95,12 @@ ToolResult run(const QStringList &arguments)
     QImage picture;
     if (lcd.lcd) {
         QString failure;
-        const std::optional<QImage> screens = LcdRender::draw(run.simulator(), lcd, options.scale, &failure);
+        const std::optional<QImage> screens = LcdRender::draw(run.displayState(), run.settings(), lcd, options.scale, &failure);
         if (!screens)
             return ToolResult::failure(failure);
         picture = *screens;
     } else {
-        picture = grab(run.simulator(), subject).toImage();
+        picture = grab(run, subject).toImage();
     }
     if (const QString failure = writePicture(options.output, picture); !failure.isEmpty())
         return ToolResult::failure(failure);

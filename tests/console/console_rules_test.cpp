@@ -1,7 +1,7 @@
-#include "console/backlight_error_text.h"
-#include "console/file_exists.h"
-#include "console/panel_picture_file.h"
 #include "console/version_text.h"
+#include "main_window/backlight_error_text.h"
+#include "main_window/file_exists.h"
+#include "main_window/panel_picture_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "console/route_session.h"
+#include "session/route_session.h"
 
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr QSize PanelSize{690, 307};
+
 class CellsCommand : public ::testing::Test
 {
 protected:
@@ -109,6 +111,76 @@ INSTANTIATE_TEST_SUITE_P(
         LateNightCase{"StoredOffTurnedOn", 0, true, " 380| 340|    |    |    |    |    |    |    |    \n"},
         LateNightCase{"StoredOnAndTheFlag", 1, true, " 380| 340|    |    |    |    |    |    |    |    \n"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+enum class OffPicture { Readable, Unreadable, Missing };
+
+struct OffPictureCase
+{
+    const char *name;
+    OffPicture picture;
+    int exitCode;
+    const char *error;  // in standard error, empty for none
+    bool userPictureShown;
+};
+
+void PrintTo(const OffPictureCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class OffPictureRender : public CellsCommand, public ::testing::WithParamInterface<OffPictureCase>
+{
+};
+
+// The settings file's picture of the backlight the console starts with reaches the panel the
+// tool puts together without a console, and so does the error of one that cannot be read.
+TEST_P(OffPictureRender, ShowsTheSettingsFilesPictureOrItsError)
+{
+    const OffPictureCase &row = GetParam();
+    const QString userPicture = m_dir.filePath(u"off.bmp"_s);
+    if (row.picture == OffPicture::Readable) {
+        QImage navy(PanelSize, QImage::Format_RGB32);
+        navy.fill(Qt::darkBlue);
+        ASSERT_TRUE(navy.save(userPicture));
+    } else if (row.picture == OffPicture::Unreadable) {
+        QFile file(userPicture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    SettingsRecords records;
+    records.ctrlDataInfo = {0, 1, 0, 0, 0, 0, 0};
+    // The pictures of the user's choice, OFF's a file.
+    records.panelInfo.PanelCustom = -1;
+    records.panelInfo.PanelOffUser = -1;
+    records.panelInfo.PanelOffPath = userPicture;
+    const QString in4 = m_dir.filePath(u"a.in4"_s);
+    QFile file(in4);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SettingsFileCodec().encode(records, SettingsFileCodec::Unencodable::Refuse).bytes);
+    file.close();
+
+    const QString picture = m_dir.filePath(u"panel.png"_s);
+    const ToolRun run = runUnarioTool({u"render"_s, u"--fare-folder"_s, m_dir.path(), u"--route"_s, u"12"_s,
+                                       u"--section"_s, u"1"_s, u"--settings"_s, in4, u"-o"_s, picture});
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.standardError.toStdString();
+    if (*row.error)
+        EXPECT_TRUE(QString::fromUtf8(run.standardError).contains(QString::fromUtf8(row.error)))
+            << run.standardError.toStdString();
+    else
+        EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+    if (row.exitCode != 0)
+        return;
+    // Below the cells, right of the strip: the picture itself.
+    EXPECT_EQ(QImage(picture).pixelColor(40, 290) == QColor(Qt::darkBlue), row.userPictureShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, OffPictureRender,
+    ::testing::Values(OffPictureCase{"Readable", OffPicture::Readable, 0, "", true},
+                      OffPictureCase{"Unreadable", OffPicture::Unreadable, 2, "エラーコード：481", false},
+                      // A file that is not there leaves the built-in picture.
+                      OffPictureCase{"Missing", OffPicture::Missing, 0, "", false}),
+    [](const ::testing::TestParamInfo<OffPictureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CellsCommand, LabelsPrintTheCaptions)
 {

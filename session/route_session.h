@@ -1,9 +1,9 @@
 #pragma once
 
-#include "console/route_session_host.h"
-#include "console/stepping.h"
 #include "fare/display_state.h"
 #include "fare/route_set.h"
+#include "session/route_session_host.h"
+#include "session/stepping.h"
 
 #include <QDate>
 #include <QObject>

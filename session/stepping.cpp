@@ -1,4 +1,4 @@
-#include "console/stepping.h"
+#include "session/stepping.h"
 
 bool stepCurrentStop(RouteData &route, Step step)
 {

@@ -1,4 +1,4 @@
-#include "console/backlight_error_text.h"
+#include "main_window/backlight_error_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console/panel_picture_file.h"
+#include "main_window/panel_picture_file.h"
 
 #include <QFile>
 #include <QImageReader>

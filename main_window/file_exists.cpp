@@ -1,4 +1,4 @@
-#include "console/file_exists.h"
+#include "main_window/file_exists.h"
 
 #include <QFileInfo>
 

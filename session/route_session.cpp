@@ -1,4 +1,4 @@
-#include "console/route_session.h"
+#include "session/route_session.h"
 
 #include "main_window/panel_display.h"
 #include "main_window/stop_display.h"
