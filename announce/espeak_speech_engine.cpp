@@ -57,16 +57,22 @@ EspeakSpeechEngine::~EspeakSpeechEngine()
 
 void EspeakSpeechEngine::speak(const QString &text)
 {
-    speakWith(text, m_voice);
+    speakWith(text, QString(), m_voice);
 }
 
-void EspeakSpeechEngine::speakWith(const QString &text, const VoiceSettings &voice)
+void EspeakSpeechEngine::speakWithEnglish(const QString &text, const QString &english)
+{
+    speakWith(text, english, m_voice);
+}
+
+void EspeakSpeechEngine::speakWith(const QString &text, const QString &english, const VoiceSettings &voice)
 {
     m_cancelled->store(true);
     m_cancelled = std::make_shared<std::atomic_bool>(false);
     m_lastFailed = !m_channel->play(
-        [synthesizer = &m_synthesizer, reading = currentReading(), cancelled = m_cancelled, text, voice] {
-            std::vector<qint16> samples = synthesizer->synthesize(reading->toKana(text), voice, *cancelled);
+        [synthesizer = &m_synthesizer, reading = currentReading(), cancelled = m_cancelled, text, english, voice] {
+            std::vector<qint16> samples =
+                synthesizer->synthesizeWithEnglish(reading->toKana(text), english, voice, *cancelled);
             return std::make_unique<MemoryPcmSource>(std::move(samples), EspeakSynthesizer::SampleRate, 1);
         });
 }
@@ -118,7 +124,7 @@ void EspeakSpeechEngine::showSettings(QWidget *owner, const QString &caption)
     dialog.setWindowTitle(caption);
     QObject::connect(&dialog, &VoiceSettingsDialog::testRequested, &dialog,
                      [this](const VoiceSettings &voice) {
-                         speakWith(VoiceSettingsDialog::sampleSentence(), voice);
+                         speakWith(VoiceSettingsDialog::sampleSentence(), QString(), voice);
                      });
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -16,7 +16,7 @@ class EspeakSynthesizer;
 class KanaReading;
 class PcmChannel;
 
-// Speaks Japanese with espeak-ng: the text becomes kana and then samples on the sound's own
+// Speaks Japanese, and English after it, with espeak-ng: the text becomes kana and then samples on the sound's own
 // thread, which play on a mixer channel of their own, so the caller never waits for synthesis.
 class EspeakSpeechEngine : public QObject, public SpeechEngine
 {
@@ -35,6 +35,7 @@ public:
     ~EspeakSpeechEngine() override;
 
     void speak(const QString &text) override;
+    void speakWithEnglish(const QString &text, const QString &english) override;
     void stop() override;
     bool status() const override;
     // The voice dialog; OK keeps its values and writes them to voiceSettingsPath().
@@ -50,7 +51,7 @@ private:
     EspeakSpeechEngine(EspeakSynthesizer &synthesizer, std::function<QString()> readingsPath,
                        MecabDictionary analyserDictionary, std::function<QStringList()> routeStopNames,
                        QObject *parent);
-    void speakWith(const QString &text, const VoiceSettings &voice);
+    void speakWith(const QString &text, const QString &english, const VoiceSettings &voice);
     std::shared_ptr<const KanaReading> currentReading();
 
     EspeakSynthesizer &m_synthesizer;

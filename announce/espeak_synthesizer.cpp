@@ -4,6 +4,10 @@
 
 namespace {
 
+constexpr char JapaneseVoice[] = "ja";
+// American English, as Japan's transport mostly announces it.
+constexpr char EnglishVoice[] = "en-us";
+
 struct Utterance
 {
     std::vector<qint16> *samples;
@@ -24,7 +28,7 @@ bool setUp()
         != EspeakSynthesizer::SampleRate)
         return false;
     espeak_SetSynthCallback(collect);
-    return espeak_SetVoiceByName("ja") == EE_OK;
+    return espeak_SetVoiceByName(JapaneseVoice) == EE_OK;
 }
 
 } // namespace
@@ -39,11 +43,45 @@ EspeakSynthesizer *EspeakSynthesizer::instance()
 std::vector<qint16> EspeakSynthesizer::synthesize(const QString &kana, const VoiceSettings &voice,
                                                   const std::atomic_bool &cancelled)
 {
+    return synthesizeIn(Language::Japanese, kana, voice, cancelled);
+}
+
+std::vector<qint16> EspeakSynthesizer::synthesizeEnglish(const QString &english, const VoiceSettings &voice,
+                                                         const std::atomic_bool &cancelled)
+{
+    return synthesizeIn(Language::English, english, voice, cancelled);
+}
+
+std::vector<qint16> EspeakSynthesizer::synthesizeWithEnglish(const QString &kana, const QString &english,
+                                                             const VoiceSettings &voice,
+                                                             const std::atomic_bool &cancelled)
+{
+    std::vector<qint16> samples = synthesize(kana, voice, cancelled);
+    if (english.trimmed().isEmpty())
+        return samples;
+    const std::vector<qint16> spoken = synthesizeEnglish(english, voice, cancelled);
+    if (spoken.empty())
+        return samples;
+    if (!samples.empty())
+        samples.resize(samples.size() + size_t(SampleRate * PauseBeforeEnglishMs / 1000), 0);
+    samples.insert(samples.end(), spoken.begin(), spoken.end());
+    return samples;
+}
+
+std::vector<qint16> EspeakSynthesizer::synthesizeIn(Language language, const QString &text,
+                                                    const VoiceSettings &voice, const std::atomic_bool &cancelled)
+{
     std::vector<qint16> samples;
-    const QByteArray utf8 = kana.toUtf8();
+    const QByteArray utf8 = text.toUtf8();
     const std::lock_guard lock(m_mutex);
     if (utf8.isEmpty() || cancelled)
         return samples;
+    if (language != m_language) {
+        // The Japanese voice was set up at the start, so going back to it cannot fail.
+        if (espeak_SetVoiceByName(language == Language::English ? EnglishVoice : JapaneseVoice) != EE_OK)
+            return samples;
+        m_language = language;
+    }
     espeak_SetParameter(espeakRATE, voice.rate, 0);
     espeak_SetParameter(espeakPITCH, voice.pitch, 0);
     espeak_SetParameter(espeakVOLUME, voice.volume, 0);

@@ -28,6 +28,12 @@ void DeferredSpeechEngine::speak(const QString &text)
         voice->speak(text);
 }
 
+void DeferredSpeechEngine::speakWithEnglish(const QString &text, const QString &english)
+{
+    if (SpeechEngine *voice = engine())
+        voice->speakWithEnglish(text, english);
+}
+
 void DeferredSpeechEngine::stop()
 {
     if (SpeechEngine *voice = engine())

@@ -21,6 +21,7 @@ public:
     ~DeferredSpeechEngine() override;
 
     void speak(const QString &text) override;
+    void speakWithEnglish(const QString &text, const QString &english) override;
     void stop() override;
     bool status() const override;
     void showSettings(QWidget *owner, const QString &caption) override;

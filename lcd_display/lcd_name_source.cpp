@@ -1,5 +1,6 @@
 #include "lcd_display/lcd_name_source.h"
 
+#include "announce/romanization.h"
 #include "fare/route_set.h"
 #include "lcd_display/english_names_file.h"
 
@@ -33,8 +34,11 @@ std::vector<LcdStopName> namesOf(const QStringList &written, const QString &fold
     names.reserve(static_cast<size_t>(written.size()));
     for (qsizetype i = 0; i < written.size(); ++i) {
         LcdStopName forms{written[i], {}, english.byWriting.value(written[i].trimmed())};
-        if (const QString reading = toHiragana(kana.value(i)); isReading(reading))
+        if (const QString reading = toHiragana(kana.value(i)); isReading(reading)) {
             forms.kana = reading;
+            if (forms.english.isEmpty())
+                forms.english = Romanization::stopName(reading);
+        }
         names.push_back(std::move(forms));
     }
     return names;

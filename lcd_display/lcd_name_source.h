@@ -10,7 +10,7 @@
 
 // The forms of a route's stop names for the guidance screen, from the folder that holds the
 // announcements: the kana of readings.csv, else what the voice's analyser reads, and the
-// English names of the English names file. Slow (the analyser's dictionary loads): run it
+// English names of the English names file, else the kana in Latin letters. Slow (the analyser's dictionary loads): run it
 // beside the window thread.
 namespace LcdNameSource {
 

@@ -2,6 +2,7 @@
 //   make_sample_files announcements IN.utf8.csv OUT.csv   code page 932 with CR LF, as the
 //                                                         simulator reads it, checked by its reader
 //   make_sample_files chime 1|2|3 OUT.wav                 a short pre-announcement chime
+//   make_sample_files stop-request OUT.wav                the stop request's two-tone chime
 
 #include "announce/announcement_file.h"
 #include "text/cp932_codec.h"
@@ -18,7 +19,9 @@
 
 namespace {
 
-constexpr int SampleRate = 22050;
+constexpr int ChimeSampleRate = 22050;
+// The stop request's chime plays its high tone at full clarity.
+constexpr int StopRequestSampleRate = 44100;
 
 int fail(const QString &message)
 {
@@ -68,7 +71,7 @@ std::vector<Note> chimeNotes(int number)
     }
 }
 
-QByteArray waveFile(const std::vector<qint16> &samples)
+QByteArray waveFile(const std::vector<qint16> &samples, quint32 sampleRate)
 {
     const quint32 dataBytes = quint32(samples.size() * 2);
     QByteArray wave;
@@ -88,8 +91,8 @@ QByteArray waveFile(const std::vector<qint16> &samples)
     add32(16);
     add16(1); // PCM
     add16(1); // mono
-    add32(SampleRate);
-    add32(SampleRate * 2);
+    add32(sampleRate);
+    add32(sampleRate * 2);
     add16(2);
     add16(16);
     wave += "data";
@@ -97,6 +100,42 @@ QByteArray waveFile(const std::vector<qint16> &samples)
     for (const qint16 sample : samples)
         add16(quint16(sample));
     return wave;
+}
+
+struct Bell
+{
+    int sampleRate;
+    double length; // seconds
+    double decay;  // per second
+    double overtone; // the second harmonic's share
+};
+
+// The notes rung on a bell, normalised to 60 % of full scale.
+std::vector<qint16> ring(const std::vector<Note> &notes, const Bell &bell)
+{
+    const double rate = bell.sampleRate;
+    std::vector<double> mix(size_t(bell.length * rate), 0.0);
+    for (const Note &note : notes) {
+        const size_t first = size_t(note.start * rate);
+        for (size_t i = first; i < mix.size(); ++i) {
+            const double t = double(i - first) / rate;
+            const double attack = std::min(1.0, t / 0.005);
+            const double envelope = attack * std::exp(-bell.decay * t);
+            const double phase = 2.0 * std::numbers::pi * note.frequency * t;
+            mix[i] += envelope * (std::sin(phase) + bell.overtone * std::sin(2.0 * phase));
+        }
+    }
+    double peak = 0.0;
+    for (const double value : mix)
+        peak = std::max(peak, std::abs(value));
+    std::vector<qint16> samples;
+    samples.reserve(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        // The last 20 ms fade out so the chime ends without a click.
+        const double tail = std::min(1.0, double(mix.size() - i) / (0.02 * rate));
+        samples.push_back(qint16(std::lround(mix[i] / peak * tail * 0.6 * 32767.0)));
+    }
+    return samples;
 }
 
 int makeChime(const QString &number, const QString &output)
@@ -107,29 +146,19 @@ int makeChime(const QString &number, const QString &output)
         return fail(u"no chime " + number + u"; there are 1, 2 and 3");
     const std::vector<Note> notes = chimeNotes(chime);
     const double ringSeconds = 1.2;
-    const double length = notes.back().start + ringSeconds;
-    std::vector<double> mix(size_t(length * SampleRate), 0.0);
-    for (const Note &note : notes) {
-        const size_t first = size_t(note.start * SampleRate);
-        for (size_t i = first; i < mix.size(); ++i) {
-            const double t = double(i - first) / SampleRate;
-            const double attack = std::min(1.0, t / 0.005);
-            const double envelope = attack * std::exp(-4.0 * t);
-            const double phase = 2.0 * std::numbers::pi * note.frequency * t;
-            mix[i] += envelope * (std::sin(phase) + 0.25 * std::sin(2.0 * phase));
-        }
-    }
-    double peak = 0.0;
-    for (const double value : mix)
-        peak = std::max(peak, std::abs(value));
-    std::vector<qint16> samples;
-    samples.reserve(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i) {
-        // The last 20 ms fade out so the chime ends without a click.
-        const double tail = std::min(1.0, double(mix.size() - i) / (0.02 * SampleRate));
-        samples.push_back(qint16(std::lround(mix[i] / peak * tail * 0.6 * 32767.0)));
-    }
-    if (!writeFile(output, waveFile(samples)))
+    const std::vector<qint16> samples =
+        ring(notes, {ChimeSampleRate, notes.back().start + ringSeconds, 4.0, 0.25});
+    if (!writeFile(output, waveFile(samples, ChimeSampleRate)))
+        return fail(u"cannot write " + output);
+    return 0;
+}
+
+// B5 then G5, each ringing on under the next: the chime a passenger's button rings.
+int makeStopRequestChime(const QString &output)
+{
+    const std::vector<qint16> samples =
+        ring({{987.77, 0.0}, {783.99, 0.28}}, {StopRequestSampleRate, 0.8, 6.0, 0.15});
+    if (!writeFile(output, waveFile(samples, StopRequestSampleRate)))
         return fail(u"cannot write " + output);
     return 0;
 }
@@ -144,6 +173,8 @@ int main(int argc, char *argv[])
         return makeAnnouncements(arguments.at(1), arguments.at(2));
     if (arguments.size() == 3 && arguments.at(0) == u"chime")
         return makeChime(arguments.at(1), arguments.at(2));
+    if (arguments.size() == 2 && arguments.at(0) == u"stop-request")
+        return makeStopRequestChime(arguments.at(1));
     return fail(QStringLiteral("usage: make_sample_files announcements IN.utf8.csv OUT.csv"
-                               " | make_sample_files chime 1|2|3 OUT.wav"));
+                               " | make_sample_files chime 1|2|3 OUT.wav | make_sample_files stop-request OUT.wav"));
 }

@@ -77,6 +77,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     CommandLine line(Command, u"TEXT"_s, u"the text to read, as an announcement holds it"_s);
     line.addOption({{u"readings"_s}, u"FILE"_s, u"a readings.csv whose readings come first"_s});
     line.addOption({{u"route-file"_s}, u"FILE.hy3"_s, u"read place names as in the region of its stops"_s});
+    line.addOption({{u"english"_s}, u"TEXT"_s, u"English to speak in English after the Japanese"_s});
     line.addOption({{u"o"_s}, u"FILE.wav"_s, u"write the speech as a WAV instead of speaking it"_s});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
@@ -84,6 +85,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     const std::optional<QString> readings = line.value(u"readings"_s);
     const std::optional<QString> output = line.value(u"o"_s);
     const std::optional<QString> routeFile = line.value(u"route-file"_s);
+    const QString english = line.value(u"english"_s).value_or(QString());
     for (const QString &name : {u"readings"_s, u"route-file"_s, u"o"_s}) {
         if (const std::optional<QString> value = line.value(name); value && value->isEmpty())
             return line.misuse(CommandLine::typed(name) + u" needs a file name");
@@ -121,7 +123,8 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     if (!synthesizer)
         return ToolResult::failure(QStringLiteral("espeak-ng or its Japanese voice cannot be set up"));
     const std::atomic_bool never = false;
-    std::vector<qint16> samples = synthesizer->synthesize(kana, VoiceSettings::load(VoiceSettings::defaultPath()), never);
+    std::vector<qint16> samples = synthesizer->synthesizeWithEnglish(
+        kana, english, VoiceSettings::load(VoiceSettings::defaultPath()), never);
     if (output) {
         const QString problem = replaceFile(*output, waveFile(samples));
         if (!problem.isEmpty())
@@ -137,6 +140,8 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
             QThread::msleep(10);
     }
     result.output = kana.toUtf8() + '\n';
+    if (!english.isEmpty())
+        result.output += english.toUtf8() + '\n';
     return result;
 }
 

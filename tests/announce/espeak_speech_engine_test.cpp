@@ -222,3 +222,74 @@ TEST(EspeakSpeechEngine, ASentenceWithLatinLettersTakesAsLongAsItsKana)
 }
 
 } // namespace
+
+namespace {
+
+// The English voice is switched in for the English only: the Japanese after it is as long as
+// before (the English voice spells katakana, which takes five times as long). The voice varies
+// its utterances by a few samples, so lengths are compared, not samples.
+TEST(EspeakSynthesizer, SpeaksEnglishAfterTheJapaneseAndGoesBackToTheJapaneseVoice)
+{
+    EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
+    ASSERT_NE(synthesizer, nullptr);
+    const std::atomic_bool never = false;
+    const VoiceSettings voice;
+    const QString kana = QStringLiteral("ツギワ、シヤクショマエデス。");
+    const QString english = QStringLiteral("The next stop is Shiyakusho-mae.");
+    const double japanese = double(synthesizer->synthesize(kana, voice, never).size());
+    const std::vector<qint16> spoken = synthesizer->synthesizeEnglish(english, voice, never);
+    const auto loud = [](auto first, auto last) {
+        return std::count_if(first, last, [](qint16 s) { return std::abs(s) > 1000; });
+    };
+    // About two seconds of speech, a good part of it voiced.
+    EXPECT_GT(spoken.size(), size_t(EspeakSynthesizer::SampleRate * 1.5));
+    EXPECT_GT(loud(spoken.begin(), spoken.end()), EspeakSynthesizer::SampleRate / 4);
+    EXPECT_NEAR(double(synthesizer->synthesize(kana, voice, never).size()) / japanese, 1.0, 0.1);
+
+    const std::vector<qint16> both = synthesizer->synthesizeWithEnglish(kana, english, voice, never);
+    const size_t pause = size_t(EspeakSynthesizer::SampleRate * EspeakSynthesizer::PauseBeforeEnglishMs / 1000);
+    EXPECT_NEAR(double(both.size()) / (japanese + double(pause + spoken.size())), 1.0, 0.05);
+    // The pause is the longest silence, with the Japanese before it and the English after.
+    auto silence = both.begin();
+    size_t longest = 0;
+    for (auto run = both.begin(); run != both.end();) {
+        const auto end = std::find_if(run, both.end(), [](qint16 s) { return s != 0; });
+        if (size_t(end - run) > longest) {
+            longest = size_t(end - run);
+            silence = run;
+        }
+        run = std::find(end, both.end(), qint16(0));
+    }
+    EXPECT_GE(longest, pause);
+    EXPECT_NEAR(double(silence - both.begin()) / japanese, 1.0, 0.1);
+    EXPECT_GT(loud(silence + qsizetype(longest), both.end()), EspeakSynthesizer::SampleRate / 4);
+    EXPECT_NEAR(double(synthesizer->synthesizeWithEnglish(kana, QStringLiteral("  "), voice, never).size()) / japanese,
+                1.0, 0.1);
+}
+
+TEST_F(SpeechOnDisk, SpeaksTheEnglishAfterTheJapaneseAndAPause)
+{
+    {
+        const std::unique_ptr<EspeakSpeechEngine> engine = EspeakSpeechEngine::create(QString());
+        ASSERT_NE(engine, nullptr);
+        engine->speakWithEnglish(QStringLiteral("次は、駅前です。"), QStringLiteral("The next stop is Ekimae."));
+        EXPECT_FALSE(engine->status());
+        waitWhile([&] { return engine->isSpeaking(); });
+        EXPECT_FALSE(engine->isSpeaking());
+    }
+    const std::vector<bool> loud = loudFrames();
+    // The device plays 44.1 kHz frames: the pause is the longest quiet stretch between voiced ones.
+    const auto first = std::find(loud.begin(), loud.end(), true);
+    const auto last = std::find(loud.rbegin(), loud.rend(), true).base();
+    ASSERT_LT(first, last);
+    size_t longestQuiet = 0;
+    size_t quiet = 0;
+    for (auto frame = first; frame != last; ++frame) {
+        quiet = *frame ? 0 : quiet + 1;
+        longestQuiet = std::max(longestQuiet, quiet);
+    }
+    EXPECT_GE(longestQuiet, size_t(44100 * EspeakSynthesizer::PauseBeforeEnglishMs / 1000));
+    EXPECT_GT(std::count(first, last, true), 44100);
+}
+
+} // namespace

@@ -42,6 +42,30 @@ TEST_F(SayCommand, WritesTheSpeechAsAWaveAndPrintsItsKana)
     EXPECT_GT(loud, 5000);
 }
 
+TEST_F(SayCommand, SpeaksTheEnglishAfterTheJapaneseIntoTheSameWave)
+{
+    const auto waveBytes = [this](const QStringList &more) {
+        const QString wave = m_dir.filePath(QStringLiteral("next.wav"));
+        const ToolRun result = runUnarioTool(QStringList{QStringLiteral("say"), QStringLiteral("次は、駅前です。")}
+                                             + more + QStringList{QStringLiteral("-o"), wave});
+        EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
+        QFile file(wave);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return std::pair{QString::fromUtf8(result.standardOutput), file.readAll()};
+    };
+    const auto [japaneseText, japanese] = waveBytes({});
+    const auto [bothText, both] =
+        waveBytes({QStringLiteral("--english"), QStringLiteral("The next stop is Ekimae.")});
+    EXPECT_EQ(bothText, QStringLiteral("ツギワ、エキマエデス。\nThe next stop is Ekimae.\n"));
+    // The same Japanese, then the pause, then a second or more of English.
+    ASSERT_GT(both.size(), japanese.size() + 2 * 22050);
+    EXPECT_EQ(both.mid(44, japanese.size() - 44), japanese.mid(44));
+    int loud = 0;
+    for (qsizetype i = japanese.size(); i + 1 < both.size(); i += 2)
+        loud += std::abs(qFromLittleEndian<qint16>(both.constData() + i)) > 1000;
+    EXPECT_GT(loud, 5000);
+}
+
 TEST_F(SayCommand, TheReadingListOverridesTheAnalyserAndBadLinesAreWarnedAbout)
 {
     const QString readings = writeFile(QStringLiteral("readings.csv"), "降り,おり\nnot a pair\n");
@@ -66,6 +90,7 @@ TEST_F(SayCommand, RefusesBadArgumentsWithOneErrorLine)
         {QStringLiteral("駅"), QStringLiteral("--readings"), m_dir.filePath(QStringLiteral("none.csv"))},
         {QStringLiteral("駅"), QStringLiteral("-o"), m_dir.path()},
         {QStringLiteral("駅"), QStringLiteral("--route-file")},
+        {QStringLiteral("駅"), QStringLiteral("--english")},
         {QStringLiteral("駅"), QStringLiteral("--route-file"), m_dir.filePath(QStringLiteral("none.hy3"))},
         {QStringLiteral("駅"), QStringLiteral("--route-file"), writeFile(QStringLiteral("short.hy3"), "\x01")},
     };

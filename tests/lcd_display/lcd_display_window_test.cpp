@@ -1,5 +1,6 @@
 #include "lcd_display/lcd_display_window.h"
 
+#include "announce/romanization.h"
 #include "announce/speech_engine.h"
 #include "app/simulator.h"
 #include "console/message_box.h"
@@ -262,7 +263,9 @@ TEST_F(LcdDisplayWindowTest, TakesTheKanaAndEnglishNamesOfTheFolder)
     const LcdDisplayState &state = lcd().state();
     EXPECT_EQ(state.stops.at(0).english, u"First Stop"_qs);
     EXPECT_EQ(state.stops.at(1), (LcdStopName{u"停留所2"_qs, u"ていりゅうじょに"_qs, u"Second Stop"_qs}));
-    EXPECT_TRUE(state.stops.at(2).english.isEmpty());
+    // Not in the file: its kana in Latin letters.
+    EXPECT_FALSE(state.stops.at(2).kana.isEmpty());
+    EXPECT_EQ(state.stops.at(2).english, Romanization::stopName(state.stops.at(2).kana));
 }
 
 TEST_F(LcdDisplayWindowTest, RenderDrawsTheScreensTheWindowShows)

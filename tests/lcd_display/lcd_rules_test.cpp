@@ -210,9 +210,26 @@ TEST_F(LcdNameSourceFolder, ReadsKanaAsWrittenWithTheFoldersReadingsFirstAndItsE
     const std::vector<LcdStopName> names
         = LcdNameSource::namesOf({u"高原牧場"_qs, u"本町"_qs, u"さくら"_qs}, m_dir.path() + u'/', &writtenKana);
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(names[0], (LcdStopName{u"高原牧場"_qs, u"こうげんぼくじょう"_qs, {}}));
+    EXPECT_EQ(names[0], (LcdStopName{u"高原牧場"_qs, u"こうげんぼくじょう"_qs, u"Kogenbokujo"_qs}));
     EXPECT_EQ(names[1], (LcdStopName{u"本町"_qs, u"ほんちょう"_qs, u"Honcho"_qs}));
-    EXPECT_EQ(names[2].formAt(1), u"さくら"_qs);
+    // A name written in kana has no kana form of its own, only its Latin letters.
+    EXPECT_EQ(names[2].forms(), (QStringList{u"さくら"_qs, u"Sakura"_qs}));
+}
+
+// The English names file first; else the written kana in Latin letters, and nothing where the
+// analyser gave a word back as written.
+TEST_F(LcdNameSourceFolder, WritesTheKanaInLatinLettersWhereTheRouteHasNoEnglishName)
+{
+    writeFile(u"english_names.csv"_qs, "市役所前,City Hall\n");
+    const auto kanaOf = [](const QStringList &, const QString &) {
+        return QStringList{u"シヤクショマエ"_qs, u"トウキョウエキマエ"_qs, u"本町"_qs};
+    };
+    const std::vector<LcdStopName> names
+        = LcdNameSource::namesOf({u"市役所前"_qs, u"東京駅前"_qs, u"本町"_qs}, m_dir.path() + u'/', kanaOf);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0].english, u"City Hall"_qs);
+    EXPECT_EQ(names[1].english, u"Tokyo-ekimae"_qs);
+    EXPECT_EQ(names[2], (LcdStopName{u"本町"_qs, {}, {}}));
 }
 
 // The stops of a route in Akita: 八橋 is ヤバセ there, not the analyser's number and counter; the

@@ -149,7 +149,7 @@ TEST_F(InstalledTool, RunsItsHelpersFromTheFolderOfHelperPrograms)
     EXPECT_EQ(unspoken.exitCode, 2);
     EXPECT_EQ(unspoken.standardError,
               "error: say needs TEXT; usage: unario-tool say TEXT [--readings FILE] [--route-file FILE.hy3]"
-              " [-o FILE.wav]\n");
+              " [--english TEXT] [-o FILE.wav]\n");
     EXPECT_TRUE(unspoken.standardOutput.isEmpty());
 }
 
