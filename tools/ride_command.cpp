@@ -1,5 +1,6 @@
 #include "tools/ride_command.h"
 
+#include "announce/romanization.h"
 #include "fare/route_number.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
@@ -99,6 +100,7 @@ ToolResult run(const QStringList &arguments)
     line.addOption({{u"speed"_s}, u"X"_s, u"pace it in real time, X times as fast: 1, 2, 5, 10, 30, 60"_s});
     line.addOption({{u"between"_s}, u"SECONDS"_s, u"without a timetable: from stop to stop (90)"_s});
     line.addOption({{u"dwell"_s}, u"SECONDS"_s, u"without a timetable: at each stop (20)"_s});
+    line.addOption({{u"macrons"_s}, {}, u"long vowels of names in Latin letters with macrons (ō)"_s});
     line.addOption({{u"json"_s}, {}, u"one JSON object per event"_s});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
@@ -128,7 +130,11 @@ ToolResult run(const QStringList &arguments)
 
     QString error;
     std::optional<RideRoute> route
-        = RideRoute::load(*line.value(u"fare-folder"_s), routeNumber, {}, &error);
+        = RideRoute::load(*line.value(u"fare-folder"_s), routeNumber,
+                          [longVowels = line.isSet(u"macrons"_s) ? Romanization::LongVowels::Macrons
+                                                                  : Romanization::LongVowels::Plain](
+                              const QString &reading) { return Romanization::stopName(reading, longVowels); },
+                          &error);
     if (!route)
         return ToolResult::failure(error);
     ToolResult result;

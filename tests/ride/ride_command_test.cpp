@@ -1,6 +1,7 @@
 #include "support/tool_run.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,33 @@ TEST(RideCommand, RidesATripImportedFromAFeed)
     ASSERT_EQ(objects.size(), lines.size());
     EXPECT_TRUE(objects.back().contains("\"event\":\"end\"")) << objects.back().toStdString();
     EXPECT_TRUE(objects.front().contains("\"announcementEntries\":[1,2]")) << objects.front().toStdString();
+}
+
+// A route without English names says its stops in Latin letters from their readings.
+TEST(RideCommand, AStopWithoutAnEnglishNameIsSaidInLatinLettersOfItsReading)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"route"_s);
+    ASSERT_EQ(runUnarioTool({u"gtfs"_s, u"import"_s, QStringLiteral(UNARIO_GIFU_FEED), u"--route"_s, u"11"_s,
+                             u"--route-number"_s, u"11"_s, u"-o"_s, folder})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QFile::remove(folder + u"/english_names.csv"_s));
+    const QStringList ride{u"ride"_s, u"--fare-folder"_s, folder, u"--route"_s, u"11"_s};
+    const struct
+    {
+        QStringList options;
+        QString english;
+    } cases[] = {
+        {{}, u"The next stop is Asahidaigakubyoin-mae."_s},
+        {{u"--macrons"_s}, u"The next stop is Asahidaigakubyōin-mae."_s},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = runUnarioTool(ride + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        const QString first = QString::fromUtf8(run.standardOutput).section(u'\n', 0, 0);
+        EXPECT_TRUE(first.endsWith(u"\t"_s + c.english)) << first.toStdString();
+    }
 }
 
 TEST(RideCommand, PacedRideGivesTheSameEvents)
