@@ -55,7 +55,6 @@ public:
     const std::vector<Stop> &stops() const { return m_stops; }
     const std::vector<Trip> &trips() const { return m_trips; }
     Route route(const QString &routeId) const { return m_routes.value(routeId); }
-    bool hasRoute(const QString &routeId) const { return m_routes.contains(routeId); }
     const Trip *trip(const QString &tripId) const;
 
     // One per distinct sequence of stops of a route and direction, by route, direction and trip.
