@@ -135,15 +135,12 @@ void Simulator::loadEnginesAfterFirstPaint()
     // thread's own loading by a frame or more.
     auto *watch = new FirstPaintWatch(operationPanel());
     QObject::connect(watch, &FirstPaintWatch::painted, &operationPanel(), [this] {
-        engineModule();
-        auto *look = new QTimer(&m_panelWindow);
-        QObject::connect(look, &QTimer::timeout, look, [this, look] {
-            if (!m_engines->isLoaded())
-                return;
-            look->deleteLater();
+        // A sound or the LCD window may have asked for the module already, and it may be there.
+        const EngineModule &module = engineModule();
+        if (module.isLoaded())
             takeLoadedEngines();
-        });
-        look->start(20);
+        else
+            QObject::connect(&module, &EngineModule::loaded, &m_panelWindow, [this] { takeLoadedEngines(); });
     }, Qt::QueuedConnection);
 }
 
