@@ -16,7 +16,7 @@
 #include "resource_library/ticket_plugin_host.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_persistence.h"
-#include "sound/command_interpreter.h"
+#include "sound/backend_commands.h"
 #include "sound/sound_player.h"
 #include "text/cp932_codec.h"
 
@@ -26,22 +26,22 @@
 
 #include <cstdio>
 
-// The audio device and the command interpreter exist only when nobody gave other commands.
+// The audio device and its commands exist only when nobody gave other commands.
 struct Simulator::Sound
 {
     Sound(CommandInterface *given, const std::function<const EngineModule &()> &engines)
     {
         if (!given) {
             backend = std::make_unique<DeferredAudioBackend>(engines);
-            interpreter = std::make_unique<CommandInterpreter>(*backend, &BlockingWait::until);
-            given = interpreter.get();
+            commands = std::make_unique<BackendCommands>(*backend, &BlockingWait::until);
+            given = commands.get();
         }
         player = std::make_unique<SoundPlayer>(*given, executableBaseName(),
                                                &BlockingWait::forMilliseconds);
     }
 
     std::unique_ptr<DeferredAudioBackend> backend;
-    std::unique_ptr<CommandInterpreter> interpreter;
+    std::unique_ptr<BackendCommands> commands;
     std::unique_ptr<SoundPlayer> player;
 };
 

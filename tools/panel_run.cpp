@@ -19,7 +19,10 @@ using namespace Qt::Literals::StringLiterals;
 class PanelRun::Silence : public CommandInterface
 {
 public:
-    int sendCommand(const QString &) override { return 0; }
+    int open(const QString &, DeviceType, const QString &) override { return 0; }
+    int play(const QString &, Wait) override { return 0; }
+    int stop(const QString &) override { return 0; }
+    int close(const QString &) override { return 0; }
 };
 
 class PanelRun::MuteVoice : public SpeechEngine
