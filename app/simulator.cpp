@@ -16,7 +16,7 @@
 #include "platform/executable_name.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_persistence.h"
-#include "sound/command_interpreter.h"
+#include "sound/backend_commands.h"
 #include "sound/sound_player.h"
 
 #include <QCoreApplication>
@@ -25,22 +25,22 @@
 
 #include <cstdio>
 
-// The audio device and the command interpreter exist only when nobody gave other commands.
+// The audio device and its commands exist only when nobody gave other commands.
 struct Simulator::Sound
 {
     Sound(CommandInterface *given, const std::function<const EngineModule &()> &engines)
     {
         if (!given) {
             backend = std::make_unique<DeferredAudioBackend>(engines);
-            interpreter = std::make_unique<CommandInterpreter>(*backend, &BlockingWait::until);
-            given = interpreter.get();
+            commands = std::make_unique<BackendCommands>(*backend, &BlockingWait::until);
+            given = commands.get();
         }
         player = std::make_unique<SoundPlayer>(*given, executableBaseName(),
                                                &BlockingWait::forMilliseconds);
     }
 
     std::unique_ptr<DeferredAudioBackend> backend;
-    std::unique_ptr<CommandInterpreter> interpreter;
+    std::unique_ptr<BackendCommands> commands;
     std::unique_ptr<SoundPlayer> player;
 };
 
@@ -119,15 +119,12 @@ void Simulator::loadEnginesAfterFirstPaint()
     // thread's own loading by a frame or more.
     auto *watch = new FirstPaintWatch(operationPanel());
     QObject::connect(watch, &FirstPaintWatch::painted, &operationPanel(), [this] {
-        engineModule();
-        auto *look = new QTimer(&m_panelWindow);
-        QObject::connect(look, &QTimer::timeout, look, [this, look] {
-            if (!m_engines->isLoaded())
-                return;
-            look->deleteLater();
+        // A sound or the LCD window may have asked for the module already, and it may be there.
+        const EngineModule &module = engineModule();
+        if (module.isLoaded())
             takeLoadedEngines();
-        });
-        look->start(20);
+        else
+            QObject::connect(&module, &EngineModule::loaded, &m_panelWindow, [this] { takeLoadedEngines(); });
     }, Qt::QueuedConnection);
 }
 

@@ -29,8 +29,8 @@ class SoundPlayer;
 class Simulator : public StartUpHost
 {
 public:
-    // Without sound commands the program plays on the engines' audio through its own command
-    // interpreter; the engines' module is loaded once the windows are first drawn.
+    // Without sound commands the program plays on the engines' audio (BackendCommands); the
+    // engines' module is loaded once the windows are first drawn.
     explicit Simulator(ConsoleServices services = {}, CommandInterface *soundCommands = nullptr);
     ~Simulator() override;
 

@@ -23,7 +23,10 @@ namespace {
 class SilentCommands final : public CommandInterface
 {
 public:
-    int sendCommand(const QString &) override { return 0; }
+    int open(const QString &, DeviceType, const QString &) override { return 0; }
+    int play(const QString &, Wait) override { return 0; }
+    int stop(const QString &) override { return 0; }
+    int close(const QString &) override { return 0; }
 };
 
 // The panel with route 301 on the keypad and in the fare folder, the lamp test's hold left out.

@@ -1,7 +1,7 @@
 // How long the window thread stalls when a 10-minute MP3 is opened and played, and how much the
 // process grows: three asynchronous plays on one alias, each followed by a second of playback in
 // which the thread polls the sound every millisecond as the blocking wait does.
-#include "sound/command_interpreter.h"
+#include "sound/backend_commands.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
 #include "tests/sound/sound_fixtures.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -28,29 +29,46 @@ double residentMegabytes()
     return fields.size() > 1 ? fields.at(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
-// Times every command on its way to the interpreter.
+// Times every command on its way to the backend.
 class TimedCommands : public CommandInterface
 {
 public:
     explicit TimedCommands(CommandInterface &commands) : m_commands(commands) {}
 
-    int sendCommand(const QString &command) override
+    int open(const QString &path, DeviceType type, const QString &alias) override
     {
-        QElapsedTimer timer;
-        timer.start();
-        const int result = m_commands.sendCommand(command);
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        if (ms > worstMs) {
-            worstMs = ms;
-            worstCommand = command.section(u' ', 0, 0);
-        }
-        return result;
+        return timed(u"open", [&] { return m_commands.open(path, type, alias); });
+    }
+    int play(const QString &alias, Wait wait) override
+    {
+        return timed(u"play", [&] { return m_commands.play(alias, wait); });
+    }
+    int stop(const QString &alias) override
+    {
+        return timed(u"stop", [&] { return m_commands.stop(alias); });
+    }
+    int close(const QString &alias) override
+    {
+        return timed(u"close", [&] { return m_commands.close(alias); });
     }
 
     double worstMs = 0;
     QString worstCommand;
 
 private:
+    int timed(QStringView name, const std::function<int()> &command)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const int result = command();
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (ms > worstMs) {
+            worstMs = ms;
+            worstCommand = name.toString();
+        }
+        return result;
+    }
+
     CommandInterface &m_commands;
 };
 
@@ -77,8 +95,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "error: no audio device, not even the dummy one\n");
         return 1;
     }
-    CommandInterpreter interpreter(backend, [](const std::function<bool()> &) {});
-    TimedCommands commands(interpreter);
+    BackendCommands backendCommands(backend, [](const std::function<bool()> &) {});
+    TimedCommands commands(backendCommands);
     SoundPlayer player(commands, QStringLiteral("unario"), [](int) {});
     const QString alias = QStringLiteral("unarioS1");
 

@@ -12,7 +12,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Outside libraries a row may name; Widgets is checked.
-set(outside_libraries "Qt Core" "Qt Gui" Widgets MeCab espeak-ng SDL2_mixer libsndfile FluidSynth
+set(outside_libraries "Qt Core" "Qt Gui" "Qt Concurrent" Widgets MeCab espeak-ng SDL2_mixer libsndfile FluidSynth
     zint fontconfig libdl libzip nothing)
 
 foreach(argument DOCUMENT LINKS SOURCE_DIR)

@@ -1,12 +1,10 @@
 #include "engines/engine_module.h"
 
-#include "build_version.h"
-#include "engines/elf_module_file.h"
+#include "engines/engines_library.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <dlfcn.h>
+#include <QtConcurrent/QtConcurrentRun>
 
 QStringList EngineModule::installedPaths()
 {
@@ -18,33 +16,35 @@ QStringList EngineModule::installedPaths()
 }
 
 EngineModule::EngineModule(const QStringList &candidates)
-    : m_loaded(std::async(std::launch::async, &EngineModule::load, candidates).share())
+    : m_loaded(QtConcurrent::run(&EngineModule::load, candidates))
 {
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &EngineModule::loaded);
+    m_watcher.setFuture(m_loaded);
 }
 
 EngineModule::~EngineModule()
 {
-    m_loaded.wait();
+    m_loaded.waitForFinished();
 }
 
 const Engines *EngineModule::engines() const
 {
-    return m_loaded.get().engines;
+    return m_loaded.result().engines;
 }
 
 QString EngineModule::failure() const
 {
-    return m_loaded.get().failure;
+    return m_loaded.result().failure;
 }
 
 bool EngineModule::isLoaded() const
 {
-    return m_loaded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return m_loaded.isFinished();
 }
 
 bool EngineModule::voiceReady() const
 {
-    return m_loaded.get().voiceReady;
+    return m_loaded.result().voiceReady;
 }
 
 EngineModule::Loaded EngineModule::load(const QStringList &candidates)
@@ -55,30 +55,12 @@ EngineModule::Loaded EngineModule::load(const QStringList &candidates)
             failures << path + u": no such file";
             continue;
         }
-        // A file the loader cannot map safely, or another build's module, is never mapped.
-        const ElfModuleFile file(path, EnginesVersionSection);
-        if (!file.fault().isEmpty()) {
-            failures << path + u": " + file.fault();
+        const EnginesLibrary library(path);
+        if (!library.engines()) {
+            failures << library.fault();
             continue;
         }
-        if (file.stamp() != UNARIO_BUILD_VERSION) {
-            const QString made = file.stamp().isEmpty() ? QStringLiteral("a module without a version")
-                                                        : u"the module of version " + QString::fromUtf8(file.stamp());
-            failures << path + u": " + made + u", not this program's " + QStringLiteral(UNARIO_BUILD_VERSION);
-            continue;
-        }
-        // Every symbol bound here, beside the window thread, and none leaking into the program's.
-        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            failures << QString::fromLocal8Bit(dlerror());
-            continue;
-        }
-        const auto entry = reinterpret_cast<EnginesEntry>(dlsym(module, EnginesEntryName));
-        if (!entry) {
-            failures << path + u": not the engines' module";
-            continue;
-        }
-        const Engines *engines = entry();
+        const Engines *engines = library.engines();
         const bool voice = engines->prepareVoice();
         return {engines, voice ? QString() : QStringLiteral("the voice cannot be set up"), voice};
     }

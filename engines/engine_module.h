@@ -2,23 +2,25 @@
 
 #include "engines/engines.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <future>
-
-// The engines' module, loaded (and its voice set up) on a worker from the moment this is
-// made; engines() waits for that. The module stays loaded until the process ends.
-class EngineModule
+// The engines' module, loaded (and its voice set up) on the thread pool from the moment this
+// is made; engines() waits for that, loaded() tells when it has ended. The module stays loaded
+// until the process ends.
+class EngineModule : public QObject
 {
+    Q_OBJECT
+
 public:
     // Where this installation or build tree keeps the module, seen from the running program.
     static QStringList installedPaths();
 
     explicit EngineModule(const QStringList &candidates = installedPaths());
-    ~EngineModule();
-    EngineModule(const EngineModule &) = delete;
-    EngineModule &operator=(const EngineModule &) = delete;
+    ~EngineModule() override;
 
     // Whether the loading has ended; never waits.
     bool isLoaded() const;
@@ -27,6 +29,10 @@ public:
     QString failure() const;
     // Whether the module's voice could be set up.
     bool voiceReady() const;
+
+Q_SIGNALS:
+    // On the thread this was made on, once the loading has ended, whatever its outcome.
+    void loaded();
 
 private:
     struct Loaded
@@ -37,5 +43,6 @@ private:
     };
     static Loaded load(const QStringList &candidates);
 
-    std::shared_future<Loaded> m_loaded;
+    QFuture<Loaded> m_loaded;
+    QFutureWatcher<Loaded> m_watcher;
 };

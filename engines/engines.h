@@ -11,20 +11,23 @@ class SpeechEngine;
 
 // The sound and the voice, with the libraries they bring (SDL, FluidSynth, espeak-ng, MeCab).
 // Linked into the program those libraries took half of its start-up, so they live in a module
-// that loads beside the window thread.
-struct Engines
+// that loads beside the window thread (EnginesLibrary).
+class Engines
 {
-    std::unique_ptr<AudioBackend> (*createAudioBackend)();
+public:
+    virtual ~Engines() = default;
+
+    virtual std::unique_ptr<AudioBackend> createAudioBackend() const = 0;
     // Null when the voice cannot be set up. readingsPath names the readings list and
     // routeStopNames gives the set route's stop names when a text is spoken.
-    std::unique_ptr<SpeechEngine> (*createSpeechEngine)(std::function<QString()> readingsPath,
-                                                        std::function<QStringList()> routeStopNames);
+    virtual std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readingsPath,
+                                                             std::function<QStringList()> routeStopNames) const = 0;
     // Sets the voice up, which takes a few frames, so that a speech engine is made at once;
     // false when espeak-ng or its Japanese voice cannot be set up.
-    bool (*prepareVoice)();
+    virtual bool prepareVoice() const = 0;
     // The kana of each text as a reader writes them, by the voice's analyser and the readings
     // list at readingsPath, for the LCD's names (writtenKana).
-    QStringList (*writtenKana)(const QStringList &texts, const QString &readingsPath);
+    virtual QStringList writtenKana(const QStringList &texts, const QString &readingsPath) const = 0;
 };
 
 // The section of the module's file that holds the version of the build that made it, read

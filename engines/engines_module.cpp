@@ -10,26 +10,30 @@
 
 namespace {
 
-std::unique_ptr<AudioBackend> createAudioBackend()
+class ModuleEngines final : public Engines
 {
-    return std::make_unique<SdlMixerBackend>();
-}
+public:
+    std::unique_ptr<AudioBackend> createAudioBackend() const override { return std::make_unique<SdlMixerBackend>(); }
 
-std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readingsPath,
-                                                std::function<QStringList()> routeStopNames)
-{
-    return EspeakSpeechEngine::create(std::move(readingsPath), nullptr, MecabDictionary::installed(),
-                                      std::move(routeStopNames));
-}
+    std::unique_ptr<SpeechEngine> createSpeechEngine(std::function<QString()> readingsPath,
+                                                     std::function<QStringList()> routeStopNames) const override
+    {
+        return EspeakSpeechEngine::create(std::move(readingsPath), nullptr, MecabDictionary::installed(),
+                                          std::move(routeStopNames));
+    }
 
-bool prepareVoice()
-{
-    // The place names' table is parsed here, away from the window, before the first announcement.
-    PlaceNameReadings::builtIn();
-    return EspeakSynthesizer::instance() != nullptr;
-}
+    bool prepareVoice() const override
+    {
+        // The place names' table is parsed here, away from the window, before the first announcement.
+        PlaceNameReadings::builtIn();
+        return EspeakSynthesizer::instance() != nullptr;
+    }
 
-constexpr Engines ModuleEngines{&createAudioBackend, &createSpeechEngine, &prepareVoice, &writtenKana};
+    QStringList writtenKana(const QStringList &texts, const QString &readingsPath) const override
+    {
+        return ::writtenKana(texts, readingsPath);
+    }
+};
 
 } // namespace
 
@@ -38,5 +42,6 @@ extern "C" __attribute__((section(".unario.version"), used)) const char unarioEn
 
 extern "C" __attribute__((visibility("default"))) const Engines *unarioEngines()
 {
-    return &ModuleEngines;
+    static const ModuleEngines engines;
+    return &engines;
 }

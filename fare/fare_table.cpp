@@ -40,10 +40,3 @@ bool FareTable::setStopField(int position, int column, qint16 value)
     return true;
 }
 
-bool FareTable::setStopRecord(int position, StopRecord record)
-{
-    if (position < 1 || position > Size)
-        return false;
-    m_entries[static_cast<size_t>(position - 1)] = std::move(record);
-    return true;
-}

@@ -29,8 +29,6 @@ public:
     // nothing is changed then.
     [[nodiscard]] bool setStopField(int position, int column, const QString &value);
     [[nodiscard]] bool setStopField(int position, int column, qint16 value);
-    // All fields of one stop at once, as setStopField of columns 1..152 would set them.
-    [[nodiscard]] bool setStopRecord(int position, StopRecord record);
     // A whole stop at a position known to lie in the table (1..Size); fillFares writes the
     // fares straight into the table's entry.
     template <typename FillFares>

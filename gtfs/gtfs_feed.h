@@ -71,7 +71,6 @@ public:
     Route route(const QString &routeId) const { return m_routes.value(routeId); }
     // Read for an import only; a service neither calendar names runs on no day given.
     Service service(const QString &serviceId) const { return m_services.value(serviceId); }
-    bool hasRoute(const QString &routeId) const { return m_routes.contains(routeId); }
     const Trip *trip(const QString &tripId) const;
 
     // One per distinct sequence of stops of a route and direction, by route, direction and trip.

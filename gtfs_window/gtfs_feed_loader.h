@@ -1,7 +1,6 @@
 #pragma once
 
-#include "gtfs_window/background_task.h"
-
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
@@ -10,17 +9,18 @@
 struct LoadedFeed;
 
 // Reads a feed whole on the thread pool, with its progress in thousandths of the bytes of the
-// files read; a cancel ends the reading at its next piece and nothing more is told.
+// files read; a cancel ends the reading at its next piece and nothing more is told, not even
+// what the reading told just before.
 class GtfsFeedLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit GtfsFeedLoader(QObject *parent = nullptr);
 
     // A loading started before is cancelled.
     void start(const QString &path);
-    void cancel() { m_task.stop(); }
+    void cancel();
 
 Q_SIGNALS:
     void progressed(int permille);
@@ -28,5 +28,12 @@ Q_SIGNALS:
     void failed(const QString &error);
 
 private:
-    BackgroundTask m_task;
+    // The feed, or why there is none.
+    struct Outcome
+    {
+        std::shared_ptr<const LoadedFeed> feed;
+        QString error;
+    };
+
+    QFutureWatcher<Outcome> m_reading;
 };

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,7 @@ GtfsImportWindow::GtfsImportWindow(const QString &feedPath, const QString &targe
     connect(&m_loader, &GtfsFeedLoader::progressed, m_progress, &QProgressBar::setValue);
     connect(&m_loader, &GtfsFeedLoader::loaded, this, &GtfsImportWindow::onLoaded);
     connect(&m_loader, &GtfsFeedLoader::failed, this, &GtfsImportWindow::onFailed);
+    connect(&m_writing, &QFutureWatcherBase::finished, this, &GtfsImportWindow::onWritten);
     m_loader.start(feedPath);
 }
 
@@ -346,18 +348,17 @@ void GtfsImportWindow::startWriting()
         return;
     m_buttons->setEnabled(false);
     m_status->clear();
-    const QString routeNumber = m_choice->routeNumber();
-    m_writing.start([this, files = m_choice->files(), folder = m_targetFolder, routeNumber](
-                        const BackgroundTask::Deliver &deliver, const BackgroundTask::Stopped &) {
-        const QString failure = GtfsRouteWriter::write(files, folder, routeNumber);
-        deliver([this, failure, routeNumber] {
-            m_buttons->setEnabled(true);
-            if (!failure.isEmpty()) {
-                m_status->setText(u"書き込めませんでした。フォルダーの中は元のままです: "_s + failure);
-                return;
-            }
-            Q_EMIT imported(routeNumber);
-            accept();
-        });
-    });
+    m_writtenRoute = m_choice->routeNumber();
+    m_writing.setFuture(QtConcurrent::run(&GtfsRouteWriter::write, m_choice->files(), m_targetFolder, m_writtenRoute));
+}
+
+void GtfsImportWindow::onWritten()
+{
+    m_buttons->setEnabled(true);
+    if (const QString failure = m_writing.result(); !failure.isEmpty()) {
+        m_status->setText(u"書き込めませんでした。フォルダーの中は元のままです: "_s + failure);
+        return;
+    }
+    Q_EMIT imported(m_writtenRoute);
+    accept();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "gtfs_window/background_task.h"
 #include "gtfs_window/gtfs_feed_loader.h"
 #include "gtfs_window/route_import_choice.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 
 #include <array>
 #include <memory>
@@ -65,12 +65,15 @@ private:
     void showPreview();
     void setModel(QTableView *view, QAbstractItemModel *model);
     void startWriting();
+    void onWritten();
 
     QString m_feedPath;
     QString m_targetFolder;
     MessageBox &m_messages;
     GtfsFeedLoader m_loader;
-    BackgroundTask m_writing;
+    // What the writing failed of, empty when it wrote the files of m_writtenRoute.
+    QFutureWatcher<QString> m_writing;
+    QString m_writtenRoute;
     std::optional<RouteImportChoice> m_choice;
 
     QLabel *m_agency = nullptr;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Where the command interpreter's sounds play: one channel per alias, one sound open on it.
+// Where the sound player's commands play: one channel per alias, one sound open on it.
 class AudioBackend
 {
 public:

@@ -10,38 +10,37 @@ SoundPlayer::SoundPlayer(CommandInterface &commands, QString executableBaseName,
 {
 }
 
-QString SoundPlayer::deviceTypeFor(const QString &fileName)
+std::optional<CommandInterface::DeviceType> SoundPlayer::deviceTypeFor(const QString &fileName)
 {
     const QString ending = fileName.trimmed().right(3).toUpper();
     if (ending == u"WAV")
-        return QStringLiteral(" type waveaudio alias ");
+        return CommandInterface::DeviceType::WaveAudio;
     if (ending == u"MP3")
-        return QStringLiteral(" type mpegvideo alias ");
+        return CommandInterface::DeviceType::MpegVideo;
     if (ending == u"MID")
-        return QStringLiteral(" type sequencer alias ");
-    return QString();
+        return CommandInterface::DeviceType::Sequencer;
+    return std::nullopt;
 }
 
 void SoundPlayer::playSoundFile(const QString &fileName, const QString &aliasSuffix,
                                 qint16 sync, qint16 pause)
 {
-    // A double quote would end the quoted name early and let the rest of the path become
-    // part of the command, so such a path is treated as no file at all.
+    // A name with a double quote plays nothing, as it never has.
     if (fileName.isEmpty() || fileName.contains(u'"') || !QFileInfo(fileName).isFile())
         return;
     const QString alias = m_executableBaseName + aliasSuffix;
-    m_commands.sendCommand(u"close " + alias);
-    const QString deviceType = deviceTypeFor(fileName);
-    if (deviceType.isEmpty())
+    m_commands.close(alias);
+    const std::optional<CommandInterface::DeviceType> deviceType = deviceTypeFor(fileName);
+    if (!deviceType)
         return;
-    if (m_commands.sendCommand(u"open \"" + fileName + u'"' + deviceType + alias + u" wait") != 0)
+    if (m_commands.open(fileName, *deviceType, alias) != 0)
         return;
     if (sync != 0) {
-        m_commands.sendCommand(u"play " + alias + u" from 0 wait");
+        m_commands.play(alias, CommandInterface::Wait::UntilEnded);
         m_sleep(pause);
     } else {
-        m_commands.sendCommand(u"stop " + alias);
-        m_commands.sendCommand(u"play " + alias + u" from 0");
+        m_commands.stop(alias);
+        m_commands.play(alias, CommandInterface::Wait::No);
         QThread::yieldCurrentThread();
     }
 }
@@ -49,5 +48,5 @@ void SoundPlayer::playSoundFile(const QString &fileName, const QString &aliasSuf
 void SoundPlayer::closeAllSounds()
 {
     for (const char16_t *suffix : {u"S1", u"S2", u"S3", u"S4"})
-        m_commands.sendCommand(u"close " + m_executableBaseName + QStringView(suffix));
+        m_commands.close(m_executableBaseName + QStringView(suffix));
 }

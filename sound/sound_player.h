@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Plays the panel's sounds on four channels named after the executable ("<name>S1".."S4"),
 // one sound open per channel at a time.
@@ -20,8 +21,8 @@ public:
                        qint16 pause);
     void closeAllSounds();
 
-    // The device type text for a file name, empty when the ending is not one we play.
-    static QString deviceTypeFor(const QString &fileName);
+    // The device for a file name, none when the ending is not one we play.
+    static std::optional<CommandInterface::DeviceType> deviceTypeFor(const QString &fileName);
 
 private:
     CommandInterface &m_commands;

@@ -17,7 +17,10 @@ namespace {
 class Silence : public CommandInterface
 {
 public:
-    int sendCommand(const QString &) override { return 0; }
+    int open(const QString &, DeviceType, const QString &) override { return 0; }
+    int play(const QString &, Wait) override { return 0; }
+    int stop(const QString &) override { return 0; }
+    int close(const QString &) override { return 0; }
 };
 
 class Yes : public MessageBox

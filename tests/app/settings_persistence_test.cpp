@@ -40,7 +40,10 @@ namespace {
 class Silence : public CommandInterface
 {
 public:
-    int sendCommand(const QString &) override { return 0; }
+    int open(const QString &, DeviceType, const QString &) override { return 0; }
+    int play(const QString &, Wait) override { return 0; }
+    int stop(const QString &) override { return 0; }
+    int close(const QString &) override { return 0; }
 };
 
 class MessageRecorder : public MessageBox

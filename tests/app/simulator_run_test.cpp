@@ -6,7 +6,7 @@
 #include "settings/options_dialog.h"
 #include "settings_file/settings_file_codec.h"
 #include "sound/audio_backend.h"
-#include "sound/command_interpreter.h"
+#include "sound/backend_commands.h"
 
 #include "support/child_widget.h"
 #include "support/file_contents.h"
@@ -197,7 +197,7 @@ TEST_P(SignalAtAnyMoment, EndsTheProgram)
     }
 
     EndlessSounds sounds;
-    CommandInterpreter commands(sounds, &BlockingWait::until);
+    BackendCommands commands(sounds, &BlockingWait::until);
     Simulator simulator(services(moment.lampTestHeld), &commands);
     simulator.useSettingsFile(SettingsFilePlace::at(settingsPath));
 
@@ -246,7 +246,7 @@ TEST(SimulatorRun, GoesOnAfterTheStartUpMessageIsAnswered)
     const QString settingsPath = dir.filePath(QStringLiteral("unario.in4"));
     const QByteArray refused = writeRefusedSettings(settingsPath);
     EndlessSounds sounds;
-    CommandInterpreter commands(sounds, &BlockingWait::until);
+    BackendCommands commands(sounds, &BlockingWait::until);
     Simulator simulator(services(false), &commands);
     simulator.useSettingsFile(SettingsFilePlace::at(settingsPath));
 

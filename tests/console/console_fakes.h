@@ -4,7 +4,7 @@
 #include "console/clipboard.h"
 #include "console/message_box.h"
 #include "resource_library/message_dialog.h"
-#include "sound/command_interface.h"
+#include "support/command_text.h"
 
 #include <QImage>
 #include <QList>
@@ -12,22 +12,23 @@
 
 #include <functional>
 
-// Writes every command string into a log the test may share with other fakes.
-class RecordingCommands final : public CommandInterface
+// Writes every sound command into a log the test may share with other fakes.
+class RecordingCommands final : public CommandText
 {
 public:
     explicit RecordingCommands(QStringList &log) : m_log(log) {}
 
-    int sendCommand(const QString &command) override
+    // Runs as the command is carried out, as a sound played to its end runs.
+    std::function<void(const QString &command)> whileSent;
+
+protected:
+    int send(const QString &command) override
     {
         m_log << command;
         if (whileSent)
             whileSent(command);
         return 0;
     }
-
-    // Runs as the command is carried out, as a sound played to its end runs.
-    std::function<void(const QString &command)> whileSent;
 
 private:
     QStringList &m_log;

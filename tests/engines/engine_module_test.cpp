@@ -4,7 +4,9 @@
 #include "support/another_build_module.h"
 #include "support/file_contents.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -64,6 +66,22 @@ TEST(EngineModule, TheBuiltModuleGivesTheAudioOfTheProgram)
     ASSERT_NE(module.engines(), nullptr) << module.failure().toStdString();
     EXPECT_TRUE(module.failure().isEmpty());
     EXPECT_NE(module.engines()->createAudioBackend(), nullptr);
+}
+
+// The window thread is told, once, when the loading ends, whether a module loaded or none did;
+// it never looks whether it has.
+TEST(EngineModule, TellsWhenTheLoadingHasEnded)
+{
+    QTemporaryDir dir;
+    for (const QString &candidate : {QStringLiteral(UNARIO_ENGINES_MODULE), dir.filePath(QStringLiteral("none.so"))}) {
+        const EngineModule module(QStringList{candidate});
+        QSignalSpy loaded(&module, &EngineModule::loaded);
+        ASSERT_TRUE(loaded.wait(20000)) << candidate.toStdString();
+        EXPECT_TRUE(module.isLoaded());
+        EXPECT_EQ(module.engines() != nullptr, candidate == QStringLiteral(UNARIO_ENGINES_MODULE));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(loaded.size(), 1);
+    }
 }
 
 TEST(EngineModule, TakesTheFirstCandidateThatLoads)

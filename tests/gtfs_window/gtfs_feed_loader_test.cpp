@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,36 @@ TEST_F(GtfsFeedLoaderTest, ACancelledReadingTellsNothingMore)
     EXPECT_EQ(progress.size(), 1);
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
+
+// What the loader tells reaches its own thread, and a new start drops the reading before, even
+// what that reading had told and was still on its way.
+TEST_F(GtfsFeedLoaderTest, ANewStartCancelsTheReadingBefore)
+{
+    const QString first = folder.filePath(QStringLiteral("first.zip"));
+    const QString second = folder.filePath(QStringLiteral("second.zip"));
+    ASSERT_TRUE(largeTestFeed(400000).writeZip(first));
+    ASSERT_TRUE(largeTestFeed(0).writeZip(second));
+    QList<QThread *> toldOn;
+    int loadings = 0;
+    QObject::connect(&loader, &GtfsFeedLoader::progressed, [&] { toldOn << QThread::currentThread(); });
+    QObject::connect(&loader, &GtfsFeedLoader::loaded, [&] {
+        toldOn << QThread::currentThread();
+        ++loadings;
+    });
+    loader.start(first);
+    // Without the event loop, so the first reading's progress is still on its way at the start.
+    QThread::msleep(50);
+    loader.start(second);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return loaded || !failure.isEmpty(); }, 20000));
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50);
+    ASSERT_TRUE(loaded) << failure.toStdString();
+    EXPECT_EQ(loaded->path, second);
+    EXPECT_EQ(loadings, 1);
+    EXPECT_EQ(progress.back(), 1000);
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1000), 1) << "the first reading never ends";
+    EXPECT_EQ(toldOn, QList<QThread *>(toldOn.size(), QThread::currentThread()));
 }
 
 } // namespace

@@ -27,7 +27,10 @@ namespace {
 class Silence final : public CommandInterface
 {
 public:
-    int sendCommand(const QString &) override { return 0; }
+    int open(const QString &, DeviceType, const QString &) override { return 0; }
+    int play(const QString &, Wait) override { return 0; }
+    int stop(const QString &) override { return 0; }
+    int close(const QString &) override { return 0; }
 };
 
 class MuteVoice final : public SpeechEngine

@@ -1,5 +1,5 @@
 #include "sound_fixtures.h"
-#include "sound/command_interpreter.h"
+#include "sound/backend_commands.h"
 #include "sound/sdl_mixer_backend.h"
 
 #include <QElapsedTimer>
@@ -84,9 +84,9 @@ TEST_F(DiskDriverTest, PlaysAnMp3ToTheEnd)
     const QString sound = write(QStringLiteral("tone.mp3"), toneMp3(1));
     const QString alias = QStringLiteral("unarioS2");
     run([&](SdlMixerBackend &backend) {
-        CommandInterpreter interpreter(backend, pollUntil);
-        ASSERT_EQ(interpreter.sendCommand(u"open \"" + sound + u"\" type mpegvideo alias " + alias + u" wait"), 0);
-        EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+        BackendCommands commands(backend, pollUntil);
+        ASSERT_EQ(commands.open(sound, CommandInterface::DeviceType::MpegVideo, alias), 0);
+        EXPECT_EQ(commands.play(alias, CommandInterface::Wait::UntilEnded), 0);
         EXPECT_FALSE(backend.isPlaying(alias));
         EXPECT_TRUE(backend.isOpen(alias));
     });
@@ -117,9 +117,9 @@ TEST_F(DiskDriverTest, RendersMidiToTheEnd)
     const QString tune = write(QStringLiteral("note.mid"), oneNoteMidi());
     const QString alias = QStringLiteral("unarioS3");
     run([&](SdlMixerBackend &backend) {
-        CommandInterpreter interpreter(backend, pollUntil);
-        ASSERT_EQ(interpreter.sendCommand(u"open \"" + tune + u"\" type sequencer alias " + alias + u" wait"), 0);
-        EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+        BackendCommands commands(backend, pollUntil);
+        ASSERT_EQ(commands.open(tune, CommandInterface::DeviceType::Sequencer, alias), 0);
+        EXPECT_EQ(commands.play(alias, CommandInterface::Wait::UntilEnded), 0);
         EXPECT_FALSE(backend.isPlaying(alias));
     });
     EXPECT_GT(loudSamples(), 1000) << m_mixed.size() << " bytes mixed";
@@ -143,13 +143,13 @@ TEST_F(DiskDriverTest, PlaysASoundWhoseDecodingStartsAfterThePlay)
     bool stillPlayingBeforeDecoding = false;
     run(
         [&](SdlMixerBackend &backend) {
-            CommandInterpreter interpreter(backend, [&](const std::function<bool()> &done) {
+            BackendCommands commands(backend, [&](const std::function<bool()> &done) {
                 stillPlayingBeforeDecoding = !done();
                 played.set_value();
                 pollUntil(done);
             });
-            ASSERT_EQ(interpreter.sendCommand(u"open \"" + sound + u"\" type mpegvideo alias " + alias + u" wait"), 0);
-            EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+            ASSERT_EQ(commands.open(sound, CommandInterface::DeviceType::MpegVideo, alias), 0);
+            EXPECT_EQ(commands.play(alias, CommandInterface::Wait::UntilEnded), 0);
             EXPECT_FALSE(backend.isPlaying(alias));
         },
         heldBackOpener);
@@ -185,10 +185,10 @@ TEST_F(DiskDriverTest, LeavesTheDeviceToOpenOffTheCallingThread)
     {
         SdlMixerBackend backend;
         made.set_value();
-        CommandInterpreter interpreter(backend, pollUntil);
+        BackendCommands commands(backend, pollUntil);
         const QString alias = QStringLiteral("unarioS1");
-        EXPECT_EQ(interpreter.sendCommand(u"open \"" + sound + u"\" type mpegvideo alias " + alias + u" wait"), 0);
-        EXPECT_EQ(interpreter.sendCommand(u"play " + alias + u" from 0 wait"), 0);
+        EXPECT_EQ(commands.open(sound, CommandInterface::DeviceType::MpegVideo, alias), 0);
+        EXPECT_EQ(commands.play(alias, CommandInterface::Wait::UntilEnded), 0);
     }
     qunsetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_DISKAUDIOFILE");

@@ -1,4 +1,5 @@
 #include "sound/sound_player.h"
+#include "support/command_text.h"
 
 #include <QFile>
 #include <QStringList>
@@ -8,17 +9,18 @@
 
 namespace {
 
-class RecordingCommands : public CommandInterface
+class RecordingCommands : public CommandText
 {
 public:
-    int sendCommand(const QString &command) override
+    QStringList sent;
+    int openResult = 0;
+
+protected:
+    int send(const QString &command) override
     {
         sent << command;
         return command.startsWith(u"open") ? openResult : 0;
     }
-
-    QStringList sent;
-    int openResult = 0;
 };
 
 class SoundPlayerTest : public ::testing::Test

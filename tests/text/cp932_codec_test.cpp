@@ -1,5 +1,7 @@
 #include "text/cp932_codec.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +171,17 @@ TEST(Cp932Codec, ByteLengthCountsDoubleByteCharactersTwice)
     EXPECT_EQ(codec.byteLength(u"ｱｲ"), 2);
     EXPECT_EQ(codec.byteLength(u"市役所前（北口）"), 16);
     EXPECT_EQ(codec.byteLength(u""), 0);
+}
+
+TEST(Cp932Codec, SplitsAStopNameIntoCellsAsTheStripDoes)
+{
+    const Cp932Codec codec;
+    const QString name = QStringLiteral("JR駅前ｱ");
+    ASSERT_EQ(codec.byteLength(name), 7);
+    QStringList cells;
+    for (qsizetype i = 1; i <= 4; ++i)
+        cells << codec.midBytes(name, 2 * i - 1, 2).value();
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("JR"), QStringLiteral("駅"), QStringLiteral("前"), QStringLiteral("ｱ")}));
 }
 
 struct MidCase

@@ -1,5 +1,5 @@
 #include "sound_fixtures.h"
-#include "sound/command_interpreter.h"
+#include "sound/backend_commands.h"
 #include "sound/sdl_mixer_backend.h"
 #include "sound/sound_player.h"
 
@@ -44,40 +44,38 @@ public:
     QStringList log;
 };
 
-TEST(CommandInterpreter, RunsTheCommandsThePlayerSends)
+using Wait = CommandInterface::Wait;
+using DeviceType = CommandInterface::DeviceType;
+
+TEST(BackendCommands, RunsTheCommandsThePlayerSends)
 {
     FakeBackend backend;
     int waits = 0;
-    CommandInterpreter interpreter(backend, [&](const std::function<bool()> &done) {
+    BackendCommands commands(backend, [&](const std::function<bool()> &done) {
         ++waits;
         backend.playing.clear();
         EXPECT_TRUE(done());
     });
-    EXPECT_EQ(interpreter.sendCommand(QStringLiteral("close XS2")), CommandInterpreter::InvalidDeviceName);
-    EXPECT_EQ(interpreter.sendCommand(
-                  QStringLiteral("open \"/snd/my chime.wav\" type waveaudio alias XS2 wait")),
-              0);
+    EXPECT_EQ(commands.close(QStringLiteral("XS2")), BackendCommands::InvalidDeviceName);
+    EXPECT_EQ(commands.open(QStringLiteral("/snd/my chime.wav"), DeviceType::WaveAudio, QStringLiteral("XS2")), 0);
     EXPECT_EQ(backend.opened.value(QStringLiteral("XS2")), QStringLiteral("/snd/my chime.wav"));
-    EXPECT_EQ(interpreter.sendCommand(QStringLiteral("stop XS2")), 0);
-    EXPECT_EQ(interpreter.sendCommand(QStringLiteral("play XS2 from 0")), 0);
+    EXPECT_EQ(commands.stop(QStringLiteral("XS2")), 0);
+    EXPECT_EQ(commands.play(QStringLiteral("XS2"), Wait::No), 0);
     EXPECT_TRUE(backend.isPlaying(QStringLiteral("XS2")));
     EXPECT_EQ(waits, 0);
-    EXPECT_EQ(interpreter.sendCommand(QStringLiteral("play XS2 from 0 wait")), 0);
+    EXPECT_EQ(commands.play(QStringLiteral("XS2"), Wait::UntilEnded), 0);
     EXPECT_EQ(waits, 1);
-    EXPECT_EQ(interpreter.sendCommand(QStringLiteral("close XS2")), 0);
+    EXPECT_EQ(commands.close(QStringLiteral("XS2")), 0);
     EXPECT_FALSE(backend.isOpen(QStringLiteral("XS2")));
 }
 
-TEST(CommandInterpreter, RefusesWhatItCannotDo)
+TEST(BackendCommands, RefusesWhatItCannotDo)
 {
     FakeBackend backend;
-    CommandInterpreter interpreter(backend, [](const std::function<bool()> &) {});
-    EXPECT_NE(interpreter.sendCommand(QStringLiteral("open \"a.wav\" type cdaudio alias A wait")), 0);
-    EXPECT_NE(interpreter.sendCommand(QStringLiteral("open \"broken.wav\" type waveaudio alias A wait")), 0);
-    EXPECT_NE(interpreter.sendCommand(QStringLiteral("open \"a.wav\" alias A")), 0);
-    EXPECT_NE(interpreter.sendCommand(QStringLiteral("play B from 0")), 0);
-    EXPECT_NE(interpreter.sendCommand(QStringLiteral("seek A to start")), 0);
-    EXPECT_NE(interpreter.sendCommand(QString()), 0);
+    BackendCommands commands(backend, [](const std::function<bool()> &) {});
+    EXPECT_NE(commands.open(QStringLiteral("broken.wav"), DeviceType::WaveAudio, QStringLiteral("A")), 0);
+    EXPECT_NE(commands.play(QStringLiteral("B"), Wait::No), 0);
+    EXPECT_NE(commands.stop(QStringLiteral("B")), 0);
     EXPECT_TRUE(backend.log.isEmpty());
 }
 
@@ -124,12 +122,12 @@ TEST(SdlMixerBackend, PlaysARealWaveThroughTheDiskDriver)
         SdlMixerBackend backend;
         ASSERT_TRUE(backend.isReady());
         bool waited = false;
-        CommandInterpreter interpreter(backend, [&](const std::function<bool()> &done) {
+        BackendCommands commands(backend, [&](const std::function<bool()> &done) {
             while (!done())
                 QThread::msleep(10);
             waited = true;
         });
-        SoundPlayer player(interpreter, QStringLiteral("unario"), [](int) {});
+        SoundPlayer player(commands, QStringLiteral("unario"), [](int) {});
         player.playSoundFile(sound, QStringLiteral("S2"), -1, 0);
         EXPECT_TRUE(waited);
         EXPECT_FALSE(backend.isPlaying(QStringLiteral("unarioS2")));
