@@ -2,9 +2,8 @@
 
 #include "console/backlight_error_text.h"
 #include "console/clipboard.h"
-#include "console/digit_list_box.h"
-#include "console/digit_lists.h"
-#include "console/entry_frame.h"
+#include "console/digit_list_frame.h"
+#include "console/keypad_frame.h"
 #include "console/file_exists.h"
 #include "console/panel_picture_file.h"
 #include "console/picture_box.h"
@@ -98,7 +97,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     buildPreviewArea();
     bindKeyboard();
     // The keypad starts in front.
-    m_entryFrames[0]->hide();
+    m_digitListFrame->hide();
     startPanel();
 }
 
@@ -106,7 +105,7 @@ void OperationPanel::startPanel()
 {
     m_panel.setWindowTitle(u"ユナリオ - 型番:" + executableBaseName());
     const QRegion keyRegion = roundedWindowRegion(KeyRegionRect.size()).translated(KeyRegionRect.topLeft());
-    for (QPushButton *key : m_keypadKeys) {
+    for (QPushButton *key : m_keypadFrame->keys()) {
         m_keypadRegions.push_back(keyRegion);
         key->setMask(m_keypadRegions.back());
     }
@@ -149,22 +148,17 @@ void OperationPanel::onKeypadKey(int index)
 {
     playOnKeyChannel(SoundSlot::Key);
     m_keypad.press(index);
-    m_entryDisplays[0]->setText(m_keypad.routeText());
-    m_entryDisplays[2]->setText(m_keypad.sectionText());
+    m_keypadFrame->showEntry(m_keypad.routeText(), m_keypad.sectionText());
 }
 
 void OperationPanel::enterRoute(const QString &route)
 {
     if (m_entryMode == EntryMode::Keypad) {
         m_keypad.enterRoute(route);
-        m_entryDisplays[0]->setText(m_keypad.routeText());
-        m_entryDisplays[2]->setText(m_keypad.sectionText());
+        m_keypadFrame->showEntry(m_keypad.routeText(), m_keypad.sectionText());
         return;
     }
-    // The digits stand at the right of the lists, the lists before them at 0.
-    const QString digits = route.right(KeypadEntry::RouteLimit).rightJustified(KeypadEntry::RouteLimit, u'0');
-    for (size_t i = 0; i < m_routeDigitLists.size(); ++i)
-        m_routeDigitLists[i]->setCurrentRow(digits.at(static_cast<qsizetype>(i)).digitValue());
+    m_digitListFrame->showRoute(route);
 }
 
 void OperationPanel::bringEntryToFront(EntryMode mode)
@@ -172,8 +166,8 @@ void OperationPanel::bringEntryToFront(EntryMode mode)
     m_entryMode = mode;
     m_settings.entryMode = static_cast<qint16>(mode);
     Q_EMIT settingsChanged(m_settings);
-    EntryFrame *keypad = m_entryFrames[1];
-    EntryFrame *digitLists = m_entryFrames[0];
+    EntryFrame *keypad = m_keypadFrame;
+    EntryFrame *digitLists = m_digitListFrame;
     const bool keypadInFront = mode == EntryMode::Keypad;
     // The frame behind is covered by the other, so it is neither seen nor used.
     (keypadInFront ? digitLists : keypad)->hide();
@@ -184,16 +178,10 @@ void OperationPanel::setRouteFromEntry(EntryMode entry)
 {
     const QDate today = m_services.now().date();
     if (entry == EntryMode::Keypad) {
-        m_session.setRoute(m_entryDisplays[0]->text(), m_entryDisplays[2]->text(), today);
+        m_session.setRoute(m_keypadFrame->routeText(), m_keypadFrame->sectionText(), today);
         return;
     }
-    auto selections = [](const auto &lists) {
-        QList<int> chosen;
-        for (const DigitListBox *list : lists)
-            chosen << list->chosenDigit();
-        return joinedDigitListText(chosen);
-    };
-    m_session.setRoute(selections(m_routeDigitLists), selections(m_sectionDigitLists), today);
+    m_session.setRoute(m_digitListFrame->routeText(), m_digitListFrame->sectionText(), today);
 }
 
 void OperationPanel::setRoute(const QString &route, const QString &section, bool lateNight)
@@ -205,8 +193,7 @@ void OperationPanel::setRoute(const QString &route, const QString &section, bool
 void OperationPanel::showTypedRoute(const QString &route, const QString &section, bool lateNight)
 {
     m_lateNightCheck->setChecked(lateNight);
-    m_entryDisplays[0]->setText(route);
-    m_entryDisplays[2]->setText(section);
+    m_keypadFrame->showEntry(route, section);
 }
 
 void OperationPanel::playRouteSetSound()
@@ -289,7 +276,7 @@ void OperationPanel::stepStop(Step step)
 
 void OperationPanel::onBlankingToggled()
 {
-    const std::initializer_list<QWidget *> entryAndStepping{m_entryFrames[0], m_entryFrames[1], m_stepButtons[0],
+    const std::initializer_list<QWidget *> entryAndStepping{m_digitListFrame, m_keypadFrame, m_stepButtons[0],
                                                             m_stepButtons[1], m_scrollFrame};
     if (m_blankingButton->isChecked()) {
         m_session.setBlanked(true);

@@ -18,8 +18,8 @@
 #include <array>
 #include <vector>
 
-class DigitListBox;
-class EntryFrame;
+class DigitListFrame;
+class KeypadFrame;
 class PanelWindow;
 class PictureBox;
 class QAction;
@@ -112,8 +112,6 @@ protected:
 
 private:
     void buildEntryFrames();
-    void buildKeypadFrame();
-    void buildDigitListFrame();
     void buildCommands();
     void buildTapeGroup();
     void buildBacklightFrame();
@@ -170,12 +168,8 @@ private:
     bool m_noSoundDevice = false;
     std::vector<QRegion> m_keypadRegions;
 
-    std::array<EntryFrame *, 2> m_entryFrames{};
-    std::array<QPushButton *, 12> m_keypadKeys{};
-    std::array<QLabel *, 3> m_entryDisplays{};
-    std::array<DigitListBox *, 5> m_routeDigitLists{};
-    std::array<DigitListBox *, 3> m_sectionDigitLists{};
-    std::array<QPushButton *, 2> m_resetButtons{};
+    DigitListFrame *m_digitListFrame = nullptr;
+    KeypadFrame *m_keypadFrame = nullptr;
     QPushButton *m_blankingButton = nullptr;
     std::array<QPushButton *, 2> m_stepButtons{};
     QGroupBox *m_announcementGroup = nullptr;

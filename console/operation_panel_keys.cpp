@@ -1,5 +1,7 @@
 #include "console/operation_panel.h"
 
+#include "console/digit_list_frame.h"
+#include "console/keypad_frame.h"
 #include "console/picture_box.h"
 
 #include <QAbstractButton>
@@ -50,12 +52,12 @@ void OperationPanel::bindKeyboard()
     auto *keys = new ConsoleKeys(this);
     // The numeric keypad's digits match too: a shortcut without the keypad modifier takes them.
     for (int digit = 0; digit <= 9; ++digit)
-        keys->bind(m_keypadKeys.at(static_cast<size_t>(digit)), {static_cast<Qt::Key>(Qt::Key_0 + digit)},
+        keys->bind(m_keypadFrame->key(digit), {static_cast<Qt::Key>(Qt::Key_0 + digit)},
                    QString::number(digit));
     // A route cannot be typed without its two target keys.
-    keys->bind(m_keypadKeys.at(KeypadEntry::RouteKey), {Qt::Key_R}, QStringLiteral("R"));
-    keys->bind(m_keypadKeys.at(KeypadEntry::SectionKey), {Qt::Key_S}, QStringLiteral("S"));
-    for (QPushButton *reset : m_resetButtons)
+    keys->bind(m_keypadFrame->key(KeypadEntry::RouteKey), {Qt::Key_R}, QStringLiteral("R"));
+    keys->bind(m_keypadFrame->key(KeypadEntry::SectionKey), {Qt::Key_S}, QStringLiteral("S"));
+    for (QPushButton *reset : {m_digitListFrame->resetButton(), m_keypadFrame->resetButton()})
         keys->bind(reset, {Qt::Key_Return, Qt::Key_Enter}, QStringLiteral("Enter"));
     keys->bind(m_stepButtons[0], {Qt::Key_PageUp}, QStringLiteral("PageUp"));
     keys->bind(m_stepButtons[1], {Qt::Key_PageDown}, QStringLiteral("PageDown"));

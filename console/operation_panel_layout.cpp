@@ -1,12 +1,11 @@
 #include "console/operation_panel.h"
 
+#include "console/console_look.h"
 #include "console/descending_scroll_bar.h"
-#include "console/digit_list_box.h"
-#include "console/entry_frame.h"
+#include "console/digit_list_frame.h"
+#include "console/keypad_frame.h"
 #include "console/picture_box.h"
-#include "platform/object_names.h"
 #include "platform/windows_color.h"
-#include "resource_library/system_faces.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,142 +16,30 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+using namespace ConsoleLook;
+
 namespace {
 
-constexpr quint32 DigitKeyColour = 0x00E0E0E0;
-constexpr quint32 Yellow = 0x0000FFFF;
-constexpr quint32 DisplayColour = 0x000080FF;
 constexpr quint32 TapeGreen = 0x0000C000;
-constexpr QSize KeySize{30, 26};
 const QColor TapeSurface{0x60, 0x60, 0x60};
-const QColor DisabledText{0x80, 0x80, 0x80};
-// Frames stay black; this only gives their outline a colour to be drawn in.
-const QColor FrameOutline{0xC0, 0xC0, 0xC0};
-
-template <typename Widget>
-Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
-{
-    named(widget, name);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QFont face(QStringView windowsFace, qreal pointSize, bool bold = false)
-{
-    QFont font(systemFace(windowsFace.toString()));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void colourButton(QPushButton *button, quint32 backColour, quint32 textColour = 0)
-{
-    QPalette colours = button->palette();
-    colours.setColor(QPalette::Button, fromWindowsColor(backColour));
-    colours.setColor(QPalette::ButtonText, fromWindowsColor(textColour));
-    colours.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledText);
-    button->setPalette(colours);
-}
-
-QPushButton *button(const QString &caption, QWidget *parent)
-{
-    auto *made = new QPushButton(caption, parent);
-    made->setAutoDefault(false);
-    return made;
-}
-
-QGroupBox *blackFrame(QGroupBox *frame)
-{
-    QPalette colours = frame->palette();
-    colours.setColor(QPalette::Window, FrameOutline);
-    frame->setPalette(colours);
-    return frame;
-}
-
-QLabel *whiteLabel(const QString &text, QWidget *parent, const QRect &geometry)
-{
-    auto *made = new QLabel(text, parent);
-    made->setGeometry(geometry);
-    return made;
-}
 
 } // namespace
 
 void OperationPanel::buildEntryFrames()
 {
-    for (int i = 0; i < 2; ++i) {
-        auto *frame = new EntryFrame(i == 0 ? QStringLiteral("系統設定") : QString(), this);
-        m_entryFrames[static_cast<size_t>(i)] =
-            placed(frame, indexedName(u"Frame1", i), QRect(2, 1, 124, 170));
-        blackFrame(frame);
-        // A double click on the frame in front brings the other to the front.
-        const EntryMode other = i == 0 ? EntryMode::Keypad : EntryMode::DigitLists;
-        connect(frame, &EntryFrame::doubleClicked, this, [this, other] { bringEntryToFront(other); });
-    }
-    buildDigitListFrame();
-    buildKeypadFrame();
-}
-
-void OperationPanel::buildKeypadFrame()
-{
-    QWidget *frame = m_entryFrames[1];
-    const std::array<QRect, 3> displays{QRect(14, 10, 50, 20), QRect(64, 10, 12, 20),
-                                        QRect(76, 10, 34, 20)};
-    for (int i = 0; i < 3; ++i) {
-        auto *label = placed(new QLabel(i == 1 ? QStringLiteral("-") : QString(), frame),
-                            indexedName(u"Label2", i), displays.at(static_cast<size_t>(i)));
-        label->setFont(face(u"ＭＳ ゴシック", 14.25));
-        label->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-        label->setAutoFillBackground(true);
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::Window, Qt::black);
-        colours.setColor(QPalette::WindowText, fromWindowsColor(DisplayColour));
-        label->setPalette(colours);
-        m_entryDisplays[static_cast<size_t>(i)] = label;
-    }
-
-    // Rows "7 8 9", "4 5 6", "1 2 3", "0 系統 区間".
-    constexpr std::array<int, 12> KeyAtPlace{7, 8, 9, 4, 5, 6, 1, 2, 3, 0, 10, 11};
-    for (int place = 0; place < 12; ++place) {
-        const int k = KeyAtPlace.at(static_cast<size_t>(place));
-        const bool digit = k <= 9;
-        const QString caption = digit ? QString::number(k)
-                                      : (k == 10 ? QStringLiteral("系統") : QStringLiteral("区間"));
-        const QPoint at(17 + KeySize.width() * (place % 3), 32 + KeySize.height() * (place / 3));
-        auto *key = placed(button(caption, frame), indexedName(u"CommandButton1", k), QRect(at, KeySize));
-        key->setFont(digit ? face(u"ＭＳ Ｐゴシック", 15.75, true) : face(u"ＭＳ Ｐゴシック", 8.25));
-        colourButton(key, digit ? DigitKeyColour : Yellow);
-        connect(key, &QPushButton::clicked, this, [this, k] { onKeypadKey(k); });
-        m_keypadKeys[static_cast<size_t>(k)] = key;
-    }
-
-    auto *reset = placed(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(1)"),
-                        QRect(17, 140, 90, 24));
-    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(EntryMode::Keypad); });
-    m_resetButtons[1] = reset;
-}
-
-void OperationPanel::buildDigitListFrame()
-{
-    QWidget *frame = m_entryFrames[0];
-    whiteLabel(QStringLiteral("系　統"), frame, QRect(7, 24, 80, 16));
-    whiteLabel(QStringLiteral("区間"), frame, QRect(7, 76, 80, 16));
-    auto place = [frame, this](const QString &name, int i, int top, SoundSlot sound) {
-        auto *list = new DigitListBox(frame);
-        list->setObjectName(indexedName(name, i));
-        list->move(4 + DigitListBox::ListWidth * i, top);
-        connect(list, &DigitListBox::chosen, this, [this, sound] { playOnKeyChannel(sound); });
-        return list;
-    };
-    for (int i = 0; i < 5; ++i)
-        m_routeDigitLists[static_cast<size_t>(i)] = place(QStringLiteral("List2"), i, 41, SoundSlot::Key);
-    for (int i = 0; i < 3; ++i)
-        m_sectionDigitLists[static_cast<size_t>(i)] = place(QStringLiteral("List3"), i, 93, SoundSlot::RouteSet);
-
-    auto *reset = placed(button(QStringLiteral("リセット"), frame), QStringLiteral("Command1(0)"),
-                        QRect(17, 140, 90, 24));
-    connect(reset, &QPushButton::clicked, this, [this] { setRouteFromEntry(EntryMode::DigitLists); });
-    m_resetButtons[0] = reset;
+    const QRect entryPlace(2, 1, 124, 170);
+    m_digitListFrame = placed(new DigitListFrame(this), indexedName(u"Frame1", 0), entryPlace);
+    connect(m_digitListFrame, &DigitListFrame::routeDigitChosen, this, [this] { playOnKeyChannel(SoundSlot::Key); });
+    connect(m_digitListFrame, &DigitListFrame::sectionDigitChosen, this,
+            [this] { playOnKeyChannel(SoundSlot::RouteSet); });
+    connect(m_digitListFrame, &DigitListFrame::resetClicked, this,
+            [this] { setRouteFromEntry(EntryMode::DigitLists); });
+    m_keypadFrame = placed(new KeypadFrame(this), indexedName(u"Frame1", 1), entryPlace);
+    connect(m_keypadFrame, &KeypadFrame::keyClicked, this, &OperationPanel::onKeypadKey);
+    connect(m_keypadFrame, &KeypadFrame::resetClicked, this, [this] { setRouteFromEntry(EntryMode::Keypad); });
+    // A double click on the frame in front brings the other to the front.
+    connect(m_digitListFrame, &EntryFrame::doubleClicked, this, [this] { bringEntryToFront(EntryMode::Keypad); });
+    connect(m_keypadFrame, &EntryFrame::doubleClicked, this, [this] { bringEntryToFront(EntryMode::DigitLists); });
 }
 
 void OperationPanel::buildCommands()
@@ -215,7 +102,7 @@ void OperationPanel::buildTapeGroup()
         const TapeButton &tape = buttons.at(i);
         auto *made = placed(button(QString::fromUtf16(tape.caption), m_announcementGroup),
                             QString::fromUtf16(tape.name), tape.geometry);
-        colourButton(made, 0x00C0C0C0);
+        colourButton(made, ButtonGrey);
         made->setEnabled(false);
         m_announcementButtons.at(i) = made;
     }
@@ -244,7 +131,7 @@ void OperationPanel::buildBacklightFrame()
                             indexedName(u"Option4", i), QRect(5 + 32 * i, 16, 31, 21));
         state->setCheckable(true);
         state->setAutoExclusive(true);
-        colourButton(state, 0x00C0C0C0, CaptionColours.at(static_cast<size_t>(i)));
+        colourButton(state, ButtonGrey, CaptionColours.at(static_cast<size_t>(i)));
         m_backlightButtons[static_cast<size_t>(i)] = state;
     }
     m_backlightButtons[0]->setChecked(true);
