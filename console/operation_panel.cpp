@@ -1,5 +1,6 @@
 #include "console/operation_panel.h"
 
+#include "console/announcement_group.h"
 #include "console/backlight_error_text.h"
 #include "console/clipboard.h"
 #include "console/digit_list_frame.h"
@@ -128,15 +129,13 @@ void OperationPanel::restartSpeech()
 
 void OperationPanel::showSpeechState()
 {
-    const QString speech = m_announcer.speechAvailable() ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");
-    m_announcementGroup->setTitle(m_noSoundDevice ? speech + u"（サウンドデバイスなし）" : speech);
+    m_announcementGroup->showSpeechAvailable(m_announcer.speechAvailable());
 }
 
 void OperationPanel::showNoSoundDevice()
 {
-    m_noSoundDevice = true;
+    m_announcementGroup->showNoSoundDevice();
     showSpeechState();
-    m_announcementGroup->setToolTip(QStringLiteral("サウンドデバイスがないため、音もアナウンスも聞こえません"));
 }
 
 void OperationPanel::playOnKeyChannel(SoundSlot slot)
@@ -212,8 +211,7 @@ void OperationPanel::loadAnnouncements(const QString &folder, const QString &rou
     if (!m_announcer.speechAvailable())
         return;
     m_announcementGroup->setEnabled(true);
-    for (QPushButton *button : m_announcementButtons)
-        button->setEnabled(true);
+    m_announcementGroup->enableButtons();
 }
 
 void OperationPanel::onAnnounceNext()

@@ -18,6 +18,7 @@
 #include <array>
 #include <vector>
 
+class AnnouncementGroup;
 class DigitListFrame;
 class KeypadFrame;
 class PanelWindow;
@@ -113,7 +114,6 @@ protected:
 private:
     void buildEntryFrames();
     void buildCommands();
-    void buildTapeGroup();
     void buildBacklightFrame();
     void buildScrollFrame();
     void buildPreviewArea();
@@ -165,21 +165,13 @@ private:
     EntryMode m_entryMode = EntryMode::Keypad;
     ProgramSettings::Console m_settings;
     bool m_quitting = false;
-    bool m_noSoundDevice = false;
     std::vector<QRegion> m_keypadRegions;
 
     DigitListFrame *m_digitListFrame = nullptr;
     KeypadFrame *m_keypadFrame = nullptr;
     QPushButton *m_blankingButton = nullptr;
     std::array<QPushButton *, 2> m_stepButtons{};
-    QGroupBox *m_announcementGroup = nullptr;
-    enum AnnouncementButton : size_t {
-        AnnouncePreviousButton,
-        AnnounceNextButton,
-        StopSpeechButton,
-        SpeechSettingsButton,
-    };
-    std::array<QPushButton *, 4> m_announcementButtons{};
+    AnnouncementGroup *m_announcementGroup = nullptr;
     QGroupBox *m_backlightFrame = nullptr;
     std::array<QPushButton *, 3> m_backlightButtons{};
     QGroupBox *m_scrollFrame = nullptr;

@@ -1,5 +1,6 @@
 #include "console/operation_panel.h"
 
+#include "console/announcement_group.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
 #include "console/picture_box.h"
@@ -61,7 +62,7 @@ void OperationPanel::bindKeyboard()
         keys->bind(reset, {Qt::Key_Return, Qt::Key_Enter}, QStringLiteral("Enter"));
     keys->bind(m_stepButtons[0], {Qt::Key_PageUp}, QStringLiteral("PageUp"));
     keys->bind(m_stepButtons[1], {Qt::Key_PageDown}, QStringLiteral("PageDown"));
-    keys->bind(m_announcementButtons[AnnounceNextButton], {Qt::Key_Space}, QStringLiteral("Space"));
+    keys->bind(m_announcementGroup->nextButton(), {Qt::Key_Space}, QStringLiteral("Space"));
     keys->bind(m_blankingButton, {Qt::Key_B}, QStringLiteral("B"));
     for (int state = 0; state < 3; ++state)
         keys->bind(m_backlightButtons.at(static_cast<size_t>(state)), {static_cast<Qt::Key>(Qt::Key_F1 + state)},

@@ -1,5 +1,6 @@
 #include "console/operation_panel.h"
 
+#include "console/announcement_group.h"
 #include "console/console_look.h"
 #include "console/descending_scroll_bar.h"
 #include "console/digit_list_frame.h"
@@ -20,8 +21,6 @@ using namespace ConsoleLook;
 
 namespace {
 
-constexpr quint32 TapeGreen = 0x0000C000;
-const QColor TapeSurface{0x60, 0x60, 0x60};
 
 } // namespace
 
@@ -59,7 +58,11 @@ void OperationPanel::buildCommands()
     m_blankingButton->setEnabled(false);
     connect(m_blankingButton, &QPushButton::toggled, this, &OperationPanel::onBlankingToggled);
 
-    buildTapeGroup();
+    m_announcementGroup = placed(new AnnouncementGroup(this), QStringLiteral("grpM_Tape"), QRect(130, 31, 221, 42));
+    connect(m_announcementGroup, &AnnouncementGroup::previousClicked, this, &OperationPanel::onAnnouncePrevious);
+    connect(m_announcementGroup, &AnnouncementGroup::nextClicked, this, &OperationPanel::onAnnounceNext);
+    connect(m_announcementGroup, &AnnouncementGroup::stopClicked, this, [this] { m_announcer.stopSpeech(); });
+    connect(m_announcementGroup, &AnnouncementGroup::settingsClicked, this, &OperationPanel::showSpeechSettings);
     buildBacklightFrame();
 
     m_optionsButton = placed(button(QStringLiteral("設定..."), this), QStringLiteral("Command4"),
@@ -75,48 +78,6 @@ void OperationPanel::buildCommands()
     connect(m_previewButton, &QPushButton::toggled, this, &OperationPanel::onPreviewToggled);
 
     buildScrollFrame();
-}
-
-void OperationPanel::buildTapeGroup()
-{
-    m_announcementGroup = placed(new QGroupBox(QStringLiteral("音合使用不可"), this),
-                        QStringLiteral("grpM_Tape"), QRect(130, 31, 221, 42));
-    m_announcementGroup->setAutoFillBackground(true);
-    QPalette colours = m_announcementGroup->palette();
-    colours.setColor(QPalette::Window, TapeSurface);
-    colours.setColor(QPalette::WindowText, fromWindowsColor(Yellow));
-    m_announcementGroup->setPalette(colours);
-    struct TapeButton
-    {
-        const char16_t *name;
-        const char16_t *caption;
-        QRect geometry;
-    };
-    const std::array<TapeButton, 4> buttons{{
-        {u"cmdTapeBack", u"戻し", QRect(6, 16, 44, 22)},
-        {u"cmdTapeNext", u"送り", QRect(54, 13, 82, 27)},
-        {u"cmdTapeStop", u"■", QRect(140, 16, 30, 22)},
-        {u"cmdTapeSet", u"調整", QRect(174, 16, 41, 22)},
-    }};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const TapeButton &tape = buttons.at(i);
-        auto *made = placed(button(QString::fromUtf16(tape.caption), m_announcementGroup),
-                            QString::fromUtf16(tape.name), tape.geometry);
-        colourButton(made, ButtonGrey);
-        made->setEnabled(false);
-        m_announcementButtons.at(i) = made;
-    }
-    QPushButton *next = m_announcementButtons[AnnounceNextButton];
-    colourButton(next, TapeGreen);
-    next->setFont(face(u"ＭＳ Ｐゴシック", 12, true));
-    connect(m_announcementButtons[AnnouncePreviousButton], &QPushButton::clicked, this,
-            &OperationPanel::onAnnouncePrevious);
-    connect(next, &QPushButton::clicked, this, &OperationPanel::onAnnounceNext);
-    connect(m_announcementButtons[StopSpeechButton], &QPushButton::clicked, this,
-            [this] { m_announcer.stopSpeech(); });
-    connect(m_announcementButtons[SpeechSettingsButton], &QPushButton::clicked, this,
-            &OperationPanel::showSpeechSettings);
-    m_announcementGroup->setEnabled(false);
 }
 
 void OperationPanel::buildBacklightFrame()
