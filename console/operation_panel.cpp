@@ -2,6 +2,7 @@
 
 #include "console/announcement_group.h"
 #include "console/backlight_error_text.h"
+#include "console/backlight_frame.h"
 #include "console/clipboard.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
@@ -456,11 +457,7 @@ void OperationPanel::reapplyBacklight()
 
 int OperationPanel::backlightState() const
 {
-    for (size_t i = 0; i < m_backlightButtons.size(); ++i) {
-        if (m_backlightButtons[i]->isChecked())
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_backlightFrame->state();
 }
 
 QPoint OperationPanel::placeInTwips() const

@@ -19,6 +19,7 @@
 #include <vector>
 
 class AnnouncementGroup;
+class BacklightFrame;
 class DigitListFrame;
 class KeypadFrame;
 class PanelWindow;
@@ -114,7 +115,6 @@ protected:
 private:
     void buildEntryFrames();
     void buildCommands();
-    void buildBacklightFrame();
     void buildScrollFrame();
     void buildPreviewArea();
     // The keys that click the console's controls while it has the focus.
@@ -172,8 +172,7 @@ private:
     QPushButton *m_blankingButton = nullptr;
     std::array<QPushButton *, 2> m_stepButtons{};
     AnnouncementGroup *m_announcementGroup = nullptr;
-    QGroupBox *m_backlightFrame = nullptr;
-    std::array<QPushButton *, 3> m_backlightButtons{};
+    BacklightFrame *m_backlightFrame = nullptr;
     QGroupBox *m_scrollFrame = nullptr;
     std::array<QScrollBar *, 2> m_scrollBars{};
     std::array<QLabel *, 2> m_scrollValueLabels{};

@@ -1,6 +1,7 @@
 #include "console/operation_panel.h"
 
 #include "console/announcement_group.h"
+#include "console/backlight_frame.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
 #include "console/picture_box.h"
@@ -65,7 +66,7 @@ void OperationPanel::bindKeyboard()
     keys->bind(m_announcementGroup->nextButton(), {Qt::Key_Space}, QStringLiteral("Space"));
     keys->bind(m_blankingButton, {Qt::Key_B}, QStringLiteral("B"));
     for (int state = 0; state < 3; ++state)
-        keys->bind(m_backlightButtons.at(static_cast<size_t>(state)), {static_cast<Qt::Key>(Qt::Key_F1 + state)},
+        keys->bind(m_backlightFrame->button(state), {static_cast<Qt::Key>(Qt::Key_F1 + state)},
                    u'F' + QString::number(state + 1));
     // The options cannot be reached by the keyboard otherwise: no key presses a focused button.
     keys->bind(m_optionsButton, {Qt::Key_O}, QStringLiteral("O"));

@@ -1,6 +1,7 @@
 #include "console/operation_panel.h"
 
 #include "console/announcement_group.h"
+#include "console/backlight_frame.h"
 #include "console/console_look.h"
 #include "console/descending_scroll_bar.h"
 #include "console/digit_list_frame.h"
@@ -63,7 +64,8 @@ void OperationPanel::buildCommands()
     connect(m_announcementGroup, &AnnouncementGroup::nextClicked, this, &OperationPanel::onAnnounceNext);
     connect(m_announcementGroup, &AnnouncementGroup::stopClicked, this, [this] { m_announcer.stopSpeech(); });
     connect(m_announcementGroup, &AnnouncementGroup::settingsClicked, this, &OperationPanel::showSpeechSettings);
-    buildBacklightFrame();
+    m_backlightFrame = placed(new BacklightFrame(this), QStringLiteral("Frame2"), QRect(130, 74, 104, 41));
+    connect(m_backlightFrame, &BacklightFrame::stateChosen, this, &OperationPanel::applyBacklight);
 
     m_optionsButton = placed(button(QStringLiteral("設定..."), this), QStringLiteral("Command4"),
                        QRect(238, 83, 45, 26));
@@ -78,30 +80,6 @@ void OperationPanel::buildCommands()
     connect(m_previewButton, &QPushButton::toggled, this, &OperationPanel::onPreviewToggled);
 
     buildScrollFrame();
-}
-
-void OperationPanel::buildBacklightFrame()
-{
-    m_backlightFrame = blackFrame(placed(new QGroupBox(QStringLiteral("バックライト"), this),
-                                QStringLiteral("Frame2"), QRect(130, 74, 104, 41)));
-    const std::array<QString, 3> captions{QStringLiteral("OFF"), QStringLiteral("ON1"),
-                                          QStringLiteral("ON2")};
-    constexpr std::array<quint32, 3> CaptionColours{0x00000000, 0x000000FF, 0x00FF0000};
-    for (int i = 0; i < 3; ++i) {
-        auto *state = placed(button(captions.at(static_cast<size_t>(i)), m_backlightFrame),
-                            indexedName(u"Option4", i), QRect(5 + 32 * i, 16, 31, 21));
-        state->setCheckable(true);
-        state->setAutoExclusive(true);
-        colourButton(state, ButtonGrey, CaptionColours.at(static_cast<size_t>(i)));
-        m_backlightButtons[static_cast<size_t>(i)] = state;
-    }
-    m_backlightButtons[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i)
-        connect(m_backlightButtons[static_cast<size_t>(i)], &QPushButton::toggled, this,
-                [this, i](bool selected) {
-                    if (selected)
-                        applyBacklight(i);
-                });
 }
 
 void OperationPanel::buildScrollFrame()
