@@ -8,6 +8,7 @@
 #include "console/keypad_frame.h"
 #include "console/file_exists.h"
 #include "console/panel_picture_file.h"
+#include "console/scroll_frame.h"
 #include "console/picture_box.h"
 #include "console/stepping.h"
 #include "console/version_text.h"
@@ -38,7 +39,6 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <initializer_list>
@@ -192,7 +192,7 @@ void OperationPanel::setRoute(const QString &route, const QString &section, bool
 
 void OperationPanel::showTypedRoute(const QString &route, const QString &section, bool lateNight)
 {
-    m_lateNightCheck->setChecked(lateNight);
+    m_scrollFrame->showLateNight(lateNight);
     m_keypadFrame->showEntry(route, section);
 }
 
@@ -293,15 +293,13 @@ void OperationPanel::onBlankingToggled()
     m_session.showCurrentStop();
 }
 
-void OperationPanel::onScrollBarChanged(int index)
+void OperationPanel::onScrollChanged(int speed, int wait)
 {
-    const size_t at = static_cast<size_t>(index);
-    m_scrollValueLabels.at(at)->setText(QString::number(m_scrollBars.at(at)->value()));
     StopNameStrip *strip = m_panel.stopNameStrip();
-    strip->setSpeed(static_cast<qint16>(m_scrollBars[0]->value()));
-    strip->setScrollStartWait(m_scrollBars[1]->value());
-    m_settings.scrollSpeed = m_scrollBars[0]->value();
-    m_settings.scrollWait = m_scrollBars[1]->value();
+    strip->setSpeed(static_cast<qint16>(speed));
+    strip->setScrollStartWait(wait);
+    m_settings.scrollSpeed = speed;
+    m_settings.scrollWait = wait;
     Q_EMIT settingsChanged(m_settings);
 }
 
@@ -469,11 +467,10 @@ void OperationPanel::showSettings(const ProgramSettings::Console &settings)
 {
     m_settings = settings;
     moveFrameTo(*this, QPoint(Twips::toPixels(settings.place.x()), Twips::toPixels(settings.place.y())));
-    m_scrollBars[0]->setValue(settings.scrollSpeed);
-    m_scrollBars[1]->setValue(settings.scrollWait);
+    m_scrollFrame->showScroll(settings.scrollSpeed, settings.scrollWait);
     m_entryMode = static_cast<EntryMode>(settings.entryMode);
     m_previewButton->setChecked(settings.previewOpen);
-    m_lateNightCheck->setChecked(settings.lateNight);
+    m_scrollFrame->showLateNight(settings.lateNight);
     if (m_entryMode == EntryMode::Keypad || m_entryMode == EntryMode::DigitLists)
         bringEntryToFront(m_entryMode);
     m_settings.place = placeInTwips();

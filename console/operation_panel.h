@@ -22,6 +22,7 @@ class AnnouncementGroup;
 class BacklightFrame;
 class DigitListFrame;
 class KeypadFrame;
+class ScrollFrame;
 class PanelWindow;
 class PictureBox;
 class QAction;
@@ -31,7 +32,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollBar;
 class SoundPlayer;
 
 // The operation panel "集中操作盤": route entry, the commands that drive the display once a
@@ -115,7 +115,6 @@ protected:
 private:
     void buildEntryFrames();
     void buildCommands();
-    void buildScrollFrame();
     void buildPreviewArea();
     // The keys that click the console's controls while it has the focus.
     void bindKeyboard();
@@ -131,7 +130,7 @@ private:
     void bringEntryToFront(EntryMode mode);
     void setRouteFromEntry(EntryMode entry);
     void onBlankingToggled();
-    void onScrollBarChanged(int index);
+    void onScrollChanged(int speed, int wait);
     void onPreviewToggled();
     void onLateNightToggled(bool on);
     // The window's place as the settings keep it, in twips.
@@ -173,10 +172,7 @@ private:
     std::array<QPushButton *, 2> m_stepButtons{};
     AnnouncementGroup *m_announcementGroup = nullptr;
     BacklightFrame *m_backlightFrame = nullptr;
-    QGroupBox *m_scrollFrame = nullptr;
-    std::array<QScrollBar *, 2> m_scrollBars{};
-    std::array<QLabel *, 2> m_scrollValueLabels{};
-    QCheckBox *m_lateNightCheck = nullptr;
+    ScrollFrame *m_scrollFrame = nullptr;
     QPushButton *m_optionsButton = nullptr;
     QPushButton *m_versionButton = nullptr;
     QPushButton *m_previewButton = nullptr;

@@ -3,9 +3,9 @@
 #include "console/announcement_group.h"
 #include "console/backlight_frame.h"
 #include "console/console_look.h"
-#include "console/descending_scroll_bar.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
+#include "console/scroll_frame.h"
 #include "console/picture_box.h"
 #include "platform/windows_color.h"
 
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 
 using namespace ConsoleLook;
 
@@ -79,35 +78,9 @@ void OperationPanel::buildCommands()
     m_previewButton->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     connect(m_previewButton, &QPushButton::toggled, this, &OperationPanel::onPreviewToggled);
 
-    buildScrollFrame();
-}
-
-void OperationPanel::buildScrollFrame()
-{
-    m_scrollFrame = blackFrame(placed(new QGroupBox(this), QStringLiteral("Frame6"),
-                                QRect(130, 117, 221, 54)));
-    const std::array<QString, 2> captions{QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
-    // The left end holds the larger value: pushed left, the name scrolls faster and waits longer.
-    using Console = ProgramSettings::Console;
-    constexpr std::array<int, 2> LeftEnd{Console::FastestScrollSpeed, Console::LongestScrollWait};
-    constexpr std::array<int, 2> RightEnd{Console::SlowestScrollSpeed, Console::ShortestScrollWait};
-    for (int i = 0; i < 2; ++i) {
-        const size_t at = static_cast<size_t>(i);
-        const int top = 5 + 16 * i;
-        whiteLabel(captions.at(at), m_scrollFrame, QRect(5, top, 60, 16));
-        auto *bar = placed(new DescendingScrollBar(m_scrollFrame), indexedName(u"HScroll1", i),
-                           QRect(66, top, 112, 15));
-        bar->setRange(RightEnd.at(at), LeftEnd.at(at));
-        bar->setPageStep(100);
-        bar->setValue(RightEnd.at(at));
-        m_scrollBars[at] = bar;
-        m_scrollValueLabels[at] = placed(new QLabel(QString::number(bar->value()), m_scrollFrame),
-                                            indexedName(u"Label1", i), QRect(182, top, 36, 16));
-        connect(bar, &QScrollBar::valueChanged, this, [this, i] { onScrollBarChanged(i); });
-    }
-    m_lateNightCheck = placed(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), QStringLiteral("Check2"),
-                     QRect(5, 36, 80, 16));
-    connect(m_lateNightCheck, &QCheckBox::toggled, this, &OperationPanel::onLateNightToggled);
+    m_scrollFrame = placed(new ScrollFrame(this), QStringLiteral("Frame6"), QRect(130, 117, 221, 54));
+    connect(m_scrollFrame, &ScrollFrame::scrollChanged, this, &OperationPanel::onScrollChanged);
+    connect(m_scrollFrame, &ScrollFrame::lateNightToggled, this, &OperationPanel::onLateNightToggled);
 }
 
 void OperationPanel::buildPreviewArea()
