@@ -9,7 +9,7 @@
 #include "console/file_exists.h"
 #include "console/panel_picture_file.h"
 #include "console/scroll_frame.h"
-#include "console/picture_box.h"
+#include "console/preview_area.h"
 #include "console/stepping.h"
 #include "console/version_text.h"
 #include "controls/scroll_hold.h"
@@ -26,20 +26,14 @@
 #include "resource_library/system_faces.h"
 #include "sound/sound_player.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include <initializer_list>
 #include <limits>
@@ -259,13 +253,13 @@ void OperationPanel::stopShown()
 
 void OperationPanel::drawTicketPreview()
 {
-    m_ticketPreview->clear();
+    QImage &ticket = m_previewArea->clearedTicket();
     const int stop = m_session.shownStop();
     if (!m_preview.drawsTicketFor(stop) || !m_services.drawTicket)
         return;
-    m_services.drawTicket(m_preview.ticket(stop, m_session.previewDate(), m_services.now(), m_companyList->currentIndex()),
-                          m_ticketPreview->image());
-    m_ticketPreview->update();
+    m_services.drawTicket(m_preview.ticket(stop, m_session.previewDate(), m_services.now(), m_previewArea->companyIndex()),
+                          ticket);
+    m_previewArea->showTicket();
 }
 
 void OperationPanel::stepStop(Step step)
@@ -305,16 +299,12 @@ void OperationPanel::onScrollChanged(int speed, int wait)
 
 void OperationPanel::showTicketPlugin()
 {
-    {
-        // The ticket is drawn once, when the list and the picture are both ready.
-        const QSignalBlocker quiet(m_companyList);
-        m_companyList->clear();
-        // The first company is chosen, as the plug-in prints the first while none is.
-        m_companyList->addItems(m_options.ticketCompanies());
-    }
+    // The ticket is drawn once, when the list and the picture are both ready. The first company
+    // is chosen, as the plug-in prints the first while none is.
+    m_previewArea->showCompanies(m_options.ticketCompanies());
     const QSize size = m_options.ticketPreviewSize();
     if (size.isValid())
-        m_ticketPreview->resize(size);
+        m_previewArea->resizeTicket(size);
     drawTicketPreview();
 }
 
@@ -336,16 +326,10 @@ void OperationPanel::onLateNightToggled(bool on)
     Q_EMIT settingsChanged(m_settings);
 }
 
-void OperationPanel::onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition)
-{
-    if (button == Qt::RightButton)
-        m_previewMenu->popup(globalPosition);
-}
-
 void OperationPanel::copyPreview()
 {
     m_services.clipboard->clear();
-    m_services.clipboard->setImage(m_ticketPreview->image());
+    m_services.clipboard->setImage(m_previewArea->ticket());
 }
 
 void OperationPanel::openOptions()

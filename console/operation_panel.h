@@ -24,13 +24,8 @@ class DigitListFrame;
 class KeypadFrame;
 class ScrollFrame;
 class PanelWindow;
-class PictureBox;
+class PreviewArea;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
 class QPushButton;
 class SoundPlayer;
 
@@ -137,7 +132,6 @@ private:
     QPoint placeInTwips() const;
     // The ticket of the stop shown last, or the white picture before any stop was shown.
     void drawTicketPreview();
-    void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
     void copyPreview();
     void openOptions();
     void showVersion();
@@ -176,10 +170,6 @@ private:
     QPushButton *m_optionsButton = nullptr;
     QPushButton *m_versionButton = nullptr;
     QPushButton *m_previewButton = nullptr;
-    QLabel *m_previewCaption = nullptr;
-    PictureBox *m_ticketPreview = nullptr;
-    QComboBox *m_companyList = nullptr;
-    QMenu *m_previewMenu = nullptr;
-    QAction *m_copyPreviewAction = nullptr;
+    PreviewArea *m_previewArea = nullptr;
     QAction *m_lcdDisplayAction = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "console/backlight_frame.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
-#include "console/picture_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,8 +76,6 @@ void OperationPanel::bindKeyboard()
     connect(m_lcdDisplayAction, &QAction::triggered, this, &OperationPanel::lcdDisplayRequested);
     addAction(m_lcdDisplayAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The preview's right button opens its own menu, never the console's too.
-    m_ticketPreview->setContextMenuPolicy(Qt::PreventContextMenu);
 
     // A focused button would take Space and Enter for itself: on the console a button is pressed
     // by a click or by its own key, never by the key of a control that cannot be used.

@@ -5,24 +5,12 @@
 #include "console/console_look.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
+#include "console/preview_area.h"
 #include "console/scroll_frame.h"
-#include "console/picture_box.h"
-#include "platform/windows_color.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 using namespace ConsoleLook;
-
-namespace {
-
-
-} // namespace
 
 void OperationPanel::buildEntryFrames()
 {
@@ -85,17 +73,11 @@ void OperationPanel::buildCommands()
 
 void OperationPanel::buildPreviewArea()
 {
-    m_previewCaption = placed(new QLabel(QStringLiteral("整理券プレビュー"), this), QStringLiteral("Label4"),
-                     QRect(357, 4, 233, 14));
-    m_ticketPreview = placed(new PictureBox(this), QStringLiteral("picSeirikenPrev"),
-                              QRect(357, 20, 233, 122));
-    connect(m_ticketPreview, &PictureBox::pressed, this, &OperationPanel::onPreviewPressed);
-    m_companyList = placed(new QComboBox(this), QStringLiteral("Combo1"), QRect(357, 147, 233, 22));
-    connect(m_companyList, &QComboBox::currentIndexChanged, this, &OperationPanel::drawTicketPreview);
-
-    m_previewMenu = new QMenu(this);
-    m_previewMenu->setObjectName(QStringLiteral("MnuHide"));
-    m_copyPreviewAction = m_previewMenu->addAction(QStringLiteral("コピー(&C)"));
-    m_copyPreviewAction->setObjectName(QStringLiteral("MnuHideCopy"));
-    connect(m_copyPreviewAction, &QAction::triggered, this, &OperationPanel::copyPreview);
+    // From the preview's left edge to the widened window's corner, so a larger ticket is cut
+    // only by the window.
+    const int left = 357;
+    m_previewArea = new PreviewArea(this);
+    m_previewArea->setGeometry(left, 0, PreviewClientWidth - left, ClientSize.height());
+    connect(m_previewArea, &PreviewArea::companyChanged, this, &OperationPanel::drawTicketPreview);
+    connect(m_previewArea, &PreviewArea::copyRequested, this, &OperationPanel::copyPreview);
 }
