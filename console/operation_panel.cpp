@@ -1,10 +1,12 @@
 #include "console/operation_panel.h"
 
+#include "console/announcement_group.h"
+#include "console/backlight_frame.h"
 #include "console/clipboard.h"
-#include "console/digit_list_box.h"
-#include "console/digit_lists.h"
-#include "console/entry_frame.h"
-#include "console/picture_box.h"
+#include "console/digit_list_frame.h"
+#include "console/keypad_frame.h"
+#include "console/preview_area.h"
+#include "console/scroll_frame.h"
 #include "console/version_text.h"
 #include "controls/scroll_hold.h"
 #include "controls/stop_name_strip.h"
@@ -23,21 +25,14 @@
 #include "session/stepping.h"
 #include "sound/sound_player.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
 
 #include <initializer_list>
 #include <limits>
@@ -97,7 +92,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     buildPreviewArea();
     bindKeyboard();
     // The keypad starts in front.
-    m_entryFrames[0]->hide();
+    m_digitListFrame->hide();
     startPanel();
 }
 
@@ -105,7 +100,7 @@ void OperationPanel::startPanel()
 {
     m_panel.setWindowTitle(u"ユナリオ - 型番:" + executableBaseName());
     const QRegion keyRegion = roundedWindowRegion(KeyRegionRect.size()).translated(KeyRegionRect.topLeft());
-    for (QPushButton *key : m_keypadKeys) {
+    for (QPushButton *key : m_keypadFrame->keys()) {
         m_keypadRegions.push_back(keyRegion);
         key->setMask(m_keypadRegions.back());
     }
@@ -128,15 +123,13 @@ void OperationPanel::restartSpeech()
 
 void OperationPanel::showSpeechState()
 {
-    const QString speech = m_announcer.speechAvailable() ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");
-    m_announcementGroup->setTitle(m_noSoundDevice ? speech + u"（サウンドデバイスなし）" : speech);
+    m_announcementGroup->showSpeechAvailable(m_announcer.speechAvailable());
 }
 
 void OperationPanel::showNoSoundDevice()
 {
-    m_noSoundDevice = true;
+    m_announcementGroup->showNoSoundDevice();
     showSpeechState();
-    m_announcementGroup->setToolTip(QStringLiteral("サウンドデバイスがないため、音もアナウンスも聞こえません"));
 }
 
 void OperationPanel::playOnKeyChannel(SoundSlot slot)
@@ -148,22 +141,17 @@ void OperationPanel::onKeypadKey(int index)
 {
     playOnKeyChannel(SoundSlot::Key);
     m_keypad.press(index);
-    m_entryDisplays[0]->setText(m_keypad.routeText());
-    m_entryDisplays[2]->setText(m_keypad.sectionText());
+    m_keypadFrame->showEntry(m_keypad.routeText(), m_keypad.sectionText());
 }
 
 void OperationPanel::enterRoute(const QString &route)
 {
     if (m_entryMode == EntryMode::Keypad) {
         m_keypad.enterRoute(route);
-        m_entryDisplays[0]->setText(m_keypad.routeText());
-        m_entryDisplays[2]->setText(m_keypad.sectionText());
+        m_keypadFrame->showEntry(m_keypad.routeText(), m_keypad.sectionText());
         return;
     }
-    // The digits stand at the right of the lists, the lists before them at 0.
-    const QString digits = route.right(KeypadEntry::RouteLimit).rightJustified(KeypadEntry::RouteLimit, u'0');
-    for (size_t i = 0; i < m_routeDigitLists.size(); ++i)
-        m_routeDigitLists[i]->setCurrentRow(digits.at(static_cast<qsizetype>(i)).digitValue());
+    m_digitListFrame->showRoute(route);
 }
 
 void OperationPanel::bringEntryToFront(EntryMode mode)
@@ -171,8 +159,8 @@ void OperationPanel::bringEntryToFront(EntryMode mode)
     m_entryMode = mode;
     m_settings.entryMode = static_cast<qint16>(mode);
     Q_EMIT settingsChanged(m_settings);
-    EntryFrame *keypad = m_entryFrames[1];
-    EntryFrame *digitLists = m_entryFrames[0];
+    EntryFrame *keypad = m_keypadFrame;
+    EntryFrame *digitLists = m_digitListFrame;
     const bool keypadInFront = mode == EntryMode::Keypad;
     // The frame behind is covered by the other, so it is neither seen nor used.
     (keypadInFront ? digitLists : keypad)->hide();
@@ -183,16 +171,10 @@ void OperationPanel::setRouteFromEntry(EntryMode entry)
 {
     const QDate today = m_services.now().date();
     if (entry == EntryMode::Keypad) {
-        m_session.setRoute(m_entryDisplays[0]->text(), m_entryDisplays[2]->text(), today);
+        m_session.setRoute(m_keypadFrame->routeText(), m_keypadFrame->sectionText(), today);
         return;
     }
-    auto selections = [](const auto &lists) {
-        QList<int> chosen;
-        for (const DigitListBox *list : lists)
-            chosen << list->chosenDigit();
-        return joinedDigitListText(chosen);
-    };
-    m_session.setRoute(selections(m_routeDigitLists), selections(m_sectionDigitLists), today);
+    m_session.setRoute(m_digitListFrame->routeText(), m_digitListFrame->sectionText(), today);
 }
 
 void OperationPanel::setRoute(const QString &route, const QString &section, bool lateNight)
@@ -203,9 +185,8 @@ void OperationPanel::setRoute(const QString &route, const QString &section, bool
 
 void OperationPanel::showTypedRoute(const QString &route, const QString &section, bool lateNight)
 {
-    m_lateNightCheck->setChecked(lateNight);
-    m_entryDisplays[0]->setText(route);
-    m_entryDisplays[2]->setText(section);
+    m_scrollFrame->showLateNight(lateNight);
+    m_keypadFrame->showEntry(route, section);
 }
 
 void OperationPanel::playRouteSetSound()
@@ -224,8 +205,7 @@ void OperationPanel::loadAnnouncements(const QString &folder, const QString &rou
     if (!m_announcer.speechAvailable())
         return;
     m_announcementGroup->setEnabled(true);
-    for (QPushButton *button : m_announcementButtons)
-        button->setEnabled(true);
+    m_announcementGroup->enableButtons();
 }
 
 void OperationPanel::onAnnounceNext()
@@ -272,13 +252,13 @@ void OperationPanel::stopShown()
 
 void OperationPanel::drawTicketPreview()
 {
-    m_ticketPreview->clear();
+    QImage &ticket = m_previewArea->clearedTicket();
     const int stop = m_session.shownStop();
     if (!m_preview.drawsTicketFor(stop) || !m_services.drawTicket)
         return;
-    m_services.drawTicket(m_preview.ticket(stop, m_session.previewDate(), m_services.now(), m_companyList->currentIndex()),
-                          m_ticketPreview->image());
-    m_ticketPreview->update();
+    m_services.drawTicket(m_preview.ticket(stop, m_session.previewDate(), m_services.now(), m_previewArea->companyIndex()),
+                          ticket);
+    m_previewArea->showTicket();
 }
 
 void OperationPanel::stepStop(Step step)
@@ -288,7 +268,7 @@ void OperationPanel::stepStop(Step step)
 
 void OperationPanel::onBlankingToggled()
 {
-    const std::initializer_list<QWidget *> entryAndStepping{m_entryFrames[0], m_entryFrames[1], m_stepButtons[0],
+    const std::initializer_list<QWidget *> entryAndStepping{m_digitListFrame, m_keypadFrame, m_stepButtons[0],
                                                             m_stepButtons[1], m_scrollFrame};
     if (m_blankingButton->isChecked()) {
         m_session.setBlanked(true);
@@ -306,30 +286,24 @@ void OperationPanel::onBlankingToggled()
     m_session.showCurrentStop();
 }
 
-void OperationPanel::onScrollBarChanged(int index)
+void OperationPanel::onScrollChanged(int speed, int wait)
 {
-    const size_t at = static_cast<size_t>(index);
-    m_scrollValueLabels.at(at)->setText(QString::number(m_scrollBars.at(at)->value()));
     StopNameStrip *strip = m_panel.stopNameStrip();
-    strip->setSpeed(static_cast<qint16>(m_scrollBars[0]->value()));
-    strip->setScrollStartWait(m_scrollBars[1]->value());
-    m_settings.scrollSpeed = m_scrollBars[0]->value();
-    m_settings.scrollWait = m_scrollBars[1]->value();
+    strip->setSpeed(static_cast<qint16>(speed));
+    strip->setScrollStartWait(wait);
+    m_settings.scrollSpeed = speed;
+    m_settings.scrollWait = wait;
     Q_EMIT settingsChanged(m_settings);
 }
 
 void OperationPanel::showTicketPlugin()
 {
-    {
-        // The ticket is drawn once, when the list and the picture are both ready.
-        const QSignalBlocker quiet(m_companyList);
-        m_companyList->clear();
-        // The first company is chosen, as the plug-in prints the first while none is.
-        m_companyList->addItems(m_options.ticketCompanies());
-    }
+    // The ticket is drawn once, when the list and the picture are both ready. The first company
+    // is chosen, as the plug-in prints the first while none is.
+    m_previewArea->showCompanies(m_options.ticketCompanies());
     const QSize size = m_options.ticketPreviewSize();
     if (size.isValid())
-        m_ticketPreview->resize(size);
+        m_previewArea->resizeTicket(size);
     drawTicketPreview();
 }
 
@@ -351,16 +325,10 @@ void OperationPanel::onLateNightToggled(bool on)
     Q_EMIT settingsChanged(m_settings);
 }
 
-void OperationPanel::onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition)
-{
-    if (button == Qt::RightButton)
-        m_previewMenu->popup(globalPosition);
-}
-
 void OperationPanel::copyPreview()
 {
     m_services.clipboard->clear();
-    m_services.clipboard->setImage(m_ticketPreview->image());
+    m_services.clipboard->setImage(m_previewArea->ticket());
 }
 
 void OperationPanel::openOptions()
@@ -461,11 +429,7 @@ void OperationPanel::reapplyBacklight()
 
 int OperationPanel::backlightState() const
 {
-    for (size_t i = 0; i < m_backlightButtons.size(); ++i) {
-        if (m_backlightButtons[i]->isChecked())
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_backlightFrame->state();
 }
 
 QPoint OperationPanel::placeInTwips() const
@@ -477,11 +441,10 @@ void OperationPanel::showSettings(const ProgramSettings::Console &settings)
 {
     m_settings = settings;
     moveFrameTo(*this, QPoint(Twips::toPixels(settings.place.x()), Twips::toPixels(settings.place.y())));
-    m_scrollBars[0]->setValue(settings.scrollSpeed);
-    m_scrollBars[1]->setValue(settings.scrollWait);
+    m_scrollFrame->showScroll(settings.scrollSpeed, settings.scrollWait);
     m_entryMode = static_cast<EntryMode>(settings.entryMode);
     m_previewButton->setChecked(settings.previewOpen);
-    m_lateNightCheck->setChecked(settings.lateNight);
+    m_scrollFrame->showLateNight(settings.lateNight);
     if (m_entryMode == EntryMode::Keypad || m_entryMode == EntryMode::DigitLists)
         bringEntryToFront(m_entryMode);
     m_settings.place = placeInTwips();

@@ -18,18 +18,15 @@
 #include <array>
 #include <vector>
 
-class DigitListBox;
-class EntryFrame;
+class AnnouncementGroup;
+class BacklightFrame;
+class DigitListFrame;
+class KeypadFrame;
+class ScrollFrame;
 class PanelWindow;
-class PictureBox;
+class PreviewArea;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
 class QPushButton;
-class QScrollBar;
 class SoundPlayer;
 
 // The operation panel "集中操作盤": route entry, the commands that drive the display once a
@@ -112,12 +109,7 @@ protected:
 
 private:
     void buildEntryFrames();
-    void buildKeypadFrame();
-    void buildDigitListFrame();
     void buildCommands();
-    void buildTapeGroup();
-    void buildBacklightFrame();
-    void buildScrollFrame();
     void buildPreviewArea();
     // The keys that click the console's controls while it has the focus.
     void bindKeyboard();
@@ -133,14 +125,13 @@ private:
     void bringEntryToFront(EntryMode mode);
     void setRouteFromEntry(EntryMode entry);
     void onBlankingToggled();
-    void onScrollBarChanged(int index);
+    void onScrollChanged(int speed, int wait);
     void onPreviewToggled();
     void onLateNightToggled(bool on);
     // The window's place as the settings keep it, in twips.
     QPoint placeInTwips() const;
     // The ticket of the stop shown last, or the white picture before any stop was shown.
     void drawTicketPreview();
-    void onPreviewPressed(Qt::MouseButton button, const QPoint &globalPosition);
     void copyPreview();
     void openOptions();
     void showVersion();
@@ -167,38 +158,18 @@ private:
     EntryMode m_entryMode = EntryMode::Keypad;
     ProgramSettings::Console m_settings;
     bool m_quitting = false;
-    bool m_noSoundDevice = false;
     std::vector<QRegion> m_keypadRegions;
 
-    std::array<EntryFrame *, 2> m_entryFrames{};
-    std::array<QPushButton *, 12> m_keypadKeys{};
-    std::array<QLabel *, 3> m_entryDisplays{};
-    std::array<DigitListBox *, 5> m_routeDigitLists{};
-    std::array<DigitListBox *, 3> m_sectionDigitLists{};
-    std::array<QPushButton *, 2> m_resetButtons{};
+    DigitListFrame *m_digitListFrame = nullptr;
+    KeypadFrame *m_keypadFrame = nullptr;
     QPushButton *m_blankingButton = nullptr;
     std::array<QPushButton *, 2> m_stepButtons{};
-    QGroupBox *m_announcementGroup = nullptr;
-    enum AnnouncementButton : size_t {
-        AnnouncePreviousButton,
-        AnnounceNextButton,
-        StopSpeechButton,
-        SpeechSettingsButton,
-    };
-    std::array<QPushButton *, 4> m_announcementButtons{};
-    QGroupBox *m_backlightFrame = nullptr;
-    std::array<QPushButton *, 3> m_backlightButtons{};
-    QGroupBox *m_scrollFrame = nullptr;
-    std::array<QScrollBar *, 2> m_scrollBars{};
-    std::array<QLabel *, 2> m_scrollValueLabels{};
-    QCheckBox *m_lateNightCheck = nullptr;
+    AnnouncementGroup *m_announcementGroup = nullptr;
+    BacklightFrame *m_backlightFrame = nullptr;
+    ScrollFrame *m_scrollFrame = nullptr;
     QPushButton *m_optionsButton = nullptr;
     QPushButton *m_versionButton = nullptr;
     QPushButton *m_previewButton = nullptr;
-    QLabel *m_previewCaption = nullptr;
-    PictureBox *m_ticketPreview = nullptr;
-    QComboBox *m_companyList = nullptr;
-    QMenu *m_previewMenu = nullptr;
-    QAction *m_copyPreviewAction = nullptr;
+    PreviewArea *m_previewArea = nullptr;
     QAction *m_lcdDisplayAction = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "console/operation_panel.h"
 
-#include "console/picture_box.h"
+#include "console/announcement_group.h"
+#include "console/backlight_frame.h"
+#include "console/digit_list_frame.h"
+#include "console/keypad_frame.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,19 +53,19 @@ void OperationPanel::bindKeyboard()
     auto *keys = new ConsoleKeys(this);
     // The numeric keypad's digits match too: a shortcut without the keypad modifier takes them.
     for (int digit = 0; digit <= 9; ++digit)
-        keys->bind(m_keypadKeys.at(static_cast<size_t>(digit)), {static_cast<Qt::Key>(Qt::Key_0 + digit)},
+        keys->bind(m_keypadFrame->key(digit), {static_cast<Qt::Key>(Qt::Key_0 + digit)},
                    QString::number(digit));
     // A route cannot be typed without its two target keys.
-    keys->bind(m_keypadKeys.at(KeypadEntry::RouteKey), {Qt::Key_R}, QStringLiteral("R"));
-    keys->bind(m_keypadKeys.at(KeypadEntry::SectionKey), {Qt::Key_S}, QStringLiteral("S"));
-    for (QPushButton *reset : m_resetButtons)
+    keys->bind(m_keypadFrame->key(KeypadEntry::RouteKey), {Qt::Key_R}, QStringLiteral("R"));
+    keys->bind(m_keypadFrame->key(KeypadEntry::SectionKey), {Qt::Key_S}, QStringLiteral("S"));
+    for (QPushButton *reset : {m_digitListFrame->resetButton(), m_keypadFrame->resetButton()})
         keys->bind(reset, {Qt::Key_Return, Qt::Key_Enter}, QStringLiteral("Enter"));
     keys->bind(m_stepButtons[0], {Qt::Key_PageUp}, QStringLiteral("PageUp"));
     keys->bind(m_stepButtons[1], {Qt::Key_PageDown}, QStringLiteral("PageDown"));
-    keys->bind(m_announcementButtons[AnnounceNextButton], {Qt::Key_Space}, QStringLiteral("Space"));
+    keys->bind(m_announcementGroup->nextButton(), {Qt::Key_Space}, QStringLiteral("Space"));
     keys->bind(m_blankingButton, {Qt::Key_B}, QStringLiteral("B"));
     for (int state = 0; state < 3; ++state)
-        keys->bind(m_backlightButtons.at(static_cast<size_t>(state)), {static_cast<Qt::Key>(Qt::Key_F1 + state)},
+        keys->bind(m_backlightFrame->button(state), {static_cast<Qt::Key>(Qt::Key_F1 + state)},
                    u'F' + QString::number(state + 1));
     // The options cannot be reached by the keyboard otherwise: no key presses a focused button.
     keys->bind(m_optionsButton, {Qt::Key_O}, QStringLiteral("O"));
@@ -73,8 +76,6 @@ void OperationPanel::bindKeyboard()
     connect(m_lcdDisplayAction, &QAction::triggered, this, &OperationPanel::lcdDisplayRequested);
     addAction(m_lcdDisplayAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The preview's right button opens its own menu, never the console's too.
-    m_ticketPreview->setContextMenuPolicy(Qt::PreventContextMenu);
 
     // A focused button would take Space and Enter for itself: on the console a button is pressed
     // by a click or by its own key, never by the key of a control that cannot be used.

@@ -234,12 +234,17 @@ TEST_F(OperationPanelTest, PreviewButtonWidensAndNarrowsTheWindow)
 {
     auto *preview = control<QPushButton>(QStringLiteral("Check4"));
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを開きます"));
-    EXPECT_GE(control(QStringLiteral("picSeirikenPrev"))->x(), 353);
+    // The preview's controls lie in its area: their places are measured in the window.
+    const auto inWindow = [this](const QString &name) {
+        const QWidget *widget = control(name);
+        return QRect(widget->mapTo(&operationPanel, QPoint(0, 0)), widget->size());
+    };
+    EXPECT_GE(inWindow(QStringLiteral("picSeirikenPrev")).x(), 353);
     preview->click();
     EXPECT_EQ(operationPanel.size(), QSize(594, 173));
     EXPECT_EQ(preview->text(), QStringLiteral("<<"));
     EXPECT_EQ(preview->toolTip(), QStringLiteral("整理券プレビューを隠します"));
-    EXPECT_LE(control(QStringLiteral("Combo1"))->geometry().right(), 593);
+    EXPECT_LE(inWindow(QStringLiteral("Combo1")).right(), 593);
     preview->click();
     EXPECT_EQ(operationPanel.size(), QSize(353, 173));
     EXPECT_EQ(preview->text(), QStringLiteral(">>"));
