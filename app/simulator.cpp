@@ -230,6 +230,8 @@ LcdDisplayWindow &Simulator::lcdDisplay()
                 return engines ? engines->writtenKana(texts, readingsPath) : QStringList();
             });
         QObject::connect(&session, &RouteSession::displayChanged, m_lcdDisplay.get(), &LcdDisplayWindow::showDisplay);
+        // One screen is twice as tall as two.
+        new OnScreenKeeper(*m_lcdDisplay);
     }
     return *m_lcdDisplay;
 }

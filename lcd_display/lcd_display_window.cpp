@@ -89,9 +89,8 @@ void LcdDisplayWindow::open()
     }
     const bool consoleActive = m_console.isActiveWindow();
     show();
-    // Where the window manager frames it at once, the frame too.
-    if (isFramed(*this))
-        keepOnScreen(*this);
+    // The frame too, which the window manager adds now or a moment later.
+    keepOnScreenOnceFramed(*this);
     // The place shown is the one kept, not the one read.
     m_settings.geometry = geometry();
     raise();

@@ -55,3 +55,13 @@ void keepOnScreen(QWidget &window)
     if (place != frame.topLeft())
         moveFrameTo(window, place);
 }
+
+void keepOnScreenOnceFramed(QWidget &window)
+{
+    if (isFramed(window) || !window.isVisible()) {
+        keepOnScreen(window);
+        return;
+    }
+    PendingFramePlace::follow(window, [&window](const QSize &) { return window.frameGeometry().topLeft(); },
+                              window.pos());
+}

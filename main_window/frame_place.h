@@ -30,3 +30,7 @@ QPoint placeOnScreen(const QRect &frame);
 
 // Moves a window of which part lies off every screen to the nearest place where it shows whole.
 void keepOnScreen(QWidget &window);
+
+// The same for a window just shown, once the window manager has framed it: it puts the frame
+// where it will, and beside an edge that may be partly off the screen.
+void keepOnScreenOnceFramed(QWidget &window);

@@ -42,22 +42,6 @@ quit_box_name='^ユナリオの終了確認$'
 message_box_name='^ユナリオ$'
 options_name='^オプション$'
 
-# The visible window of that name, into $found.
-window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
-
-gone() { ! window_shown "$1"; }
-
-# A window's client area on the screen: x y width height.
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
-# The window manager's frame around it: left right top bottom.
-frame_extents() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
-}
-
 # The console in front of the panel, as a user's click on its title bar would bring it; at
 # scale 2 the two overlap.
 console_on_top() {
@@ -89,14 +73,6 @@ start_unario() {
     # Without a click: a route can be typed on the keyboard from the start.
     wait_for 10 "the console to have the keyboard at the start" console_active
     raise_console
-}
-
-# The close box at the right of a window's title bar.
-click_close_box() {
-    local x y w h left right top bottom
-    read -r x y w h < <(client_geometry "$1")
-    read -r left right top bottom < <(frame_extents "$1")
-    xdotool mousemove $((x + w + right - top / 2)) $((y - top / 2)) click 1
 }
 
 # A button at the quit box's bottom right, by its centre's distance from the box's right edge

@@ -1,6 +1,6 @@
 # What every end-to-end run shares, sourced after its arguments are read: a work folder kept
 # and named on failure, the checks' failure and wait, the program installed as a package lays
-# it out, and a virtual display of its own under openbox. Before sourcing, a run sets
+# it out, a virtual display of its own under openbox, and windows found and closed on it. Before sourcing, a run sets
 # fail_label (put after "FAIL" in its messages, may be empty) and work_name.
 
 for program in "${programs_needed[@]}"; do
@@ -27,6 +27,8 @@ cleanup() {
     for pid in "$unario_pid" "$openbox_pid" "$xvfb_pid"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2> /dev/null || true
+        # One held still takes the signal once it goes on.
+        kill -CONT "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
     done
     if [ "$keep" = 1 ]; then
@@ -104,4 +106,27 @@ start_display() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
     }
     wait_for 20 "openbox to manage the display" window_manager_runs
+}
+
+# The visible window of that name, into $found.
+window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
+gone() { ! window_shown "$1"; }
+
+# A window's client area on the screen: x y width height.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# The window manager's frame around it: left right top bottom.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
+}
+
+# The close box at the right of a window's title bar.
+click_close_box() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    xdotool mousemove $((x + w + right - top / 2)) $((y - top / 2)) click 1
 }

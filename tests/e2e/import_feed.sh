@@ -3,7 +3,9 @@
 # under openbox: Ctrl+O on the console, the feed's path in the file picker, a pattern found by
 # the filter box, "運賃区間ごと" by its key, "読み込む"; then "区間" 1 "リセット" on the keyboard.
 # The files written and the fares the panel shows must be those `unario-tool gtfs import` gives
-# for the same choice. Then `unario FEED.zip` opens the import window at the start.
+# for the same choice. The window closed without an import, by Esc, "キャンセル", a cancel while
+# it reads or its close box after the replace question, leaves the keys with the console. Then
+# `unario FEED.zip` opens the import window at the start.
 #   usage: import_feed.sh UNARIO UNARIO_TOOL WRITE_TEST_FEED [PICTURES]
 # PICTURES is a folder to keep the pictures of the import window in, as docs/screenshots has them.
 set -euo pipefail
@@ -26,17 +28,11 @@ mkdir -p "$work/bin" "$work/fares" "$work/tool" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 install_program "$work"
 "$write_feed" "$work/feed.zip"
+"$write_feed" --extra-rows 2000000 "$work/large.zip"
 
 start_display
 
-window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
-gone() { ! window_shown "$1"; }
 active_is() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','; }
 type_keys() { xdotool key --delay 120 "$@"; }
 source "$here/panel_pixels.sh"
 
@@ -113,7 +109,101 @@ wait_for 15 "the imported route's first stop" panel_shows "$(cells_with_fares 1)
 type_keys Next Next Next
 wait_for 10 "stop 4 (市役所前): three tickets pay" panel_shows "$(cells_with_fares 4)" dots
 [ "$(cells_with_fares 4)" = "LLL$(printf '.%.0s' {4..60})" ] || fail "the tool's stop 4 is $(cells_with_fares 4)"
-for _ in {5..22}; do type_keys Next; done
+
+# --- The import window closed without an import -------------------------------------------
+
+# However it closes, the console has the keys again, not the panel below it or no window at
+# all: PageDown steps the stop after each.
+stop=4
+stepped_after() {
+    wait_for 10 "the console to have the keyboard after $1" active_is "$console"
+    type_keys Next
+    stop=$((stop + 1))
+    wait_for 10 "stop $stop after PageDown after $1" panel_shows "$(cells_with_fares "$stop")" dots
+}
+importer_name='^GTFS-JPから路線を読み込む$'
+import_window_shown() {
+    type_keys ctrl+o
+    wait_for 10 "the file picker after Ctrl+O for $2" window_shown '^GTFS-JPのフィードを開く$'
+    wait_for 10 "the picker to have the keyboard for $2" active_is "$found"
+    type_keys ctrl+a
+    xdotool type --delay 20 "$1"
+    type_keys Return
+    wait_for 10 "the import window for $2" window_shown "$importer_name"
+    importer=$found
+}
+import_window_for() {
+    import_window_shown "$@"
+    wait_for 10 "the import window to have the keyboard for $2" active_is "$importer"
+}
+# "キャンセル" at the window's bottom right, by its centre's distance from the right edge.
+click_cancel() {
+    local x y w h
+    read -r x y w h < <(client_geometry "$importer")
+    xdotool mousemove $((x + w - 55)) $((y + h - 24)) click 1
+}
+closed_by() {
+    wait_for 10 "the import window to close by $1" gone "$importer_name"
+    stepped_after "$1"
+}
+
+import_window_for "$work/feed.zip" Esc
+sleep 1
+type_keys Escape
+closed_by "Esc in the import window"
+
+import_window_for "$work/feed.zip" キャンセル
+sleep 1
+click_cancel
+closed_by "キャンセル in the import window"
+
+# The progress bar's part done, in the selection's blue, across a row where a window that has
+# read its feed shows nothing.
+reading_shown() {
+    local blue
+    import -window "$importer" "$work/importer.ppm"
+    blue=$(stream -map rgb -storage-type char -extract 900x1+10+82 "$work/importer.ppm" - |
+        od -An -tu1 -v -w3 | awk '$3 > $1 + 100 { ++n } END { print n + 0 }')
+    last_seen="$blue blue pixels across the progress bar"
+    ((blue > 0))
+}
+# Its reading takes a fraction of a second, so the program is held still until the window shows
+# it under way and the click is queued: once going on, the window takes the click long before
+# the reading ends.
+import_window_shown "$work/large.zip" "a large feed"
+held_reading() {
+    kill -STOP "$unario_pid"
+    reading_shown && return 0
+    kill -CONT "$unario_pid"
+    sleep 0.02
+    return 1
+}
+wait_for 10 "the large feed's reading under way" held_reading
+click_cancel
+kill -CONT "$unario_pid"
+closed_by "キャンセル while the import window reads"
+
+# Route 12 again: the window asks before it replaces the files, "いいえ" (Esc) leaves it open,
+# and its close box closes it.
+import_window_for "$work/feed.zip" "the replace question"
+sleep 1
+xdotool type --delay 40 "12_0_0700"
+type_keys alt+2 Return
+question_shown() {
+    local box
+    box=$(xdotool getactivewindow 2> /dev/null) && [ "$box" != "$importer" ] &&
+        xdotool getwindowname "$box" 2> /dev/null | grep -q "$importer_name"
+}
+wait_for 10 "the question before route 12 is replaced" question_shown
+type_keys Escape
+wait_for 10 "the import window to have the keyboard after いいえ" active_is "$importer"
+click_close_box "$importer"
+closed_by "the import window's close box after the replace question"
+for file in 12.hy3 12tp.csv readings.csv; do
+    cmp -s "$work/fares/$file" "$work/tool/$file" || fail "$file changed with no import"
+done
+
+for _ in $(seq $((stop + 1)) 22); do type_keys Next; done
 wait_for 10 "the last stop: nine tickets pay" panel_shows "$(cells_with_fares 22)" dots
 [ "$(cells_with_fares 22)" = "LLLLLLLLL$(printf '.%.0s' {10..60})" ] || fail "the tool's stop 22 is $(cells_with_fares 22)"
 stop_unario

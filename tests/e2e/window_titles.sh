@@ -23,7 +23,6 @@ env -i DISPLAY="$DISPLAY" HOME="$work" XDG_CONFIG_HOME="$work/config" SDL_AUDIOD
     "$work/bin/unario" > "$work/unario.log" 2>&1 &
 unario_pid=$!
 
-window_shown() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) && [ -n "$found" ]; }
 for title in 集中操作盤 'ユナリオ - 型番:unario'; do
     wait_for 30 "the window $title to appear" window_shown "^$title\$"
     # Read in a UTF-8 locale of its own, whatever the property's encoding.

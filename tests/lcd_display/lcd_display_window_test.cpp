@@ -256,6 +256,53 @@ TEST_F(LcdDisplayWindowTest, OpensWholeOnTheScreenFromAPlaceSavedOffIt)
     }
 }
 
+// Growing of its own, by one screen in place of two or by the aspect taken after a drag, it
+// moves only as far as it must to stay whole, and keeps that place.
+TEST_F(LcdDisplayWindowTest, StaysWholeOnTheScreenWhenItGrows)
+{
+    const QRect screen = console().screen()->availableGeometry();
+    ASSERT_EQ(screen, QRect(0, 0, 800, 800));
+    struct Case
+    {
+        const char *name;
+        QPoint frameAt;
+        bool oneScreen;
+        QSize dragged;
+        QPoint frameAfter;
+    };
+    // The offscreen platform's frame is 2 px wide on every side; 480x135 becomes 480x270 on one
+    // screen, and 700x135 is 700x197 once it takes the aspect again.
+    const Case cases[] = {
+        {"one screen, flush with the bottom-right corner", {316, 661}, true, {}, {316, 526}},
+        {"one screen, a pixel above the bottom", {316, 660}, true, {}, {316, 526}},
+        {"one screen, room enough below", {100, 526}, true, {}, {100, 526}},
+        {"one screen, in the middle", {100, 100}, true, {}, {100, 100}},
+        {"dragged wider at the right edge, then its aspect", {316, 661}, false, {700, 135}, {96, 599}},
+    };
+    press(Qt::Key_L);
+    LcdDisplayWindow &window = lcd();
+    ASSERT_TRUE(window.isVisible());
+    for (const Case &c : cases) {
+        LcdSettings two = window.settings();
+        two.twoScreens = true;
+        window.setSettings(two);
+        window.resize(480, 135);
+        window.move(c.frameAt);
+        ASSERT_EQ(window.frameGeometry().topLeft(), c.frameAt) << c.name;
+        if (c.oneScreen) {
+            LcdSettings one = window.settings();
+            one.twoScreens = false;
+            window.setSettings(one);
+        } else {
+            window.resize(c.dragged);
+            QTest::qWait(LcdDisplayWindow::AspectSettleMilliseconds + 100);
+        }
+        EXPECT_TRUE(screen.contains(window.frameGeometry())) << c.name;
+        EXPECT_EQ(window.frameGeometry().topLeft(), c.frameAfter) << c.name;
+        EXPECT_EQ(window.settings().geometry, window.geometry()) << c.name;
+    }
+}
+
 TEST_F(LcdDisplayWindowTest, TakesTheKanaAndEnglishNamesOfTheFolder)
 {
     writeFile(u"readings.csv"_qs, "停留所2,ていりゅうじょに\n");
