@@ -75,6 +75,8 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     if (!m_services.now)
         m_services.now = &QDateTime::currentDateTime;
 
+    connect(&m_session, &RouteSession::stopShown, this, &OperationPanel::drawTicketPreview);
+
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(ClientSize);
@@ -243,11 +245,6 @@ void OperationPanel::showMessage(const QString &text)
 bool OperationPanel::showStop(int n)
 {
     return m_session.showStop(n);
-}
-
-void OperationPanel::stopShown()
-{
-    drawTicketPreview();
 }
 
 void OperationPanel::drawTicketPreview()

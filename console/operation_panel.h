@@ -140,7 +140,6 @@ private:
     void loadAnnouncements(const QString &folder, const QString &routeFileName) override;
     void enableStepping() override;
     void showMessage(const QString &text) override;
-    void stopShown() override;
 
     PanelWindow &m_panel;
     ProgramOptions &m_options;

@@ -50,7 +50,7 @@ bool RouteSession::showStop(int n)
         m_state.blanked = before.blanked;
     }
     m_state.showStop(m_route, n, m_lateNight);
-    m_host.stopShown();
+    Q_EMIT stopShown(n);
     Q_EMIT displayChanged(m_state);
     // A stop shown by a click waiting meanwhile replaces the name before it is drawn.
     const bool drawingPosted = m_pendingStripName.has_value();

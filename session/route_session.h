@@ -54,6 +54,8 @@ public:
     const DisplayState &displayState() const { return m_state; }
 
 Q_SIGNALS:
+    // A stop has just been written into the cells, before its name reaches the strip.
+    void stopShown(int stop);
     // A stop was shown, the display blanked or its lamps tested.
     void displayChanged(const DisplayState &state);
 

@@ -11,6 +11,4 @@ public:
     virtual void loadAnnouncements(const QString &folder, const QString &routeFileName) = 0;
     virtual void enableStepping() = 0;
     virtual void showMessage(const QString &text) = 0;
-    // A stop has just been written into the cells, before its name reaches the strip.
-    virtual void stopShown() = 0;
 };

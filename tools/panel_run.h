@@ -106,7 +106,6 @@ private:
         void loadAnnouncements(const QString &, const QString &) override {}
         void enableStepping() override {}
         void showMessage(const QString &text) override { m_run.keepMessage(text); }
-        void stopShown() override {}
 
     private:
         PanelRun &m_run;

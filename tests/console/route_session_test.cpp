@@ -37,7 +37,7 @@ public:
     }
     void enableStepping() override { calls << QStringLiteral("stepping"); }
     void showMessage(const QString &text) override { calls << u"message " + text; }
-    void stopShown() override
+    void stopShown()
     {
         calls << QStringLiteral("stop shown");
         if (onStopShown)
@@ -103,6 +103,8 @@ protected:
     RecordingHost host;
     QList<int> pauses;
     RouteSession session{panel, options, route, sound, host, [this](int milliseconds) { pauses << milliseconds; }};
+    const QMetaObject::Connection stopShown
+        = QObject::connect(&session, &RouteSession::stopShown, [this] { host.stopShown(); });
 };
 
 TEST_F(RouteSessionTest, SetsARouteWithTheLampTestAndShowsItsFirstStop)
