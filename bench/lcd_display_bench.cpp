@@ -8,6 +8,7 @@
 #include "main_window/panel_window.h"
 #include "resource_library/system_faces.h"
 #include "settings/current_settings.h"
+#include "sound/silent_commands.h"
 #include "sound/sound_player.h"
 
 #include <QApplication>
@@ -20,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-class SilentCommands final : public CommandInterface
-{
-public:
-    int open(const QString &, DeviceType, const QString &) override { return 0; }
-    int play(const QString &, Wait) override { return 0; }
-    int stop(const QString &) override { return 0; }
-    int close(const QString &) override { return 0; }
-};
 
 // The panel with route 301 set and the LCD window open beside it.
 struct Panel

@@ -10,7 +10,7 @@
 #include "settings/current_settings.h"
 #include "settings/program_settings.h"
 #include "settings_file/settings_file_place.h"
-#include "sound/command_interface.h"
+#include "sound/silent_commands.h"
 #include "sound/sound_player.h"
 #include "tools/tool_result.h"
 
@@ -84,15 +84,6 @@ public:
     void keepMessage(const QString &text) { m_message = text; }
 
 private:
-    class Silence : public CommandInterface
-    {
-    public:
-        int open(const QString &, DeviceType, const QString &) override { return 0; }
-        int play(const QString &, Wait) override { return 0; }
-        int stop(const QString &) override { return 0; }
-        int close(const QString &) override { return 0; }
-    };
-
     // The panel's pictures show no announcements, stepping buttons or ticket preview.
     class SessionHost : public RouteSessionHost
     {
@@ -125,7 +116,7 @@ private:
     // panel's strip and session as the console's controls would pass it on.
     void showConsoleSettings(const ProgramSettings::Console &settings);
 
-    Silence m_silence;
+    SilentCommands m_silence;
     RouteData m_route;
     QtPickers m_pickers;
     PanelWindow m_panel;

@@ -4,6 +4,7 @@
 #include "console/operation_panel.h"
 #include "sound/command_interface.h"
 
+#include "sound/silent_commands.h"
 #include "support/child_widget.h"
 
 #include <QPushButton>
@@ -13,15 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Silence : public CommandInterface
-{
-public:
-    int open(const QString &, DeviceType, const QString &) override { return 0; }
-    int play(const QString &, Wait) override { return 0; }
-    int stop(const QString &) override { return 0; }
-    int close(const QString &) override { return 0; }
-};
 
 class Yes : public MessageBox
 {
@@ -57,7 +49,7 @@ struct ProgramRun
     QRect screen() { return console().screen()->availableGeometry(); }
     void togglePreview() { child<QPushButton>(console(), QStringLiteral("Check4"))->click(); }
 
-    Silence silence;
+    SilentCommands silence;
     Yes yes;
     Simulator simulator;
 };

@@ -5,11 +5,12 @@
 #include "controls/segment_digit.h"
 #include "controls/stop_name_strip.h"
 #include "settings/color_button.h"
-#include "settings/program_settings_records.h"
 #include "settings/options_dialog.h"
+#include "settings/program_settings_records.h"
 #include "settings_file/settings_file_codec.h"
 #include "sound/command_interface.h"
 
+#include "sound/silent_commands.h"
 #include "support/child_widget.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
@@ -36,15 +37,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class Silence : public CommandInterface
-{
-public:
-    int open(const QString &, DeviceType, const QString &) override { return 0; }
-    int play(const QString &, Wait) override { return 0; }
-    int stop(const QString &) override { return 0; }
-    int close(const QString &) override { return 0; }
-};
 
 class MessageRecorder : public MessageBox
 {
@@ -85,7 +77,7 @@ struct ProgramRun
         return records;
     }
 
-    Silence silence;
+    SilentCommands silence;
     MessageRecorder messages;
     bool ended = false;
     Simulator simulator;
@@ -322,7 +314,7 @@ TEST(SettingsPersistence, TheQuitSavesOnceHoweverOftenItIsAsked)
     ConsoleServices services;
     services.saveSettings = [&saves] { ++saves; };
     services.endProgram = [] {};
-    Silence silence;
+    SilentCommands silence;
     Simulator simulator(services, &silence);
     simulator.start();
     simulator.operationPanel().quit();
