@@ -171,6 +171,7 @@ private:
     RouteSession m_session;
     RideSession m_ride;
     QTimer m_rideTimeTimer;
+    QString m_rideProblem; // why the set route cannot be ridden, empty when it can
     Announcer m_announcer;
     TicketPreview m_preview;
     KeypadEntry m_keypad;

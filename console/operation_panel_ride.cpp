@@ -97,7 +97,10 @@ void OperationPanel::showRideFrame(bool shown)
         return;
     m_rideFrame->setVisible(shown);
     m_rideFrameAction->setChecked(shown);
+    // The console grows upwards, so that a console at the screen's foot keeps the frame on it.
+    const int grown = RideFrame::Height + 2;
     setFixedSize(width(), clientHeight());
+    move(x(), y() + (shown ? -grown : grown));
     if (shown && !m_ride.route())
         prepareRide();
     showRideState();
@@ -107,10 +110,12 @@ void OperationPanel::prepareRide()
 {
     if (m_route.RouteNumber.isEmpty())
         return;
-    QString error;
     QStringList captions;
     int chosen = -1;
-    if (m_ride.prepare(m_options.fareFolder(), m_route.RouteNumber, m_rideFrame->settings(), &error)) {
+    // An empty fare folder is the current one, as the route set reads it.
+    const QString folder = m_options.fareFolder().isEmpty() ? QStringLiteral(".") : m_options.fareFolder();
+    m_rideProblem.clear();
+    if (m_ride.prepare(folder, m_route.RouteNumber, m_rideFrame->settings(), &m_rideProblem)) {
         const RideRoute &route = *m_ride.route();
         if (route.timetable && !route.timetable->trips.empty()) {
             for (const TripTimetable::Trip &trip : route.timetable->trips)
@@ -148,7 +153,9 @@ void OperationPanel::showRideState()
     else
         m_rideTimeTimer.stop();
     if (!running) {
-        m_rideFrame->showTime(QString(), m_ride.route() ? QStringLiteral("停止中") : QStringLiteral("路線未設定"));
+        m_rideFrame->showTime(QString(), m_ride.route()           ? QStringLiteral("停止中")
+                                             : m_rideProblem.isEmpty() ? QStringLiteral("路線未設定")
+                                                                       : m_rideProblem);
         return;
     }
     QString next;

@@ -52,8 +52,8 @@ RideFrame::RideFrame(QWidget *parent)
     connect(m_stopRequest, &QPushButton::clicked, this, &RideFrame::stopRequestClicked);
     m_lamp = placed(new QLabel(this), QStringLiteral("lblStopLamp"), QRect(234, 40, 14, 14));
     m_lamp->setStyleSheet(LampDark);
-    m_english = placed(new QCheckBox(QStringLiteral("英語"), this), QStringLiteral("chkEnglish"), QRect(254, 38, 46, 18));
-    m_macrons = placed(new QCheckBox(QStringLiteral("長音符"), this), QStringLiteral("chkMacrons"), QRect(298, 38, 50, 18));
+    m_english = placed(new QCheckBox(QStringLiteral("英語"), this), QStringLiteral("chkEnglish"), QRect(252, 38, 42, 18));
+    m_macrons = placed(new QCheckBox(QStringLiteral("長音符"), this), QStringLiteral("chkMacrons"), QRect(294, 38, 52, 18));
     for (QCheckBox *check : {m_english, m_macrons}) {
         check->setFocusPolicy(Qt::NoFocus);
         connect(check, &QCheckBox::toggled, this, [this] { Q_EMIT settingsChanged(settings()); });
