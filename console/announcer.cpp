@@ -71,6 +71,24 @@ void Announcer::speak(int number)
         m_speech->stop();
 }
 
+void Announcer::announceRide(const RideEvent &event, const QString &english)
+{
+    if (!event.announcementEntries.empty())
+        playBeforeAnnouncement(soundSlotForNext(!m_options.announcementSoundRule().bySoundFlag,
+                                                m_announcements.soundFlag(event.announcementEntries.front())),
+                               QStringLiteral("S3"));
+    if (!m_speech || event.japanese.isEmpty())
+        return;
+    m_speech->stop();
+    const QString japanese = event.japanese.join(QString());
+    if (english.isEmpty())
+        m_speech->speak(japanese);
+    else
+        m_speech->speakWithEnglish(japanese, english);
+    if (m_speech->status())
+        m_speech->stop();
+}
+
 void Announcer::stopSpeech()
 {
     if (m_speech)

@@ -2,6 +2,7 @@
 
 #include "announce/announcement_list.h"
 #include "announce/speech_engine.h"
+#include "ride/ride_event.h"
 
 #include <QString>
 
@@ -36,6 +37,9 @@ public:
     void announcePrevious();
     // Whether the announcement the cursor stands on moves the stop with it.
     bool cursorAdvancesStop() const;
+    // A ride's event: the sound before the announcement file's first entry it says, then its
+    // Japanese texts and english after them, when not empty.
+    void announceRide(const RideEvent &event, const QString &english);
     void stopSpeech();
     void showSpeechSettings(QWidget *owner);
 

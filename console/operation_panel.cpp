@@ -6,6 +6,7 @@
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
 #include "console/preview_area.h"
+#include "console/ride_frame.h"
 #include "console/scroll_frame.h"
 #include "console/version_text.h"
 #include "controls/scroll_hold.h"
@@ -59,6 +60,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     , m_sound(sound)
     , m_services(std::move(services))
     , m_session(panel, options, route, sound, *this, [this](int milliseconds) { m_services.lampTestWait(milliseconds); })
+    , m_ride(m_session, route, *this)
     , m_announcer(options, sound)
     , m_preview(options, route)
 {
@@ -92,6 +94,7 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
     buildEntryFrames();
     buildCommands();
     buildPreviewArea();
+    buildRideFrame();
     bindKeyboard();
     // The keypad starts in front.
     m_digitListFrame->hide();
@@ -232,6 +235,7 @@ void OperationPanel::showSpeechSettings()
 
 void OperationPanel::enableStepping()
 {
+    prepareRide();
     m_stepButtons[0]->setEnabled(true);
     m_stepButtons[1]->setEnabled(true);
     m_blankingButton->setEnabled(true);
@@ -261,6 +265,7 @@ void OperationPanel::drawTicketPreview()
 void OperationPanel::stepStop(Step step)
 {
     m_session.step(step);
+    m_ride.followManualStep();
 }
 
 void OperationPanel::onBlankingToggled()
@@ -307,7 +312,7 @@ void OperationPanel::showTicketPlugin()
 void OperationPanel::onPreviewToggled()
 {
     const bool open = m_previewButton->isChecked();
-    setFixedSize(open ? PreviewClientWidth : ClientSize.width(), ClientSize.height());
+    setFixedSize(open ? PreviewClientWidth : ClientSize.width(), clientHeight());
     m_previewButton->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_previewButton->setToolTip(open ? QStringLiteral("整理券プレビューを隠します")
                               : QStringLiteral("整理券プレビューを開きます"));

@@ -5,6 +5,7 @@
 #include "console/entry_mode.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
+#include "session/ride_session.h"
 #include "session/route_session.h"
 #include "console/system_clipboard.h"
 #include "console/ticket_preview.h"
@@ -13,6 +14,7 @@
 #include "settings/program_settings.h"
 
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -26,13 +28,14 @@ class ScrollFrame;
 class PanelWindow;
 class PreviewArea;
 class QAction;
+class RideFrame;
 class QPushButton;
 class SoundPlayer;
 
 // The operation panel "集中操作盤": route entry, the commands that drive the display once a
 // route is set, the backlight, and the only way out of the program. The route, the
 // announcements and the preview's ticket are its plain parts; it holds their controls.
-class OperationPanel : public QWidget, private RouteSessionHost
+class OperationPanel : public QWidget, private RouteSessionHost, private RideSessionHost
 {
     Q_OBJECT
 
@@ -64,6 +67,11 @@ public:
     void enterRoute(const QString &route);
     // The set route, its stepping and the stop display, which the console's controls drive.
     RouteSession &routeSession() { return m_session; }
+    // The ride of the set route, which the frame "自動運行" drives.
+    RideSession &rideSession() { return m_ride; }
+    // The frame "自動運行" below the console, shown or hidden as its key A does.
+    void showRideFrame(bool shown);
+    bool rideFrameShown() const;
     // Ends the program as the quit box's "Yes" does: strip cleared, sounds closed, speech
     // released, settings saved. Asked again while that runs, it ends the program at once.
     void quit();
@@ -111,6 +119,15 @@ private:
     void buildEntryFrames();
     void buildCommands();
     void buildPreviewArea();
+    void buildRideFrame();
+    // The console's height with the ride frame or without it.
+    int clientHeight() const;
+    // The set route's trips in the ride frame, the next to leave chosen.
+    void prepareRide();
+    void startRide();
+    void showRideState();
+    void announce(const RideEvent &event, const QString &english) override;
+    void playStopRequestChime() override;
     // The keys that click the console's controls while it has the focus.
     void bindKeyboard();
     void startPanel();
@@ -151,6 +168,9 @@ private:
     ModalMessageDialog m_ownMessageDialog;
 
     RouteSession m_session;
+    RideSession m_ride;
+    QTimer m_rideTimeTimer;
+    QString m_rideProblem; // why the set route cannot be ridden, empty when it can
     Announcer m_announcer;
     TicketPreview m_preview;
     KeypadEntry m_keypad;
@@ -171,4 +191,6 @@ private:
     QPushButton *m_previewButton = nullptr;
     PreviewArea *m_previewArea = nullptr;
     QAction *m_lcdDisplayAction = nullptr;
+    RideFrame *m_rideFrame = nullptr;
+    QAction *m_rideFrameAction = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "console/backlight_frame.h"
 #include "console/digit_list_frame.h"
 #include "console/keypad_frame.h"
+#include "console/ride_frame.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -69,6 +70,16 @@ void OperationPanel::bindKeyboard()
                    u'F' + QString::number(state + 1));
     // The options cannot be reached by the keyboard otherwise: no key presses a focused button.
     keys->bind(m_optionsButton, {Qt::Key_O}, QStringLiteral("O"));
+    // The ride's frame: its commands, its speeds F5 to F10 and the stop request.
+    keys->bind(m_rideFrame->tripButton(), {Qt::Key_T}, QStringLiteral("T"));
+    keys->bind(m_rideFrame->startButton(), {Qt::Key_G}, QStringLiteral("G"));
+    keys->bind(m_rideFrame->pauseButton(), {Qt::Key_H}, QStringLiteral("H"));
+    keys->bind(m_rideFrame->stopButton(), {Qt::Key_X}, QStringLiteral("X"));
+    keys->bind(m_rideFrame->skipButton(), {Qt::Key_N}, QStringLiteral("N"));
+    keys->bind(m_rideFrame->stopRequestButton(), {Qt::Key_P}, QStringLiteral("P"));
+    for (size_t i = 0; i < RideFrame::Speeds.size(); ++i)
+        keys->bind(m_rideFrame->speedButton(i), {static_cast<Qt::Key>(Qt::Key_F5 + static_cast<int>(i))},
+                   u'F' + QString::number(5 + i));
     // The LCD window has no button of its own: its key and the console's menu open it.
     m_lcdDisplayAction = new QAction(QStringLiteral("液晶運賃表示"), this);
     m_lcdDisplayAction->setShortcut(QKeySequence(Qt::Key_L));

@@ -3,6 +3,7 @@
 #include "fare/route_data.h"
 
 #include <algorithm>
+#include <chrono>
 
 qint32 lateNightFare(qint32 fare, bool lateNight)
 {
@@ -45,4 +46,10 @@ DisplayState DisplayState::of(const RouteData &route, int shownStop, bool lateNi
     state.blanked = blanked;
     state.showStop(route, shownStop, lateNight);
     return state;
+}
+
+qint64 DisplayState::RidePart::steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }

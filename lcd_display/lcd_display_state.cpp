@@ -1,5 +1,7 @@
 #include "lcd_display/lcd_display_state.h"
 
+#include <QTime>
+
 LcdDisplayState LcdDisplayState::of(const DisplayState &display, const std::vector<LcdStopName> &names)
 {
     LcdDisplayState state;
@@ -15,6 +17,11 @@ LcdDisplayState LcdDisplayState::of(const DisplayState &display, const std::vect
             state.stops.push_back(names[at]);
         else
             state.stops.push_back({written, {}, {}});
+    }
+    if (display.ride) {
+        state.guidance = display.ride->guidance;
+        for (const qint64 due : display.ride->arrivals)
+            state.arrivals << (due < 0 ? QString() : QTime::fromMSecsSinceStartOfDay(int(due % 86'400'000)).toString(u"HH:mm"));
     }
     state.fares.reserve(display.fares.size());
     for (const std::optional<qint32> &fare : display.fares) {

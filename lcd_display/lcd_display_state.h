@@ -20,6 +20,10 @@ struct LcdDisplayState
     // Ticket number t's adult fare at index t - 1, late night doubled; none where the panel
     // shows no fare.
     std::vector<std::optional<int>> fares;
+    // While a ride runs: what the guidance screen says of the next stop, and by stop "HH:MM"
+    // when the bus is due there, empty for no time.
+    DisplayState::RidePart::Guidance guidance = DisplayState::RidePart::Guidance::Next;
+    QStringList arrivals;
 
     bool showsStop() const { return !blanked && shownStop >= 1 && shownStop <= static_cast<int>(stops.size()); }
     int ticketCount() const { return static_cast<int>(fares.size()); }

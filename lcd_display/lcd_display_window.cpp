@@ -48,7 +48,7 @@ LcdDisplayWindow::LcdDisplayWindow(QWidget &console, const DisplayState &display
     // The clock shows minutes; a check each second keeps it at most a second late.
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, [this, minute = -1]() mutable {
-        if (const int now = m_now().time().minute(); now != minute) {
+        if (const int now = moment().clock.minute(); now != minute) {
             minute = now;
             update();
         }
@@ -103,6 +103,11 @@ void LcdDisplayWindow::open()
 
 LcdMoment LcdDisplayWindow::moment() const
 {
+    // A ride's clock is the simulated one, as its part of the display state keeps it.
+    if (m_display.ride)
+        return {m_paging.page(), m_nameTurn,
+                QTime::fromMSecsSinceStartOfDay(static_cast<int>(
+                    m_display.ride->simulatedTimeAt(DisplayState::RidePart::steadyNow()) % 86'400'000))};
     return {m_paging.page(), m_nameTurn, m_now().time()};
 }
 

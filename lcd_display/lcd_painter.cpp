@@ -297,9 +297,16 @@ void drawGuidance(QPainter &painter, TextPictureCache &cache, const QRectF &scre
         return;
     const int stopCount = static_cast<int>(state.stops.size());
     const bool last = state.shownStop == stopCount;
-    drawFitted(painter, cache, band.adjusted(pad, 0, -band.width() * 0.45, 0),
-               last ? QStringLiteral("次は　終点") : QStringLiteral("次は　Next"), 0.55 * bandHeight, true,
+    using Guidance = DisplayState::RidePart::Guidance;
+    const QString heading = state.guidance == Guidance::StopRequested ? QStringLiteral("次 とまります")
+        : state.guidance == Guidance::Approaching                   ? QStringLiteral("まもなく")
+        : last                                                       ? QStringLiteral("次は　終点")
+                                                                     : QStringLiteral("次は　Next");
+    drawFitted(painter, cache, band.adjusted(pad, 0, -band.width() * 0.45, 0), heading, 0.55 * bandHeight, true,
                look.bandText, Qt::AlignLeft | Qt::AlignVCenter);
+    const auto arrivalOf = [&state](int stop) {
+        return stop < state.arrivals.size() ? state.arrivals.at(stop) : QString();
+    };
     if (!state.routeNumber.isEmpty())
         drawFitted(painter, cache, band.adjusted(band.width() * 0.38, 0, -band.width() * 0.3, 0),
                    u"系統 " + state.routeNumber, 0.42 * bandHeight, false, look.bandText, Qt::AlignCenter);
@@ -310,6 +317,9 @@ void drawGuidance(QPainter &painter, TextPictureCache &cache, const QRectF &scre
     const double nameHeight = (withLaterStops ? 0.34 : 0.24) * unit;
     const QRectF nameBox(screen.left() + margin, nameTop, screen.width() - 2 * margin, nameHeight);
     drawFitted(painter, cache, nameBox, next.formAt(moment.nameTurn), nameHeight * 0.8, true, look.name, Qt::AlignCenter);
+    if (const QString due = arrivalOf(state.shownStop - 1); !due.isEmpty())
+        drawFitted(painter, cache, nameBox.adjusted(nameBox.width() * 0.75, nameHeight * 0.7, 0, 0), due,
+                   nameHeight * 0.22, false, look.laterName, Qt::AlignRight | Qt::AlignBottom);
     if (!withLaterStops)
         return;
 
@@ -332,8 +342,13 @@ void drawGuidance(QPainter &painter, TextPictureCache &cache, const QRectF &scre
         painter.drawEllipse(QRectF(lineX - dot / 2, y + rowHeight / 2 - dot / 2, dot, dot));
         painter.setBrush(Qt::NoBrush);
         const QRectF box(lineX + 0.06 * unit, y, screen.right() - margin - lineX - 0.06 * unit, rowHeight);
-        drawFitted(painter, cache, box, stop.formAt(moment.nameTurn), rowHeight * 0.66, false, look.laterName,
+        const QString due = arrivalOf(state.shownStop + i);
+        const QRectF nameRow = due.isEmpty() ? box : box.adjusted(0, 0, -box.width() * 0.2, 0);
+        drawFitted(painter, cache, nameRow, stop.formAt(moment.nameTurn), rowHeight * 0.66, false, look.laterName,
                    Qt::AlignLeft | Qt::AlignVCenter);
+        if (!due.isEmpty())
+            drawFitted(painter, cache, box.adjusted(box.width() * 0.8, 0, 0, 0), due, rowHeight * 0.5, false,
+                       look.laterName, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

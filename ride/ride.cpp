@@ -109,6 +109,16 @@ std::optional<qint64> Ride::nextEventTime() const
     return m_pending.front().time;
 }
 
+std::vector<qint64> Ride::dueArrivals() const
+{
+    std::vector<qint64> due(m_stops.size(), -1);
+    for (const RideEvent &event : m_pending) {
+        if (event.kind == RideEvent::Kind::Arrival || event.kind == RideEvent::Kind::LastStop)
+            due[static_cast<size_t>(event.stop)] = event.time;
+    }
+    return due;
+}
+
 std::vector<RideEvent> Ride::takeEventsUntil(qint64 time)
 {
     std::vector<RideEvent> taken;

@@ -52,6 +52,10 @@ public:
     const std::vector<RideStop> &stops() const { return m_stops; }
     // The time of the next event, none once the ride has ended.
     std::optional<qint64> nextEventTime() const;
+    // The next event as planned now, nullptr once the ride has ended.
+    const RideEvent *nextEvent() const { return m_pending.empty() ? nullptr : &m_pending.front(); }
+    // By stop: the time the bus is due there as planned now, -1 where it is not due any more.
+    std::vector<qint64> dueArrivals() const;
     // The events due by time, in order, each with the ride moved on by it.
     std::vector<RideEvent> takeEventsUntil(qint64 time);
     // Every event to the end.

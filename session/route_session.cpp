@@ -48,6 +48,7 @@ bool RouteSession::showStop(int n)
     if (std::exchange(m_routeChanged, false)) {
         const DisplayState before = std::exchange(m_state, DisplayState::ofRoute(m_route));
         m_state.blanked = before.blanked;
+        m_state.ride = before.ride;
     }
     m_state.showStop(m_route, n, m_lateNight);
     Q_EMIT stopShown(n);
@@ -93,6 +94,14 @@ void RouteSession::setBlanked(bool blanked)
         m_panel.unblank();
     }
     m_state.blanked = blanked;
+    Q_EMIT displayChanged(m_state);
+}
+
+void RouteSession::setRide(std::optional<DisplayState::RidePart> ride)
+{
+    if (m_state.ride == ride)
+        return;
+    m_state.ride = std::move(ride);
     Q_EMIT displayChanged(m_state);
 }
 

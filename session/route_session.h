@@ -52,6 +52,8 @@ public:
     // The date the ticket preview keeps from the last route set.
     const QString &previewDate() const { return m_previewDate; }
     const DisplayState &displayState() const { return m_state; }
+    // The ride's part of the display state, none when no ride runs.
+    void setRide(std::optional<DisplayState::RidePart> ride);
 
 Q_SIGNALS:
     // A stop has just been written into the cells, before its name reaches the strip.

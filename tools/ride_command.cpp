@@ -4,14 +4,12 @@
 #include "fare/route_number.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
+#include "ride/ride_event_line.h"
 #include "ride/ride_route.h"
 #include "ride/trip_timetable_file.h"
 #include "tools/command_line.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstdio>
 
@@ -23,62 +21,6 @@ namespace {
 
 // A fixed time between stops or at them: a day at most.
 constexpr int MaxSeconds = 86400;
-
-QString kindName(RideEvent::Kind kind)
-{
-    switch (kind) {
-    case RideEvent::Kind::Departure: return u"departure"_s;
-    case RideEvent::Kind::Approach: return u"approach"_s;
-    case RideEvent::Kind::StopRequest: return u"stop-request"_s;
-    case RideEvent::Kind::Arrival: return u"arrival"_s;
-    case RideEvent::Kind::LastStop: return u"last-stop"_s;
-    case RideEvent::Kind::End: break;
-    }
-    return u"end"_s;
-}
-
-QString timeOf(const RideEvent &event)
-{
-    return TripTimetableFile::timeText(static_cast<qint32>(event.time / 1000));
-}
-
-// A tab or a line end in a name or a text would break the line into columns that are not there.
-QString oneColumn(QString text)
-{
-    text.replace(u'\t', u' ');
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
-
-QByteArray lineOf(const RideEvent &event, const Ride &ride, bool json)
-{
-    const QString name = ride.stops()[static_cast<size_t>(event.stop)].name;
-    if (json) {
-        QJsonObject object{{u"time"_s, timeOf(event)},
-                           {u"event"_s, kindName(event.kind)},
-                           {u"stop"_s, event.stop + 1},
-                           {u"name"_s, name},
-                           {u"shownStop"_s, event.shownStop + 1},
-                           {u"japanese"_s, QJsonArray::fromStringList(event.japanese)},
-                           {u"english"_s, event.english}};
-        if (event.kind == RideEvent::Kind::Arrival || event.kind == RideEvent::Kind::LastStop)
-            object.insert(u"stopRequested"_s, event.stopRequested);
-        QJsonArray entries;
-        for (const int entry : event.announcementEntries)
-            entries.append(entry);
-        if (!entries.isEmpty())
-            object.insert(u"announcementEntries"_s, entries);
-        return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-    }
-    QStringList columns{timeOf(event), kindName(event.kind), QString::number(event.stop + 1), name};
-    columns += event.japanese;
-    if (!event.english.isEmpty())
-        columns.append(event.english);
-    for (QString &column : columns)
-        column = oneColumn(column);
-    return (columns.join(u'\t') + u'\n').toUtf8();
-}
 
 std::optional<int> secondsIn(const QString &text)
 {
@@ -160,14 +102,14 @@ ToolResult run(const QStringList &arguments)
     const bool json = line.isSet(u"json"_s);
     if (!speed) {
         for (const RideEvent &event : ride->takeAll())
-            result.output += lineOf(event, *ride, json);
+            result.output += RideEventLine::of(event, *ride, json);
         return result;
     }
     // Paced, each line goes out when its event comes.
     RideClock clock(*ride);
     clock.setSpeed(*speed);
     QObject::connect(&clock, &RideClock::rideEvent, [&](const RideEvent &event) {
-        const QByteArray text = lineOf(event, *ride, json);
+        const QByteArray text = RideEventLine::of(event, *ride, json);
         std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
         std::fflush(stdout);
     });
