@@ -23,7 +23,6 @@ public:
     void loadAnnouncements(const QString &, const QString &) override {}
     void enableStepping() override {}
     void showMessage(const QString &) override {}
-    void stopShown() override {}
 };
 
 class NullPanel final : public PanelDisplay
