@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{Layout::Panel, {1920, 1080}, {0, 113, 1920, 854}, {}},
         LayoutCase{Layout::Lcd, {1920, 1080}, {}, {0, 0, 1920, 1080}},
         // Both stacked are taller than the frame: full height, bars at the sides.
-        LayoutCase{Layout::Both, {1920, 1080}, {467, 0, 987, 439}, {467, 439, 987, 555}},
+        LayoutCase{Layout::Both, {1920, 1080}, {424, 0, 1072, 477}, {424, 477, 1072, 603}},
         LayoutCase{Layout::Lcd, {640, 640}, {}, {0, 140, 640, 360}},
-        LayoutCase{Layout::Both, {16, 16}, {4, 0, 8, 4}, {4, 4, 8, 5}}));
+        LayoutCase{Layout::Both, {16, 16}, {0, 0, 16, 7}, {0, 7, 16, 9}}));
 
 TEST(RecordLayout, NamesOfTheLayouts)
 {
