@@ -346,7 +346,7 @@ ToolResult run(const QStringList &arguments) {
                   true});
   line.addOption({{u"section"_s},
                   u"TEXT"_s,
-                  u"the section as typed after \"区間\" (1)"_s});
+                  u"the section after \"区間\" (1)"_s});
   line.addOption({{u"trip"_s},
                   u"ID"_s,
                   u"the trip of the route's timetable; else its first"_s});
@@ -356,21 +356,21 @@ ToolResult run(const QStringList &arguments) {
   line.addOption(
       {{u"stop-requests"_s},
        u"P[,SEED]"_s,
-       u"a passenger asks to stop at each stop with probability P"_s});
+       u"a stop request at each stop with probability P"_s});
   line.addOption(
       {{u"size"_s}, u"WxH"_s, u"the frame's size, even numbers (1920x1080)"_s});
   line.addOption({{u"fps"_s}, u"N"_s, u"frames a second (30)"_s});
   line.addOption(
       {{u"layout"_s},
        u"panel|lcd|both"_s,
-       u"the LED panel, the LCD, or the panel above the LCD (both)"_s});
+       u"the panel, the LCD, or both stacked (both)"_s});
   line.addOption(
       {{u"from"_s}, u"K"_s, u"start at the stop at this position, from 1"_s});
   line.addOption(
       {{u"to"_s}, u"K"_s, u"end on leaving the stop at this position"_s});
   line.addOption({{u"o"_s},
                   u"FILE.mp4|FILE.webm"_s,
-                  u"the video: H.264 and AAC, or VP9 and Opus"_s,
+                  u"the video: H.264+AAC or VP9+Opus"_s,
                   true});
   if (const std::optional<ToolResult> done = line.read(arguments))
     return *done;
