@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-// "record": a ride to a video file, without a window and faster than it takes: every frame
-// drawn by the panel's and the LCD's painters at its time, every sound mixed in at its own.
+// "record": a ride to a video file, without a window and faster than it takes: every frame drawn by
+// the panel's and the LCD's painters at its time, every sound mixed in at its own.
 namespace RecordCommand {
 
 inline constexpr ToolCommand Command{u"record",

@@ -8,8 +8,8 @@
 
 #include <csignal>
 
-// The helper of unario-tool that records a ride to a video: the only program
-// that loads FFmpeg's libraries.
+// The helper of unario-tool that records a ride to a video: the only program that loads FFmpeg's
+// libraries.
 
 namespace {
 
@@ -19,14 +19,13 @@ constexpr Subcommand RecorderSubcommands[] = {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
-  // A file grown past the user's size limit is then a failed write, reported
-  // and cleaned up.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const OffscreenEnvironment offscreen;
-  keepQtNotesOffStandardError();
-  const QApplication app(argc, argv);
-  installSystemFaceSubstitutions();
-  return writeToolResult(
-      runTool(QCoreApplication::arguments().mid(1), RecorderSubcommands));
+int main(int argc, char *argv[])
+{
+    // A file grown past the user's size limit is then a failed write, reported and cleaned up.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const OffscreenEnvironment offscreen;
+    keepQtNotesOffStandardError();
+    const QApplication app(argc, argv);
+    installSystemFaceSubstitutions();
+    return writeToolResult(runTool(QCoreApplication::arguments().mid(1), RecorderSubcommands));
 }
