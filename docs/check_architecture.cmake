@@ -13,7 +13,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Outside libraries a row may name; Widgets is checked.
 set(outside_libraries "Qt Core" "Qt Gui" "Qt Concurrent" Widgets MeCab espeak-ng SDL2_mixer libsndfile FluidSynth
-    zint fontconfig libdl libzip nothing)
+    zint fontconfig libdl libzip FFmpeg nothing)
 
 foreach(argument DOCUMENT LINKS SOURCE_DIR)
     if(NOT DEFINED ${argument})

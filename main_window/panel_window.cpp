@@ -32,7 +32,7 @@ const std::array<QRect, 2> ClockCells{QRect(363, 2, 26, 20), QRect(390, 2, 26, 2
 
 } // namespace
 
-PanelWindow::PanelWindow(QWidget *parent)
+PanelWindow::PanelWindow(QWidget *parent, std::unique_ptr<ScrollClock> stripClock)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -44,7 +44,7 @@ PanelWindow::PanelWindow(QWidget *parent)
     setPalette(surface);
     createDigitCells();
     createTicketNumberLabels();
-    m_stopNameStrip = new StopNameStrip(this);
+    m_stopNameStrip = new StopNameStrip(this, std::move(stripClock));
     m_stopNameStrip->setObjectName(QStringLiteral("ChimeiCtl"));
     m_stopNameStrip->readProperties(StripEngine::mainWindowProperties());
     m_stopNameStrip->move(32, 59);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/scroll_clock.h"
 #include "main_window/panel_display.h"
 #include "main_window/panel_look.h"
 #include "resource_library/modal_digit_settings_dialog.h"
@@ -27,7 +28,8 @@ class PanelWindow : public QWidget, public PanelDisplay
 public:
     static constexpr QSize ClientSize{690, 307};
 
-    explicit PanelWindow(QWidget *parent = nullptr);
+    // The strip's scroll runs on stripClock, the frame timer without one.
+    explicit PanelWindow(QWidget *parent = nullptr, std::unique_ptr<ScrollClock> stripClock = nullptr);
 
     // Runs the start-up in its order; the window is shown when it ends. Without a host the
     // steps of the other windows are left out.

@@ -11,6 +11,7 @@ packages=(
     libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n
     libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
     libzint-dev libzip-dev
+    libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils
     openbox xdotool imagemagick x11-utils
 )

@@ -21,8 +21,9 @@ constexpr int StartingBacklight = 0;
 
 } // namespace
 
-PanelRun::PanelRun()
-    : m_sound(m_silence, executableBaseName(), [](int) {})
+PanelRun::PanelRun(CommandInterface *sound, std::unique_ptr<ScrollClock> stripClock)
+    : m_panel(nullptr, std::move(stripClock))
+    , m_sound(sound ? *sound : m_silence, executableBaseName(), [](int) {})
     , m_sessionHost(*this)
     , m_session(m_panel, m_settings, m_route, m_sound, m_sessionHost, [](int) {})
 {
@@ -162,9 +163,16 @@ QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options 
 
 ToolResult PanelRun::setUp(const CommandLine &line, bool withOutput, const ConsoleMaker &makeConsole)
 {
-    const QString problem = readOptions(line, withOutput, m_options);
+    Options options;
+    const QString problem = readOptions(line, withOutput, options);
     if (!problem.isEmpty())
         return line.misuse(problem);
+    return setUp(options, makeConsole);
+}
+
+ToolResult PanelRun::setUp(const Options &given, const ConsoleMaker &makeConsole)
+{
+    m_options = given;
     const Options &options = m_options;
     if (!options.settingsFile.isEmpty()) {
         // The program takes a missing file for a first run; the tool was asked for this one.
@@ -180,14 +188,14 @@ ToolResult PanelRun::setUp(const CommandLine &line, bool withOutput, const Conso
         m_console->window().activateWindow();
     if (!m_message.isEmpty())
         return ToolResult::failure(options.settingsFile + u": " + QString(m_message).replace(u"\r\n"_s, u" "_s));
-    ProgramSettings given = m_settings.value();
-    given.folders.fares = options.fareFolder;
-    m_settings.set(given);
+    ProgramSettings settings = m_settings.value();
+    settings.folders.fares = options.fareFolder;
+    m_settings.set(settings);
 
     // The settings' late-night fares, which the start-up gave the console, stay unless the tool
     // turns them on.
     const bool lateNight = options.lateNight || m_settingsLateNight;
-    RouteSession &session = m_console ? m_console->routeSession() : m_session;
+    RouteSession &session = routeSession();
     if (m_console)
         m_console->showTypedRoute(options.route, options.section, lateNight);
     else

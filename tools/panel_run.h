@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/scroll_clock.h"
 #include "fare/display_state.h"
 #include "fare/route_data.h"
 #include "main_window/panel_window.h"
@@ -59,7 +60,8 @@ public:
         double scale = 1;
     };
 
-    PanelRun();
+    // Silent without sound commands; the strip's scroll on the frame timer without a clock.
+    explicit PanelRun(CommandInterface *sound = nullptr, std::unique_ptr<ScrollClock> stripClock = nullptr);
     ~PanelRun() override;
 
     // The options of the route; withOutput adds "-o FILE.png" and "--scale N", otherwise
@@ -68,11 +70,14 @@ public:
     // Takes the options from the arguments read, sets the route and steps to the stop; a
     // failed result holds the refusal or the error, a misuse for an option's value.
     ToolResult setUp(const CommandLine &line, bool withOutput, const ConsoleMaker &makeConsole = {});
+    // The same with the options read already; the output and scale are not used.
+    ToolResult setUp(const Options &options, const ConsoleMaker &makeConsole = {});
     const Options &options() const { return m_options; }
 
     PanelWindow &panel() { return m_panel; }
     CurrentSettings &settings() { return m_settings; }
     RouteData &route() { return m_route; }
+    RouteSession &routeSession() { return m_console ? m_console->routeSession() : m_session; }
     SoundPlayer &sound() { return m_sound; }
     // What the route session shows, the console's when there is one.
     const DisplayState &displayState();

@@ -6,6 +6,7 @@
 #include "tools/gtfs_command.h"
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
+#include "tools/record_command.h"
 #include "tools/ride_command.h"
 #include "tools/say_command.h"
 #include "tools/settings_command.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr QByteArrayView Drawing = UNARIO_DRAWING_HELPER;
 constexpr QByteArrayView Simulator = UNARIO_SIMULATOR_HELPER;
+constexpr QByteArrayView Recorder = UNARIO_RECORDER_HELPER;
 
 // Only the commands of the helpers' subcommands are taken from their headers.
 constexpr Subcommand Subcommands[] = {
@@ -30,6 +32,7 @@ constexpr Subcommand Subcommands[] = {
     {u"settings", SettingsCommand::Commands, SettingsCommand::run},
     {u"gtfs", GtfsCommand::Commands, GtfsCommand::run},
     {u"ride", RideCommand::Commands, RideCommand::run},
+    {u"record", {&RecordCommand::Command, 1}, nullptr, Recorder},
 };
 
 } // namespace

@@ -1,0 +1,429 @@
+#include "tools/record_command.h"
+
+#include "announce/announcement_list.h"
+#include "announce/espeak_synthesizer.h"
+#include "announce/kana_reading.h"
+#include "announce/romanization.h"
+#include "announce/voice_settings.h"
+#include "fare/route_number.h"
+#include "lcd_display/lcd_display_state.h"
+#include "lcd_display/lcd_name_source.h"
+#include "lcd_display/lcd_paint_cache.h"
+#include "lcd_display/lcd_painter.h"
+#include "lcd_display/written_kana.h"
+#include "platform/termination_signals.h"
+#include "recorder/frame_clock.h"
+#include "recorder/manual_scroll_clock.h"
+#include "recorder/record_layout.h"
+#include "recorder/sound_cue_recorder.h"
+#include "recorder/sound_mix.h"
+#include "recorder/video_encoder.h"
+#include "ride/ride.h"
+#include "ride/ride_clock.h"
+#include "ride/ride_route.h"
+#include "sound/stop_request_chime.h"
+#include "tools/command_line.h"
+#include "tools/panel_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QTime>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace RecordCommand {
+
+namespace {
+
+constexpr QSize MinSize{16, 16};
+constexpr QSize MaxSize{7680, 4320};
+constexpr int MaxFps = 120;
+// After the last event, so that what is said there is heard to its end.
+constexpr qint64 TailMicroseconds = 3'000'000;
+
+struct Request {
+    QString fareFolder;
+    QString route;
+    QString section = u"1"_s;
+    std::optional<QString> trip;
+    int speed = 1;
+    Ride::Passengers passengers;
+    QSize size{1920, 1080};
+    int fps = 30;
+    RecordLayout::Layout layout = RecordLayout::Layout::Both;
+    int from = 1;
+    std::optional<int> to;
+    QString output;
+    VideoEncoder::Format format = VideoEncoder::Format::Mp4;
+};
+
+std::optional<int> numberIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= low && value <= high ? std::optional(value) : std::nullopt;
+}
+
+// Empty when the values are fine, else what is wrong.
+QString readRequest(const CommandLine &line, Request &request)
+{
+    request.fareFolder = *line.value(u"fare-folder"_s);
+    request.route = *line.value(u"route"_s);
+    if (!RouteNumber::isRouteNumber(request.route))
+        return u"--route \"" + request.route + u"\" is not a route number the console can type";
+    request.section = line.value(u"section"_s).value_or(request.section);
+    request.trip = line.value(u"trip"_s);
+    if (const std::optional<QString> text = line.value(u"speed"_s)) {
+        const std::optional<int> speed = numberIn(*text, 1, 60);
+        if (!speed || std::find(RideClock::Speeds.begin(), RideClock::Speeds.end(), *speed) == RideClock::Speeds.end())
+            return u"--speed \"" + *text + u"\" is none of 1, 2, 5, 10, 30, 60";
+        request.speed = *speed;
+    }
+    if (const std::optional<QString> text = line.value(u"stop-requests"_s)) {
+        const QStringList parts = text->split(u',');
+        bool ok = parts.size() <= 2;
+        const double probability = parts.value(0).toDouble(&ok);
+        ok = ok && probability >= 0 && probability <= 1 && parts.size() <= 2;
+        bool seedOk = true;
+        const uint seed = parts.size() == 2 ? parts[1].toUInt(&seedOk) : 1;
+        if (!ok || !seedOk)
+            return u"--stop-requests needs a probability from 0 to 1 and a seed, not "
+                   u"\""
+                + *text + u'"';
+        request.passengers = {probability, seed};
+    }
+    if (const std::optional<QString> text = line.value(u"size"_s)) {
+        const QStringList sides = text->split(u'x');
+        const std::optional<int> width = numberIn(sides.value(0), MinSize.width(), MaxSize.width());
+        const std::optional<int> height = numberIn(sides.value(1), MinSize.height(), MaxSize.height());
+        if (sides.size() != 2 || !width || !height)
+            return QStringLiteral("--size needs WIDTHxHEIGHT from %1x%2 to %3x%4, not \"%5\"")
+                .arg(MinSize.width())
+                .arg(MinSize.height())
+                .arg(MaxSize.width())
+                .arg(MaxSize.height())
+                .arg(*text);
+        request.size = QSize(*width, *height);
+    }
+    if (const QString problem = VideoEncoder::sizeProblem(request.size); !problem.isEmpty())
+        return problem;
+    if (const std::optional<QString> text = line.value(u"fps"_s)) {
+        const std::optional<int> fps = numberIn(*text, 1, MaxFps);
+        if (!fps)
+            return QStringLiteral("--fps needs 1 to %1 frames a second, not \"%2\"").arg(MaxFps).arg(*text);
+        request.fps = *fps;
+    }
+    if (const std::optional<QString> text = line.value(u"layout"_s)) {
+        const std::optional<RecordLayout::Layout> layout = RecordLayout::layoutOf(*text);
+        if (!layout)
+            return u"--layout needs panel, lcd or both, not \"" + *text + u'"';
+        request.layout = *layout;
+    }
+    for (const QString &name : {u"from"_s, u"to"_s}) {
+        if (const std::optional<QString> text = line.value(name)) {
+            const std::optional<int> stop = numberIn(*text, 1, 301);
+            if (!stop)
+                return u"--" + name + u" needs a stop position from 1 to 301, not \"" + *text + u'"';
+            (name == u"from" ? request.from : request.to.emplace()) = *stop;
+        }
+    }
+    if (request.to && *request.to <= request.from)
+        return QStringLiteral("--to must come after --from");
+    request.output = *line.value(u"o"_s);
+    const std::optional<VideoEncoder::Format> format = VideoEncoder::formatOf(request.output);
+    if (!format)
+        return u"-o \"" + request.output + u"\" needs the suffix .mp4 or .webm";
+    request.format = *format;
+    return {};
+}
+
+std::optional<Ride> makeRide(const Request &request, std::vector<AnnouncementEntry> *announcements, QString *error)
+{
+    std::optional<RideRoute> route = RideRoute::load(
+        request.fareFolder, request.route,
+        [](const QString &reading) { return Romanization::stopName(reading, Romanization::LongVowels::Plain); }, error);
+    if (!route)
+        return std::nullopt;
+    Ride::Setup setup;
+    if (request.trip) {
+        if (!route->timetable) {
+            *error = u"route " + request.route + u" has no timetable to take trip \"" + *request.trip + u"\" from";
+            return std::nullopt;
+        }
+        setup.trip = route->timetable->trip(*request.trip);
+        if (!setup.trip) {
+            *error = u"the route's timetable has no trip \"" + *request.trip + u'"';
+            return std::nullopt;
+        }
+    } else if (route->timetable) {
+        setup.trip = &route->timetable->trips.front();
+    }
+    if (setup.trip)
+        setup.startTime = qint64(setup.trip->firstDeparture()) * 1000;
+    setup.stops = route->stops;
+    setup.announcements = route->announcements;
+    *announcements = route->announcements;
+    setup.wording = route->wording;
+    setup.passengers = request.passengers;
+    return Ride::make(std::move(setup), error);
+}
+
+// The ride's voice: what each event says, read as the console's voice reads it.
+class Voice {
+public:
+    explicit Voice(const QStringList &stopNames)
+        : m_reading(ReadingDictionary(), MecabDictionary::installed(), PlaceNameReadings::builtIn(),
+            PlaceNameReadings::builtIn().likeliestPrefecture(stopNames))
+        , m_synthesizer(m_reading.hasAnalyser() ? EspeakSynthesizer::instance() : nullptr)
+        , m_settings(VoiceSettings::load(VoiceSettings::defaultPath()))
+    {
+    }
+
+    bool works() const { return m_synthesizer != nullptr; }
+    std::vector<qint16> say(const RideEvent &event) const
+    {
+        if (!m_synthesizer || (event.japanese.isEmpty() && event.english.isEmpty()))
+            return {};
+        const std::atomic_bool never = false;
+        return m_synthesizer->synthesizeWithEnglish(
+            m_reading.toKana(event.japanese.join(u'、')), event.english, m_settings, never);
+    }
+
+private:
+    KanaReading m_reading;
+    EspeakSynthesizer *m_synthesizer;
+    VoiceSettings m_settings;
+};
+
+// The video's frames and sound, from the ride's events as they come.
+class Recording {
+public:
+    Recording(const Request &request, Ride &ride, PanelRun &run, ManualScrollClock &strip, SoundMix &mix,
+        SoundCueRecorder &cues, qint64 &now, std::vector<AnnouncementEntry> announcements)
+        : m_request(request)
+        , m_ride(ride)
+        , m_run(run)
+        , m_strip(strip)
+        , m_mix(mix)
+        , m_cues(cues)
+        , m_now(now)
+        , m_announcements(std::move(announcements))
+        , m_voice(run.displayState().stopNames)
+        , m_places(RecordLayout::places(request.layout, request.size, run.panel().size(), LcdPainter::aspect(false)))
+        , m_names(LcdNameSource::namesOf(run.displayState().stopNames,
+              LcdNameSource::folderOf(run.settings().announcementFolder(), run.settings().fareFolder()), &writtenKana))
+    {
+    }
+
+    bool voiceWorks() const { return m_voice.works(); }
+
+    // The video time of a simulated time.
+    qint64 videoTime(qint64 simulated) const { return (simulated - m_ride.startTime()) * 1000 / m_request.speed; }
+
+    void moveTo(qint64 videoTime)
+    {
+        m_strip.moveTo(std::chrono::microseconds(videoTime));
+        m_now = videoTime;
+    }
+
+    void apply(const RideEvent &event)
+    {
+        RouteSession &session = m_run.routeSession();
+        const RouteData &route = m_run.route();
+        if (event.kind == RideEvent::Kind::Departure) {
+            while (route.CurrentStop < event.shownStop && route.CurrentStop + 1 < route.StopCount)
+                session.step(Step::Forward);
+            session.showPendingStripName();
+        }
+        if (event.kind == RideEvent::Kind::StopRequest)
+            m_run.sound().playSoundFile(
+                StopRequestChime::path(m_request.fareFolder), QString::fromUtf16(StopRequestChime::AliasSuffix), 0, 0);
+        qint64 voiceAt = m_now;
+        const AnnouncementSoundRule rule = m_run.settings().announcementSoundRule();
+        for (const int number : event.announcementEntries) {
+            const std::optional<int> slot = soundSlotForNext(!rule.bySoundFlag, soundFlagOf(number));
+            if (!slot)
+                continue;
+            m_run.sound().playSoundFile(m_run.settings().soundPath(static_cast<SoundSlot>(*slot)), u"S3"_s, 0, 0);
+            if (rule.waitForEnd)
+                voiceAt = m_now + m_cues.lastLength();
+        }
+        if (const std::vector<qint16> speech = m_voice.say(event); !speech.empty())
+            m_mix.add(speech, EspeakSynthesizer::SampleRate, 1, SoundMix::sampleAt(voiceAt));
+    }
+
+    QImage frame(qint64 simulated)
+    {
+        QImage picture(m_request.size, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!m_places.panel.isEmpty())
+            painter.drawImage(m_places.panel, m_run.panel().grab().toImage());
+        if (!m_places.lcd.isEmpty()) {
+            const LcdDisplayState state = LcdDisplayState::of(m_run.displayState(), m_names);
+            painter.save();
+            painter.translate(m_places.lcd.topLeft());
+            LcdPainter::paint(painter, m_places.lcd.size(), state, LcdSettings(),
+                {0, 0, QTime::fromMSecsSinceStartOfDay(static_cast<int>(simulated % 86'400'000))}, m_lcdCache);
+            painter.restore();
+        }
+        return picture;
+    }
+
+private:
+    qint16 soundFlagOf(int number) const
+    {
+        return number >= 1 && size_t(number) <= m_announcements.size() ? m_announcements[size_t(number) - 1].SoundFlag
+                                                                       : qint16(0);
+    }
+
+    const Request &m_request;
+    Ride &m_ride;
+    PanelRun &m_run;
+    ManualScrollClock &m_strip;
+    SoundMix &m_mix;
+    SoundCueRecorder &m_cues;
+    qint64 &m_now;
+    std::vector<AnnouncementEntry> m_announcements;
+    Voice m_voice;
+    RecordLayout::Places m_places;
+    std::vector<LcdStopName> m_names;
+    LcdPaintCache m_lcdCache;
+};
+
+void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
+{
+    const double speed = wallMs > 0 ? double(videoTime) / 1000 / wallMs : 0;
+    std::fprintf(stderr, "\rrecord: frame %lld of %lld, %.1fx real time ", static_cast<long long>(done),
+        static_cast<long long>(total), speed);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+ToolResult run(const QStringList &arguments)
+{
+    CommandLine line(Command);
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's files"_s, true});
+    line.addOption({{u"route"_s}, u"N"_s, u"the route's number as the console types it"_s, true});
+    line.addOption({{u"section"_s}, u"TEXT"_s, u"the section after \"区間\" (1)"_s});
+    line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
+    line.addOption({{u"speed"_s}, u"X"_s, u"the ride X times as fast: 1, 2, 5, 10, 30, 60"_s});
+    line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, u"a stop request at each stop with probability P"_s});
+    line.addOption({{u"size"_s}, u"WxH"_s, u"the frame's size, even numbers (1920x1080)"_s});
+    line.addOption({{u"fps"_s}, u"N"_s, u"frames a second (30)"_s});
+    line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, u"the panel, the LCD, or both stacked (both)"_s});
+    line.addOption({{u"from"_s}, u"K"_s, u"start at the stop at this position, from 1"_s});
+    line.addOption({{u"to"_s}, u"K"_s, u"end on leaving the stop at this position"_s});
+    line.addOption({{u"o"_s}, u"FILE.mp4|FILE.webm"_s, u"the video: H.264+AAC or VP9+Opus"_s, true});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    Request request;
+    if (const QString problem = readRequest(line, request); !problem.isEmpty())
+        return line.misuse(problem);
+
+    QString error;
+    std::vector<AnnouncementEntry> announcements;
+    std::optional<Ride> ride = makeRide(request, &announcements, &error);
+    if (!ride)
+        return ToolResult::failure(error);
+    if (request.from > static_cast<int>(ride->stops().size())
+        || (request.to && *request.to > static_cast<int>(ride->stops().size())))
+        return ToolResult::failure(QStringLiteral("the route has %1 stops").arg(ride->stops().size()));
+
+    qint64 now = 0;
+    SoundMix mix;
+    SoundCueRecorder cues(mix, [&now] { return now; });
+    auto stripClock = std::make_unique<ManualScrollClock>();
+    ManualScrollClock &strip = *stripClock;
+    PanelRun run(&cues, std::move(stripClock));
+    PanelRun::Options options;
+    options.fareFolder = request.fareFolder;
+    options.route = request.route;
+    options.section = request.section;
+    options.stop = request.from;
+    ToolResult result = run.setUp(options);
+    if (!result.ok())
+        return result;
+    if (request.from > 1)
+        ride->stepTo(request.from - 1, ride->startTime());
+
+    // The events to the end, and the end: the departure from --to, else the ride's end.
+    std::vector<RideEvent> events;
+    qint64 endTime = ride->startTime();
+    for (RideEvent &event : ride->takeAll()) {
+        endTime = event.time;
+        const bool last = event.kind == RideEvent::Kind::End
+            || (request.to && event.kind == RideEvent::Kind::Departure && event.stop == *request.to - 1);
+        if (last)
+            break;
+        events.push_back(std::move(event));
+    }
+    Recording recording(request, *ride, run, strip, mix, cues, now, std::move(announcements));
+    if (!recording.voiceWorks())
+        result.warnings.append(u"no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"_s);
+    const FrameClock clock(request.fps);
+    const qint64 frames = clock.frameCount(recording.videoTime(endTime) + TailMicroseconds);
+
+    const QFileInfo target(request.output);
+    QTemporaryFile temporary(target.absolutePath() + u"/." + target.fileName() + u".XXXXXX.part");
+    if (!temporary.open())
+        return ToolResult::failure(
+            u"cannot write in " + QDir::toNativeSeparators(target.absolutePath()) + u": " + temporary.errorString());
+    temporary.close();
+    const std::unique_ptr<VideoEncoder> encoder
+        = VideoEncoder::open({temporary.fileName(), request.format, request.size, request.fps, SoundMix::Rate}, &error);
+    if (!encoder)
+        return ToolResult::failure(error);
+
+    bool stopped = false;
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::requested, [&stopped] { stopped = true; });
+    QElapsedTimer wall;
+    wall.start();
+    qint64 shownAt = -1000;
+    size_t next = 0;
+    for (qint64 frame = 0; frame < frames; ++frame) {
+        const qint64 videoTime = clock.frameTime(frame);
+        for (; next < events.size() && recording.videoTime(events[next].time) <= videoTime; ++next) {
+            recording.moveTo(recording.videoTime(events[next].time));
+            recording.apply(events[next]);
+        }
+        recording.moveTo(videoTime);
+        const qint64 simulated = ride->startTime() + videoTime * request.speed / 1000;
+        if (!encoder->addFrame(recording.frame(simulated), &error)
+            || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error))
+            return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+        QCoreApplication::processEvents();
+        if (stopped) {
+            std::fputc('\n', stderr);
+            return ToolResult::failure(u"stopped: "_s + request.output + u" not written");
+        }
+        if (wall.elapsed() - shownAt >= 500 || frame + 1 == frames) {
+            shownAt = wall.elapsed();
+            showProgress(frame + 1, frames, clock.frameTime(frame + 1), shownAt);
+        }
+    }
+    std::fputc('\n', stderr);
+    if (!encoder->finish(&error))
+        return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+    // Readable as any file written here, not only by its owner as a temporary is.
+    QFile::setPermissions(temporary.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(request.output).constData())
+        != 0)
+        return ToolResult::failure(
+            u"cannot write "_s + request.output + u": " + QString::fromLocal8Bit(std::strerror(errno)));
+    return result;
+}
+
+} // namespace RecordCommand
