@@ -316,9 +316,12 @@ void drawGuidance(QPainter &painter, TextPictureCache &cache, const QRectF &scre
     const double nameTop = band.bottom() + (withLaterStops ? 0.03 : 0.01) * unit;
     const double nameHeight = (withLaterStops ? 0.34 : 0.24) * unit;
     const QRectF nameBox(screen.left() + margin, nameTop, screen.width() - 2 * margin, nameHeight);
-    drawFitted(painter, cache, nameBox, next.formAt(moment.nameTurn), nameHeight * 0.8, true, look.name, Qt::AlignCenter);
-    if (const QString due = arrivalOf(state.shownStop - 1); !due.isEmpty())
-        drawFitted(painter, cache, nameBox.adjusted(nameBox.width() * 0.75, nameHeight * 0.7, 0, 0), due,
+    // The due time keeps a column of its own, so a long name shrinks beside it instead of under it.
+    const QString due = arrivalOf(state.shownStop - 1);
+    const QRectF nameArea = due.isEmpty() ? nameBox : nameBox.adjusted(0, 0, -nameBox.width() * 0.14, 0);
+    drawFitted(painter, cache, nameArea, next.formAt(moment.nameTurn), nameHeight * 0.8, true, look.name, Qt::AlignCenter);
+    if (!due.isEmpty())
+        drawFitted(painter, cache, nameBox.adjusted(nameBox.width() * 0.87, nameHeight * 0.7, 0, 0), due,
                    nameHeight * 0.22, false, look.laterName, Qt::AlignRight | Qt::AlignBottom);
     if (!withLaterStops)
         return;
