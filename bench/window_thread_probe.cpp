@@ -1,11 +1,12 @@
 // The window thread's longest stall, taken by a 1 ms timer that records the widest gap between
 // its ticks, over the simulator's start-up, its first route set (route 305 of the samples, with
-// its 3000 ms lamp test) and ten steps forward; then the resident memory. A stall over 16 ms is
-// a frame lost.
+// its 3000 ms lamp test), ten steps forward and the events of a ride; then the resident memory.
+// A stall over 16 ms is a frame lost.
 //   usage: window_thread_probe FARE_FOLDER
 #include "app/simulator.h"
 #include "bench/gap_probe.h"
 #include "console/operation_panel.h"
+#include "session/ride_session.h"
 #include "resource_library/system_faces.h"
 #include "settings/current_settings.h"
 
@@ -86,10 +87,27 @@ int main(int argc, char **argv)
         worstStepMs = std::max(worstStepMs, probe.takeWorstMs());
     }
 
+    // A ride of the same route at fixed times, each of its events reached by a skip as the
+    // console's "次へ" does: the departure's step, the announcement and the state sent out.
+    RideSession &ride = simulator.operationPanel().rideSession();
+    QString rideError;
+    if (!ride.prepare(QString::fromLocal8Bit(argv[1]), QStringLiteral("305"), RideSettings(), &rideError)
+        || !ride.start(-1, 0, &rideError)) {
+        std::fprintf(stderr, "error: no ride of route 305: %s\n", qPrintable(rideError));
+        return 1;
+    }
+    double worstEventMs = 0;
+    int events = 0;
+    for (; events < 40 && ride.running(); ++events) {
+        runOnLoop([&] { ride.skipToNextEvent(); }, 30);
+        worstEventMs = std::max(worstEventMs, probe.takeWorstMs());
+    }
+
     std::printf("start-up before the event loop (constructor and start): %.1f ms\n", startUpMs);
     std::printf("worst stall in the 500 ms after start-up: %.1f ms\n", afterStartMs);
     std::printf("worst stall in the first route set: %.1f ms\n", routeSetMs);
     std::printf("worst stall in 10 steps: %.1f ms\n", worstStepMs);
+    std::printf("worst stall at %d events of a ride: %.1f ms\n", events, worstEventMs);
     std::printf("resident memory after the route set and 10 steps: %.1f MiB (%.1f MiB anonymous, %.1f MiB of files)\n",
                 statusMebibytes("VmRSS"), statusMebibytes("RssAnon"), statusMebibytes("RssFile"));
     return 0;
