@@ -73,3 +73,28 @@ std::optional<RideRoute> RideRoute::load(const QString &folder, const QString &r
         ride.warnings.append(timetable.error + u"; the ride keeps the fixed times between stops");
     return ride;
 }
+
+bool RideRoute::fillSetup(Ride::Setup &setup, const std::optional<QString> &tripId, const QString &routeNumber,
+                          QString *error) const
+{
+    setup.trip = nullptr;
+    if (tripId) {
+        if (!timetable) {
+            *error = u"route " + routeNumber + u" has no timetable to take trip \"" + *tripId + u"\" from";
+            return false;
+        }
+        setup.trip = timetable->trip(*tripId);
+        if (!setup.trip) {
+            *error = u"the route's timetable has no trip \"" + *tripId + u'"';
+            return false;
+        }
+    } else if (timetable) {
+        setup.trip = &timetable->trips.front();
+    }
+    if (setup.trip)
+        setup.startTime = qint64(setup.trip->firstDeparture()) * 1000;
+    setup.stops = stops;
+    setup.announcements = announcements;
+    setup.wording = wording;
+    return true;
+}

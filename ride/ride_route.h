@@ -1,6 +1,7 @@
 #pragma once
 
 #include "announce/announcement_entry.h"
+#include "ride/ride.h"
 #include "ride/ride_stop.h"
 #include "ride/ride_wording.h"
 #include "ride/trip_timetable.h"
@@ -29,4 +30,10 @@ struct RideRoute
     // No route, and in *error why, when the fare file or the wording file cannot be read.
     static std::optional<RideRoute> load(const QString &folder, const QString &routeNumber,
                                          const Romanisation &romanisation, QString *error);
+
+    // Puts the stops, announcements and wording into setup, with the trip named (else the
+    // timetable's first, else the fixed times) and its start. False, with *error why, for a trip
+    // the route does not have. The setup points into this route's timetable.
+    bool fillSetup(Ride::Setup &setup, const std::optional<QString> &tripId, const QString &routeNumber,
+                   QString *error) const;
 };

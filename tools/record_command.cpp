@@ -153,25 +153,9 @@ std::optional<Ride> makeRide(const Request &request, std::vector<AnnouncementEnt
     if (!route)
         return std::nullopt;
     Ride::Setup setup;
-    if (request.trip) {
-        if (!route->timetable) {
-            *error = u"route " + request.route + u" has no timetable to take trip \"" + *request.trip + u"\" from";
-            return std::nullopt;
-        }
-        setup.trip = route->timetable->trip(*request.trip);
-        if (!setup.trip) {
-            *error = u"the route's timetable has no trip \"" + *request.trip + u'"';
-            return std::nullopt;
-        }
-    } else if (route->timetable) {
-        setup.trip = &route->timetable->trips.front();
-    }
-    if (setup.trip)
-        setup.startTime = qint64(setup.trip->firstDeparture()) * 1000;
-    setup.stops = route->stops;
-    setup.announcements = route->announcements;
+    if (!route->fillSetup(setup, request.trip, request.route, error))
+        return std::nullopt;
     *announcements = route->announcements;
-    setup.wording = route->wording;
     setup.passengers = request.passengers;
     return Ride::make(std::move(setup), error);
 }

@@ -81,21 +81,8 @@ ToolResult run(const QStringList &arguments)
         return ToolResult::failure(error);
     ToolResult result;
     result.warnings = route->warnings;
-    if (const std::optional<QString> tripId = line.value(u"trip"_s)) {
-        if (!route->timetable)
-            return ToolResult::failure(u"route " + routeNumber + u" has no timetable to take trip \""
-                                       + *tripId + u"\" from");
-        setup.trip = route->timetable->trip(*tripId);
-        if (!setup.trip)
-            return ToolResult::failure(u"the route's timetable has no trip \"" + *tripId + u'"');
-    } else if (route->timetable) {
-        setup.trip = &route->timetable->trips.front();
-    }
-    if (setup.trip)
-        setup.startTime = qint64(setup.trip->firstDeparture()) * 1000;
-    setup.stops = route->stops;
-    setup.announcements = route->announcements;
-    setup.wording = route->wording;
+    if (!route->fillSetup(setup, line.value(u"trip"_s), routeNumber, &error))
+        return ToolResult::failure(error);
     std::optional<Ride> ride = Ride::make(std::move(setup), &error);
     if (!ride)
         return ToolResult::failure(error);
