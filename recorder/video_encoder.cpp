@@ -257,11 +257,20 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const Settings &settings, QStri
 bool VideoEncoder::addFrame(const QImage &frame, QString *error)
 {
     Parts &parts = *m_parts;
-    const QImage bgra = frame.convertToFormat(QImage::Format_ARGB32);
+    // Both lie in memory as BGRA; the codec's conversion reads them as they are.
+    const bool bgraAlready = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
+    const QImage bgra = bgraAlready ? frame : frame.convertToFormat(QImage::Format_ARGB32);
     av_frame_make_writable(parts.picture.get());
     const uint8_t *source[] = {bgra.constBits()};
     const int stride[] = {static_cast<int>(bgra.bytesPerLine())};
     sws_scale(parts.scaler.get(), source, stride, 0, bgra.height(), parts.picture->data, parts.picture->linesize);
+    parts.picture->pts = parts.frames++;
+    return parts.send(parts.video.get(), parts.videoStream, parts.picture.get(), error);
+}
+
+bool VideoEncoder::repeatFrame(QString *error)
+{
+    Parts &parts = *m_parts;
     parts.picture->pts = parts.frames++;
     return parts.send(parts.video.get(), parts.videoStream, parts.picture.get(), error);
 }
