@@ -174,7 +174,10 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const Settings &settings, QStri
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary *videoOptions = nullptr;
     if (mp4) {
-        av_dict_set(&videoOptions, "preset", "veryfast", 0);
+        // No look-ahead and no B-frames: the panel stands still for most frames, and a still
+        // frame then costs the encoder little.
+        av_dict_set(&videoOptions, "preset", "superfast", 0);
+        av_dict_set(&videoOptions, "tune", "zerolatency", 0);
         av_dict_set(&videoOptions, "crf", "23", 0);
     } else {
         av_dict_set(&videoOptions, "deadline", "realtime", 0);
