@@ -32,4 +32,6 @@ struct LcdDisplayState
     // fare columns and where its fare is 0; −1, the panel's shown zero fare, is 0 yen. names:
     // the route's stops' names in all forms; missing ones take the written name alone.
     static LcdDisplayState of(const DisplayState &display, const std::vector<LcdStopName> &names);
+
+    friend bool operator==(const LcdDisplayState &, const LcdDisplayState &) = default;
 };

@@ -174,7 +174,10 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const Settings &settings, QStri
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary *videoOptions = nullptr;
     if (mp4) {
-        av_dict_set(&videoOptions, "preset", "veryfast", 0);
+        // No look-ahead and no B-frames: the panel stands still for most frames, and a still
+        // frame then costs the encoder little.
+        av_dict_set(&videoOptions, "preset", "superfast", 0);
+        av_dict_set(&videoOptions, "tune", "zerolatency", 0);
         av_dict_set(&videoOptions, "crf", "23", 0);
     } else {
         av_dict_set(&videoOptions, "deadline", "realtime", 0);
@@ -257,11 +260,20 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const Settings &settings, QStri
 bool VideoEncoder::addFrame(const QImage &frame, QString *error)
 {
     Parts &parts = *m_parts;
-    const QImage bgra = frame.convertToFormat(QImage::Format_ARGB32);
+    // Both lie in memory as BGRA; the codec's conversion reads them as they are.
+    const bool bgraAlready = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
+    const QImage bgra = bgraAlready ? frame : frame.convertToFormat(QImage::Format_ARGB32);
     av_frame_make_writable(parts.picture.get());
     const uint8_t *source[] = {bgra.constBits()};
     const int stride[] = {static_cast<int>(bgra.bytesPerLine())};
     sws_scale(parts.scaler.get(), source, stride, 0, bgra.height(), parts.picture->data, parts.picture->linesize);
+    parts.picture->pts = parts.frames++;
+    return parts.send(parts.video.get(), parts.videoStream, parts.picture.get(), error);
+}
+
+bool VideoEncoder::repeatFrame(QString *error)
+{
+    Parts &parts = *m_parts;
     parts.picture->pts = parts.frames++;
     return parts.send(parts.video.get(), parts.videoStream, parts.picture.get(), error);
 }

@@ -33,6 +33,8 @@ public:
 
     // A frame of the settings' size, any format QImage converts.
     bool addFrame(const QImage &frame, QString *error);
+    // The last frame once more, without converting it again.
+    bool repeatFrame(QString *error);
     // Interleaved stereo, in order.
     bool addSound(const std::vector<qint16> &stereo, QString *error);
     // The rest of the sound and the encoders' delayed packets, then the file's index.

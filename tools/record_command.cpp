@@ -244,23 +244,48 @@ public:
             m_mix.add(speech, EspeakSynthesizer::SampleRate, 1, SoundMix::sampleAt(voiceAt));
     }
 
-    QImage frame(qint64 simulated)
+    // The picture at a time, none when it is the last one's: the panel is grabbed at its own
+    // small size and the LCD compared by what it shows, so that a frame that stands still
+    // costs neither the scaling nor the codec's conversion.
+    const QImage *frame(qint64 simulated)
     {
-        QImage picture(m_request.size, QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (!m_places.panel.isEmpty())
-            painter.drawImage(m_places.panel, m_run.panel().grab().toImage());
-        if (!m_places.lcd.isEmpty()) {
-            const LcdDisplayState state = LcdDisplayState::of(m_run.displayState(), m_names);
-            painter.save();
-            painter.translate(m_places.lcd.topLeft());
-            LcdPainter::paint(painter, m_places.lcd.size(), state, LcdSettings(),
-                {0, 0, QTime::fromMSecsSinceStartOfDay(static_cast<int>(simulated % 86'400'000))}, m_lcdCache);
-            painter.restore();
+        bool changed = m_picture.isNull();
+        if (!m_places.panel.isEmpty()) {
+            QImage panel = m_run.panel().grab().toImage();
+            if (panel != m_panel) {
+                m_panel = std::move(panel);
+                changed = true;
+            }
         }
-        return picture;
+        if (!m_places.lcd.isEmpty()) {
+            LcdDisplayState state = LcdDisplayState::of(m_run.displayState(), m_names);
+            const QTime clock = QTime::fromMSecsSinceStartOfDay(static_cast<int>(simulated % 86'400'000));
+            const int minute = clock.hour() * 60 + clock.minute();
+            if (state != m_lcdState || minute != m_lcdMinute) {
+                m_lcdState = std::move(state);
+                m_lcdMinute = minute;
+                changed = true;
+            }
+        }
+        if (!changed)
+            return nullptr;
+        if (m_picture.isNull()) {
+            m_picture = QImage(m_request.size, QImage::Format_RGB32);
+            m_picture.fill(Qt::black);
+        }
+        QPainter painter(&m_picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!m_places.panel.isEmpty()) {
+            painter.fillRect(m_places.panel, Qt::black);
+            painter.drawImage(m_places.panel, m_panel);
+        }
+        if (!m_places.lcd.isEmpty()) {
+            painter.fillRect(m_places.lcd, Qt::black);
+            painter.translate(m_places.lcd.topLeft());
+            LcdPainter::paint(painter, m_places.lcd.size(), m_lcdState, LcdSettings(),
+                {0, 0, QTime(m_lcdMinute / 60, m_lcdMinute % 60)}, m_lcdCache);
+        }
+        return &m_picture;
     }
 
 private:
@@ -282,6 +307,10 @@ private:
     RecordLayout::Places m_places;
     std::vector<LcdStopName> m_names;
     LcdPaintCache m_lcdCache;
+    QImage m_picture;
+    QImage m_panel;
+    LcdDisplayState m_lcdState;
+    int m_lcdMinute = -1;
 };
 
 void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
@@ -384,7 +413,8 @@ ToolResult run(const QStringList &arguments)
         }
         recording.moveTo(videoTime);
         const qint64 simulated = ride->startTime() + videoTime * request.speed / 1000;
-        if (!encoder->addFrame(recording.frame(simulated), &error)
+        const QImage *picture = recording.frame(simulated);
+        if (!(picture ? encoder->addFrame(*picture, &error) : encoder->repeatFrame(&error))
             || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error))
             return ToolResult::failure(request.output + u": " + error + u"; nothing written");
         QCoreApplication::processEvents();
