@@ -11,6 +11,7 @@
 class Clipboard;
 class MessageBox;
 class MessageDialog;
+class Pickers;
 class SpeechEngine;
 
 // What the console asks of the program around it. Whatever is left empty the console does its
@@ -21,6 +22,9 @@ struct ConsoleServices
     MessageBox *messageBox = nullptr;        // QMessageBox
     Clipboard *clipboard = nullptr;          // the application's clipboard
     MessageDialog *messageDialog = nullptr;  // the library's message dialog
+    Pickers *pickers = nullptr;              // the library's pickers on Qt's dialogs
+    // The recorder helper "録画..." runs: RideRecording::installedRecorder.
+    QString recorder;
     // The lamp test's hold, with nothing responding: BlockingWait.
     std::function<void(int milliseconds)> lampTestWait;
     // The speech engine, made once at the panel's start; none when speech cannot be had here.

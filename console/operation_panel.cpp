@@ -66,6 +66,10 @@ OperationPanel::OperationPanel(PanelWindow &panel, ProgramOptions &options, Rout
 {
     if (!m_services.messageBox)
         m_services.messageBox = &m_ownMessageBox;
+    if (!m_services.pickers)
+        m_services.pickers = &m_ownPickers;
+    if (m_services.recorder.isEmpty())
+        m_services.recorder = RideRecording::installedRecorder();
     if (!m_services.clipboard)
         m_services.clipboard = &m_ownClipboard;
     if (!m_services.messageDialog)

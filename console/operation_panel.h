@@ -5,11 +5,13 @@
 #include "console/entry_mode.h"
 #include "console/keypad_entry.h"
 #include "console/qt_message_box.h"
+#include "console/ride_recording.h"
 #include "session/ride_session.h"
 #include "session/route_session.h"
 #include "console/system_clipboard.h"
 #include "console/ticket_preview.h"
 #include "resource_library/modal_message_dialog.h"
+#include "resource_library/qt_pickers.h"
 #include "settings/program_options.h"
 #include "settings/program_settings.h"
 
@@ -126,6 +128,8 @@ private:
     void prepareRide();
     void startRide();
     void showRideState();
+    // "録画...": the ride shown, from the stop shown, into a file the user picks.
+    void recordRide();
     void announce(const RideEvent &event, const QString &english) override;
     void playStopRequestChime() override;
     // The keys that click the console's controls while it has the focus.
@@ -166,6 +170,7 @@ private:
     QtMessageBox m_ownMessageBox;
     SystemClipboard m_ownClipboard;
     ModalMessageDialog m_ownMessageDialog;
+    QtPickers m_ownPickers;
 
     RouteSession m_session;
     RideSession m_ride;
@@ -193,4 +198,6 @@ private:
     QAction *m_lcdDisplayAction = nullptr;
     RideFrame *m_rideFrame = nullptr;
     QAction *m_rideFrameAction = nullptr;
+    QAction *m_recordAction = nullptr;
+    RideRecording m_recording;
 };

@@ -9,6 +9,8 @@
 #include "sound/stop_request_chime.h"
 
 #include <QAction>
+#include <QDir>
+#include <QStandardPaths>
 #include <QPushButton>
 
 #include <cstdio>
@@ -79,6 +81,41 @@ void OperationPanel::buildRideFrame()
     m_rideFrameAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_rideFrameAction, &QAction::toggled, this, &OperationPanel::showRideFrame);
     addAction(m_rideFrameAction);
+
+    m_recordAction = new QAction(QStringLiteral("録画..."), this);
+    m_recordAction->setEnabled(false);
+    connect(m_recordAction, &QAction::triggered, this, &OperationPanel::recordRide);
+    addAction(m_recordAction);
+    connect(&m_recording, &RideRecording::finished, this, [this](const QString &message) {
+        m_recordAction->setEnabled(m_ride.route() != nullptr);
+        showMessage(message);
+    });
+}
+
+void OperationPanel::recordRide()
+{
+    const RideRoute *route = m_ride.route();
+    if (!route || m_recording.running())
+        return;
+    RideRecording::Request request;
+    request.fareFolder = QDir(m_options.fareFolder().isEmpty() ? QStringLiteral(".") : m_options.fareFolder()).absolutePath();
+    request.route = m_route.RouteNumber;
+    const bool timetabled = route->timetable && !route->timetable->trips.empty();
+    const int trip = timetabled ? m_rideFrame->chosenTrip() : -1;
+    if (trip >= 0 && trip < static_cast<int>(route->timetable->trips.size()))
+        request.trip = route->timetable->trips[static_cast<size_t>(trip)].id;
+    request.from = std::max(1, m_session.shownStop());
+    request.speed = m_ride.speed();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = request.fareFolder;
+    request.output = m_services.pickers->pickNewFile(
+        this, QStringLiteral("動画") + QChar(0) + QStringLiteral("*.mp4;*.webm") + QChar(0) + QChar(0),
+        RideRecording::offeredPath(folder, request.route, m_services.now()), QStringLiteral("録画"));
+    if (request.output.isEmpty())
+        return;
+    m_recordAction->setEnabled(false);
+    m_recording.start(m_services.recorder, request);
 }
 
 int OperationPanel::clientHeight() const
@@ -145,6 +182,7 @@ void OperationPanel::startRide()
 void OperationPanel::showRideState()
 {
     const bool running = m_ride.running();
+    m_recordAction->setEnabled(m_ride.route() && !m_recording.running());
     m_rideFrame->showRunning(running, m_ride.paused());
     m_rideFrame->showSpeed(m_ride.speed());
     m_rideFrame->showStopRequested(m_ride.stopRequested() && running);

@@ -20,6 +20,10 @@ public:
     // ended by a NUL, and one more NUL at the end. Callers pass 0 for flags.
     virtual QString pickFile(QWidget *owner, int flags, const QString &filter,
                                const QString &initialName, const QString &title) = 0;
+    // The file to write, a new one or one to replace; empty on cancel. The filter as above;
+    // initialName is the path offered.
+    virtual QString pickNewFile(QWidget *owner, const QString &filter, const QString &initialName,
+                                const QString &title) = 0;
     // Non-zero when a colour was chosen; the colour is 0x00BBGGRR. The custom colours may
     // change whatever the result.
     virtual qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) = 0;

@@ -57,6 +57,20 @@ QString QtPickers::pickFile(QWidget *owner, int, const QString &filter,
     return pickedPath(owner, dialog);
 }
 
+QString QtPickers::pickNewFile(QWidget *owner, const QString &filter, const QString &initialName,
+                               const QString &title)
+{
+    QFileDialog dialog(owner, title);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (const QStringList filters = toQtNameFilters(filter); !filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    return pickedPath(owner, dialog);
+}
+
 qint32 QtPickers::pickColor(QWidget *owner, quint32 &colour, CustomColors &block)
 {
     const std::array<QColor, CustomColors::ColorCount> before = block.qColors();

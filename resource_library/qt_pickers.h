@@ -10,6 +10,8 @@ public:
     QString pickFolder(QWidget *owner, const QString &title) override;
     QString pickFile(QWidget *owner, int flags, const QString &filter,
                        const QString &initialName, const QString &title) override;
+    QString pickNewFile(QWidget *owner, const QString &filter, const QString &initialName,
+                        const QString &title) override;
     qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) override;
     qint32 pickDate(QWidget *owner, SystemTime &date) override;
 };

@@ -152,6 +152,8 @@ protected:
         given.messageBox = &messages;
         given.clipboard = &clipboard;
         given.messageDialog = &messageDialog;
+        given.pickers = &pickers;
+        given.recorder = m_dir.filePath(QStringLiteral("fake-recorder"));
         given.lampTestWait = [this](int milliseconds) {
             pauses << milliseconds;
             if (duringPause)

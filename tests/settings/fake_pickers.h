@@ -33,6 +33,13 @@ public:
         return fileAnswer;
     }
 
+    QString pickNewFile(QWidget *owner, const QString &filter, const QString &initialName,
+                        const QString &title) override
+    {
+        newFileCalls << FileCall{owner, 0, filter, initialName, title};
+        return newFileAnswer;
+    }
+
     qint32 pickColor(QWidget *owner, quint32 &colour, CustomColors &block) override
     {
         colorOwners << owner;
@@ -58,6 +65,9 @@ public:
 
     QString fileAnswer;
     QList<FileCall> fileCalls;
+
+    QString newFileAnswer;
+    QList<FileCall> newFileCalls;
 
     quint32 colorAnswer = 0;
     qint32 colorResult = 0;
