@@ -28,8 +28,9 @@ QString RideRecording::installedRecorder()
 {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString name = QString::fromUtf16(RecorderName);
+    // Installed, the helpers' folder; in the build tree, where the tool's helpers are built.
     for (const QString &candidate : QStringList{folder + u'/' + QStringLiteral(UNARIO_HELPERS_FROM_EXECUTABLE) + u'/' + name,
-                                                folder + u'/' + name}) {
+                                                folder + u'/' + name, folder + u"/../tools/" + name}) {
         if (QFileInfo(candidate).isExecutable())
             return QDir::cleanPath(candidate);
     }
