@@ -415,8 +415,10 @@ ToolResult run(const QStringList &arguments)
         const qint64 simulated = ride->startTime() + videoTime * request.speed / 1000;
         const QImage *picture = recording.frame(simulated);
         if (!(picture ? encoder->addFrame(*picture, &error) : encoder->repeatFrame(&error))
-            || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error))
+            || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error)) {
+            std::fputc('\n', stderr);
             return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+        }
         QCoreApplication::processEvents();
         if (stopped) {
             std::fputc('\n', stderr);

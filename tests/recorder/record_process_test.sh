@@ -50,6 +50,20 @@ for suffix in mp4 webm; do
     rm "$work/out/1.$suffix" "$work/out/2.$suffix"
 done
 
+# A full disk (a file size limit, its signal ignored, so that the write fails as on a full
+# disk): one line saying so, exit 2, and nothing left. WebM is written as it goes, so there the
+# disk is found full before the end; MP4 holds its data until it finishes.
+for suffix in mp4 webm; do
+    status=0
+    ( ulimit -f 16; trap '' XFSZ; exec "${record[@]}" --to 3 --speed 10 --size 640x360 -o "$work/out/full.$suffix" ) \
+        > "$work/stdout" 2> "$work/stderr" || status=$?
+    [ "$status" -eq 2 ] || fail "a full disk gave $suffix exit $status: $(cat "$work/stderr")"
+    [ "$(grep -c '^error: .*nothing written$' "$work/stderr")" -eq 1 ] \
+        || fail "no line of the full disk for $suffix: $(cat "$work/stderr")"
+    [ "$suffix" = mp4 ] || ! grep -q "frame 750 of 750" "$work/stderr" || fail "a full disk was noticed only at the end"
+    [ -z "$(ls -A "$work/out")" ] || fail "a full disk left $(ls -A "$work/out")"
+done
+
 # Ctrl+C halfway: the command says so and leaves nothing.
 "${record[@]}" --size 320x180 -o "$work/out/long.mp4" 2> "$work/stderr" &
 pid=$!
