@@ -8,6 +8,7 @@
 #include "sound/sound_player.h"
 #include "tests/console/console_fakes.h"
 #include "tests/fare/fare_fixture.h"
+#include "tests/ride/ride_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,22 +89,9 @@ protected:
         EXPECT_TRUE(session.setRoute(request));
         QObject::connect(&ride, &RideSession::eventHappened, [this](const RideEvent &event) {
             const DisplayState &state = session.displayState();
-            log << timeOf(event.time) + u' ' + kindOf(event.kind) + u' ' + QString::number(event.stop + 1)
+            log << timeOf(event.time) + u' ' + kindName(event.kind) + u' ' + QString::number(event.stop + 1)
                     + u" shown " + QString::number(state.shownStop) + u' ' + guidanceOf(state);
         });
-    }
-
-    static QString kindOf(RideEvent::Kind kind)
-    {
-        switch (kind) {
-        case RideEvent::Kind::Departure: return QStringLiteral("departure");
-        case RideEvent::Kind::Approach: return QStringLiteral("approach");
-        case RideEvent::Kind::StopRequest: return QStringLiteral("request");
-        case RideEvent::Kind::Arrival: return QStringLiteral("arrival");
-        case RideEvent::Kind::LastStop: return QStringLiteral("last");
-        case RideEvent::Kind::End: break;
-        }
-        return QStringLiteral("end");
     }
 
     void startAtEight(const RideSettings &settings = {})
