@@ -168,8 +168,9 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const Settings &settings, QStri
     video.pix_fmt = AV_PIX_FMT_YUV420P;
     video.gop_size = settings.fps * 10;
     video.flags |= AV_CODEC_FLAG_BITEXACT;
-    // One thread: the encoders then give the same bytes on every machine.
-    video.thread_count = 1;
+    // A fixed count, never the machine's: x264 cuts a frame into one slice a thread, so the same
+    // count gives the same bytes on every machine. VP9's threads would not.
+    video.thread_count = mp4 ? 4 : 1;
     if (parts->format->oformat->flags & AVFMT_GLOBALHEADER)
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary *videoOptions = nullptr;
