@@ -20,7 +20,7 @@ RideRecording::RideRecording(QObject *parent)
     connect(&m_process, &QProcess::finished, this, &RideRecording::end);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            Q_EMIT finished(u"録画できません: "_s + m_process.errorString());
+            Q_EMIT finished(u"録画できません: 録画の補助プログラムを起動できません ("_s + m_process.errorString() + u')');
     });
 }
 
@@ -56,7 +56,7 @@ void RideRecording::start(const QString &recorder, const Request &request)
 {
     m_output = request.output;
     if (recorder.isEmpty()) {
-        Q_EMIT finished(u"録画できません: the helper program "_s + RecorderName + u" is missing"_s);
+        Q_EMIT finished(u"録画できません: 録画の補助プログラム "_s + RecorderName + u" が見つかりません"_s);
         return;
     }
     m_process.setProcessChannelMode(QProcess::SeparateChannels);

@@ -92,6 +92,19 @@ TEST_F(OperationPanelRecordTest, TellsTheRecordersLastErrorLine)
     EXPECT_EQ(messages.calls[0].prompt, u"録画できませんでした: record: cannot write out.mp4: No space left on device"_qs);
 }
 
+TEST_F(OperationPanelRecordTest, SaysInJapaneseWhenTheRecorderCannotStart)
+{
+    prepareRideAtStop(1);
+    pickers.newFileAnswer = m_dir.filePath(QStringLiteral("out.mp4"));
+
+    recordAction(operationPanel)->trigger();
+
+    QTRY_COMPARE(messages.calls.size(), 1);
+    EXPECT_TRUE(messages.calls[0].prompt.startsWith(u"録画できません: 録画の補助プログラムを起動できません ("_qs))
+        << messages.calls[0].prompt.toStdString();
+    EXPECT_TRUE(recordAction(operationPanel)->isEnabled());
+}
+
 TEST_F(OperationPanelRecordTest, NothingRunsWhenThePickerIsCancelled)
 {
     writeRecorder("", 0);

@@ -1,7 +1,8 @@
 // A written video read back by FFmpeg's own reader: what it holds, and how far its first frame's
 // panel lies from a picture of the panel.
-//   usage: decoded_video_facts VIDEO PANEL.png
+//   usage: decoded_video_facts VIDEO PANEL.png [panel|both]   (the video's layout, panel alone by default)
 //   prints: frames W H duration_ms audio_samples far_pixels_per_thousand
+#include "lcd_display/lcd_painter.h"
 #include "recorder/record_layout.h"
 
 extern "C" {
@@ -15,6 +16,7 @@ extern "C" {
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -58,8 +60,10 @@ double meanDifference(const QImage &frame, const QImage &panel, QRect place)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 3)
-        return fail("usage: decoded_video_facts VIDEO PANEL.png");
+    const std::optional<RecordLayout::Layout> layout
+        = argc == 4 ? RecordLayout::layoutOf(QString::fromLocal8Bit(argv[3])) : RecordLayout::Layout::Panel;
+    if ((argc != 3 && argc != 4) || !layout || *layout == RecordLayout::Layout::Lcd)
+        return fail("usage: decoded_video_facts VIDEO PANEL.png [panel|both]");
     const QImage panel(QString::fromLocal8Bit(argv[2]));
     if (panel.isNull())
         return fail("cannot read the panel's picture");
@@ -112,7 +116,7 @@ int main(int argc, char **argv)
     }
     if (first.isNull())
         return fail("the video has no frame");
-    const QRect place = RecordLayout::places(RecordLayout::Layout::Panel, first.size(), panel.size(), 1).panel;
+    const QRect place = RecordLayout::places(*layout, first.size(), panel.size(), LcdPainter::aspect(false)).panel;
     std::printf("%lld %d %d %lld %lld %.2f\n", frames, first.width(), first.height(),
         static_cast<long long>(format->duration / 1000), samples, meanDifference(first, panel, place));
     av_frame_free(&decoded);
