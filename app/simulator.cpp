@@ -20,6 +20,7 @@
 #include "sound/sound_player.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
@@ -86,6 +87,13 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
         m_services.drawTicket = &drawTicketThroughPlugin;
     if (!m_services.saveSettings)
         m_services.saveSettings = [this] { saveSettings(); };
+    if (!m_services.savedSettingsFile)
+        m_services.savedSettingsFile = [this] {
+            saveSettings();
+            return m_settingsFile && QFileInfo::exists(m_settingsFile->writePath()) ? m_settingsFile->writePath() : QString();
+        };
+    if (m_services.lcdSettingsFile.isEmpty())
+        m_services.lcdSettingsFile = LcdSettings::filePath();
     m_currentSettings.setEditor([this] { options().edit(); });
     QObject::connect(&m_panelWindow, &PanelWindow::cellSettingsChanged, &m_currentSettings,
                      [this](const std::array<DigitCellSetting, 60> &cells) {

@@ -40,8 +40,8 @@ report "ffmpeg: frames to PNG" "$png_wall" "$png_peak" "$length" "$(du -sm "$wor
 
 read -r encode_wall encode_peak <<< "$(measure ffmpeg -nostdin -v error -framerate 30 -i "$work/png/%06d.png" \
     -i "$work/ride.mp4" -map 0:v -map 1:a -c:v libx264 -preset superfast -tune zerolatency -crf 23 -pix_fmt yuv420p \
-    -threads 1 -c:a copy "$work/from_png.mp4")"
-report "ffmpeg: PNG to mp4, 1 thread" "$encode_wall" "$encode_peak" "$length" "$(du -m "$work/from_png.mp4" | cut -f1) MB mp4"
+    -threads 4 -c:a copy "$work/from_png.mp4")"
+report "ffmpeg: PNG to mp4, 4 threads" "$encode_wall" "$encode_peak" "$length" "$(du -m "$work/from_png.mp4" | cut -f1) MB mp4"
 
 read -r any_wall any_peak <<< "$(measure ffmpeg -nostdin -v error -framerate 30 -i "$work/png/%06d.png" \
     -i "$work/ride.mp4" -map 0:v -map 1:a -c:v libx264 -preset superfast -tune zerolatency -crf 23 -pix_fmt yuv420p \
@@ -49,4 +49,4 @@ read -r any_wall any_peak <<< "$(measure ffmpeg -nostdin -v error -framerate 30 
 report "ffmpeg: PNG to mp4, threads" "$any_wall" "$any_peak" "$length" "$(du -m "$work/from_png_threads.mp4" | cut -f1) MB mp4"
 
 through_png=$(awk -v a="$png_wall" -v b="$encode_wall" 'BEGIN { print a + b }')
-echo "through PNG (1 thread, drawing not counted): ${through_png} s, $(awk -v l="$length" -v w="$through_png" 'BEGIN { printf "%.1f", l / w }')x real time; record is $(awk -v a="$through_png" -v b="$record_wall" 'BEGIN { printf "%.1f", a / b }')x as fast"
+echo "through PNG (4 threads, as the recorder; drawing not counted): ${through_png} s, $(awk -v l="$length" -v w="$through_png" 'BEGIN { printf "%.1f", l / w }')x real time; record is $(awk -v a="$through_png" -v b="$record_wall" 'BEGIN { printf "%.1f", a / b }')x as fast"

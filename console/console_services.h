@@ -30,6 +30,11 @@ struct ConsoleServices
     // The speech engine, made once at the panel's start; none when speech cannot be had here.
     std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
     std::function<void()> saveSettings;
+    // What a recording is drawn with: the settings file once saved (empty without one), and
+    // the LCD window's own, once the window has written it. Without them the recorder takes
+    // its defaults.
+    std::function<QString()> savedSettingsFile;
+    QString lcdSettingsFile;
     // The ticket plug-in's drawing into the preview picture.
     std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;
     // The system's date and time, which the ticket carries: QDateTime::currentDateTime.

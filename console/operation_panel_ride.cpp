@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QPushButton>
 
@@ -114,6 +115,10 @@ void OperationPanel::recordRide()
         RideRecording::offeredPath(folder, request.route, m_services.now()), QStringLiteral("録画"));
     if (request.output.isEmpty())
         return;
+    if (m_services.savedSettingsFile)
+        request.settingsFile = m_services.savedSettingsFile();
+    if (QFileInfo::exists(m_services.lcdSettingsFile))
+        request.lcdSettingsFile = m_services.lcdSettingsFile;
     m_recordAction->setEnabled(false);
     m_recording.start(m_services.recorder, request);
 }

@@ -42,8 +42,12 @@ QStringList RideRecording::arguments(const Request &request)
     QStringList arguments{u"record"_s, u"--fare-folder"_s, request.fareFolder, u"--route"_s, request.route};
     if (!request.trip.isEmpty())
         arguments << u"--trip"_s << request.trip;
-    arguments << u"--from"_s << QString::number(request.from) << u"--speed"_s << QString::number(request.speed)
-              << u"--layout"_s << u"both"_s << u"-o"_s << request.output;
+    arguments << u"--from"_s << QString::number(request.from) << u"--speed"_s << QString::number(request.speed);
+    if (!request.settingsFile.isEmpty())
+        arguments << u"--settings"_s << request.settingsFile;
+    if (!request.lcdSettingsFile.isEmpty())
+        arguments << u"--lcd-settings"_s << request.lcdSettingsFile;
+    arguments << u"--layout"_s << u"both"_s << u"-o"_s << request.output;
     return arguments;
 }
 

@@ -20,6 +20,8 @@ public:
         QString trip; // empty for the fixed times
         int from = 1;
         int speed = 1;
+        QString settingsFile; // empty for the recorder's defaults
+        QString lcdSettingsFile;
         QString output;
     };
 

@@ -2,6 +2,7 @@
 
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_painter.h"
+#include "lcd_display/lcd_turns.h"
 #include "main_window/frame_place.h"
 #include "settings/program_options.h"
 
@@ -43,7 +44,7 @@ LcdDisplayWindow::LcdDisplayWindow(QWidget &console, const DisplayState &display
 
     m_pageTimer.setInterval(m_settings.pageSeconds * 1000);
     connect(&m_pageTimer, &QTimer::timeout, this, &LcdDisplayWindow::turnPage);
-    m_nameTimer.setInterval(NameTurnMilliseconds);
+    m_nameTimer.setInterval(LcdTurns::NameTurnMilliseconds);
     connect(&m_nameTimer, &QTimer::timeout, this, &LcdDisplayWindow::turnNames);
     // The clock shows minutes; a check each second keeps it at most a second late.
     m_clockTimer.setInterval(1000);

@@ -25,7 +25,6 @@ class LcdDisplayWindow : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int NameTurnMilliseconds = 3000;
     // How long a resize may rest before the window takes its screens' aspect again.
     static constexpr int AspectSettleMilliseconds = 250;
     static constexpr int FirstWidth = 960;

@@ -10,6 +10,8 @@
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_paint_cache.h"
 #include "lcd_display/lcd_painter.h"
+#include "lcd_display/lcd_turns.h"
+#include "lcd_display/fare_paging.h"
 #include "lcd_display/written_kana.h"
 #include "platform/termination_signals.h"
 #include "recorder/frame_clock.h"
@@ -63,6 +65,8 @@ struct Request {
     std::optional<int> to;
     QString output;
     VideoEncoder::Format format = VideoEncoder::Format::Mp4;
+    QString settingsFile;
+    LcdSettings lcd;
 };
 
 std::optional<int> numberIn(const QString &text, int low, int high)
@@ -137,6 +141,12 @@ QString readRequest(const CommandLine &line, Request &request)
     }
     if (request.to && *request.to <= request.from)
         return QStringLiteral("--to must come after --from");
+    request.settingsFile = line.value(u"settings"_s).value_or(QString());
+    if (const std::optional<QString> path = line.value(u"lcd-settings"_s)) {
+        if (!QFileInfo(*path).isFile())
+            return u"--lcd-settings \"" + *path + u"\" is not a file";
+        request.lcd = LcdSettings::load(*path);
+    }
     request.output = *line.value(u"o"_s);
     const std::optional<VideoEncoder::Format> format = VideoEncoder::formatOf(request.output);
     if (!format)
@@ -201,7 +211,8 @@ public:
         , m_now(now)
         , m_announcements(std::move(announcements))
         , m_voice(run.displayState().stopNames)
-        , m_places(RecordLayout::places(request.layout, request.size, run.panel().size(), LcdPainter::aspect(false)))
+        , m_places(RecordLayout::places(
+              request.layout, request.size, run.panel().size(), LcdPainter::aspect(request.lcd.twoScreens)))
         , m_names(LcdNameSource::namesOf(run.displayState().stopNames,
               LcdNameSource::folderOf(run.settings().announcementFolder(), run.settings().fareFolder()), &writtenKana))
     {
@@ -246,8 +257,9 @@ public:
 
     // The picture at a time, none when it is the last one's: the panel is grabbed at its own
     // small size and the LCD compared by what it shows, so that a frame that stands still
-    // costs neither the scaling nor the codec's conversion.
-    const QImage *frame(qint64 simulated)
+    // costs neither the scaling nor the codec's conversion. The LCD's pages and names turn on
+    // the video's time since its stop was shown, as the window's timers turn them.
+    const QImage *frame(qint64 videoTime, qint64 simulated)
     {
         bool changed = m_picture.isNull();
         if (!m_places.panel.isEmpty()) {
@@ -259,11 +271,19 @@ public:
         }
         if (!m_places.lcd.isEmpty()) {
             LcdDisplayState state = LcdDisplayState::of(m_run.displayState(), m_names);
+            if (state.shownStop != m_lcdState.shownStop)
+                m_lcdStopShownAt = videoTime;
+            const qint64 sinceShown = (videoTime - m_lcdStopShownAt) / 1000;
+            FarePaging paging;
+            paging.setLayout(state.ticketCount(),
+                LcdPainter::fareGrid(state.ticketCount(), m_places.lcd.size(), m_request.lcd).perPage());
             const QTime clock = QTime::fromMSecsSinceStartOfDay(static_cast<int>(simulated % 86'400'000));
-            const int minute = clock.hour() * 60 + clock.minute();
-            if (state != m_lcdState || minute != m_lcdMinute) {
+            const LcdMoment moment{LcdTurns::pageAt(sinceShown, m_request.lcd.pageSeconds, paging.pageCount()),
+                LcdTurns::nameTurnAt(sinceShown), QTime(clock.hour(), clock.minute())};
+            if (state != m_lcdState || moment.page != m_lcdMoment.page || moment.nameTurn != m_lcdMoment.nameTurn
+                || moment.clock != m_lcdMoment.clock) {
                 m_lcdState = std::move(state);
-                m_lcdMinute = minute;
+                m_lcdMoment = moment;
                 changed = true;
             }
         }
@@ -282,8 +302,7 @@ public:
         if (!m_places.lcd.isEmpty()) {
             painter.fillRect(m_places.lcd, Qt::black);
             painter.translate(m_places.lcd.topLeft());
-            LcdPainter::paint(painter, m_places.lcd.size(), m_lcdState, LcdSettings(),
-                {0, 0, QTime(m_lcdMinute / 60, m_lcdMinute % 60)}, m_lcdCache);
+            LcdPainter::paint(painter, m_places.lcd.size(), m_lcdState, m_request.lcd, m_lcdMoment, m_lcdCache);
         }
         return &m_picture;
     }
@@ -310,7 +329,8 @@ private:
     QImage m_picture;
     QImage m_panel;
     LcdDisplayState m_lcdState;
-    int m_lcdMinute = -1;
+    LcdMoment m_lcdMoment;
+    qint64 m_lcdStopShownAt = 0; // µs of video
 };
 
 void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
@@ -337,6 +357,8 @@ ToolResult run(const QStringList &arguments)
     line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, u"the panel, the LCD, or both stacked (both)"_s});
     line.addOption({{u"from"_s}, u"K"_s, u"start at the stop at this position, from 1"_s});
     line.addOption({{u"to"_s}, u"K"_s, u"end on leaving the stop at this position"_s});
+    line.addOption({{u"settings"_s}, u"FILE.in4"_s, u"apply a settings file first, as the start-up does"_s});
+    line.addOption({{u"lcd-settings"_s}, u"FILE"_s, u"the LCD window's look: its lcd_display.ini"_s});
     line.addOption({{u"o"_s}, u"FILE.mp4|FILE.webm"_s, u"the video: H.264+AAC or VP9+Opus"_s, true});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
@@ -364,6 +386,7 @@ ToolResult run(const QStringList &arguments)
     options.route = request.route;
     options.section = request.section;
     options.stop = request.from;
+    options.settingsFile = request.settingsFile;
     ToolResult result = run.setUp(options);
     if (!result.ok())
         return result;
@@ -413,7 +436,7 @@ ToolResult run(const QStringList &arguments)
         }
         recording.moveTo(videoTime);
         const qint64 simulated = ride->startTime() + videoTime * request.speed / 1000;
-        const QImage *picture = recording.frame(simulated);
+        const QImage *picture = recording.frame(videoTime, simulated);
         if (!(picture ? encoder->addFrame(*picture, &error) : encoder->repeatFrame(&error))
             || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error)) {
             std::fputc('\n', stderr);

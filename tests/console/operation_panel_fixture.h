@@ -167,6 +167,11 @@ protected:
             return engine;
         };
         given.saveSettings = [this] { log << QStringLiteral("SaveIni"); };
+        given.savedSettingsFile = [this] {
+            log << QStringLiteral("SaveIni");
+            return savedSettingsFile;
+        };
+        given.lcdSettingsFile = m_dir.filePath(QStringLiteral("lcd_display.ini"));
         given.endProgram = [this] { log << QStringLiteral("end"); };
         given.drawTicket = [this](const TicketDrawing &ticket, QImage &) { tickets << ticket; };
         given.now = [this] { return clock(); };
@@ -176,6 +181,7 @@ protected:
     bool m_withSpeech;
     QTemporaryDir m_dir;
     QStringList log;
+    QString savedSettingsFile; // what the recording is told the settings were saved to
     RecordingCommands commands{log};
     SoundPlayer sound{commands, QStringLiteral("unario"), [](int) {}};
     FakePickers pickers;

@@ -80,6 +80,25 @@ TEST_F(OperationPanelRecordTest, RecordsFromTheStopShownIntoThePickedFile)
     EXPECT_TRUE(action->isEnabled());
 }
 
+TEST_F(OperationPanelRecordTest, DrawsWithTheSettingsSavedFirstAndTheLcdWindowsOwn)
+{
+    writeRecorder("", 0);
+    savedSettingsFile = touch(QStringLiteral("unario.in4"), "");
+    const QString lcd = touch(QStringLiteral("lcd_display.ini"), "");
+    prepareRideAtStop(2);
+    log.clear();
+    pickers.newFileAnswer = m_dir.filePath(QStringLiteral("out.mp4"));
+
+    recordAction(operationPanel)->trigger();
+
+    QTRY_COMPARE(messages.calls.size(), 1);
+    EXPECT_EQ(log.count(u"SaveIni"_qs), 1);
+    const QStringList arguments = argumentsGiven();
+    const qsizetype at = arguments.indexOf(u"--settings"_qs);
+    ASSERT_GE(at, 0) << arguments.join(u' ').toStdString();
+    EXPECT_EQ(arguments.mid(at, 4), (QStringList{u"--settings"_qs, savedSettingsFile, u"--lcd-settings"_qs, lcd}));
+}
+
 TEST_F(OperationPanelRecordTest, TellsTheRecordersLastErrorLine)
 {
     writeRecorder("record: frame 1 of 10\\rrecord: cannot write out.mp4: No space left on device\\n", 1);

@@ -3,6 +3,8 @@
 #include "lcd_display/fare_paging.h"
 #include "lcd_display/lcd_name_source.h"
 #include "lcd_display/lcd_stop_name.h"
+#include "lcd_display/lcd_settings.h"
+#include "lcd_display/lcd_turns.h"
 #include "lcd_display/written_kana.h"
 #include "announce/kana_reading.h"
 #include "support/file_fixture.h"
@@ -120,6 +122,42 @@ TEST(FarePaging, TurnsThroughThePagesAndBackToTheFirst)
         EXPECT_EQ(paging.page(), c.page) << c.name;
         EXPECT_EQ(paging.shownNumbers(), c.shown) << c.name;
     }
+}
+
+TEST(LcdTurns, StandWhereTheWindowsTimersWouldAtThatTime)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 sinceShown; // ms
+        int pageSeconds;
+        int pageCount;
+        int page;
+        int nameTurn;
+    };
+    const Case cases[] = {
+        {"shown now", 0, 5, 3, 0, 0},
+        {"a moment before the first turn", 2999, 5, 3, 0, 0},
+        {"the names' first turn", 3000, 5, 3, 0, 1},
+        {"a moment before the page's turn", 4999, 5, 3, 0, 1},
+        {"the second page", 5000, 5, 3, 1, 1},
+        {"the last page", 14999, 5, 3, 2, 4},
+        {"after the last, the first", 15000, 5, 3, 0, 5},
+        {"one page never turns", 1'000'000, 2, 1, 0, 333},
+        {"the slowest turn, just before", 29'999, LcdSettings::MaxPageSeconds, 9, 0, 9},
+        {"the slowest turn", 30'000, LcdSettings::MaxPageSeconds, 9, 1, 10},
+        {"the quickest turn, through 9 pages", 18'000, LcdSettings::MinPageSeconds, 9, 0, 6},
+        {"a day on", 86'400'000, 5, 2, 0, 28'800},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(LcdTurns::pageAt(c.sinceShown, c.pageSeconds, c.pageCount), c.page) << c.name;
+        EXPECT_EQ(LcdTurns::nameTurnAt(c.sinceShown), c.nameTurn) << c.name;
+    }
+    // The same pages as the window's paging turned once each page time.
+    FarePaging paging;
+    paging.setLayout(301, 36);
+    for (int turns = 0; turns <= 20; ++turns, paging.turn())
+        EXPECT_EQ(LcdTurns::pageAt(turns * 5000LL, 5, paging.pageCount()), paging.page()) << turns;
 }
 
 TEST(FarePaging, ALayoutWithFewerPagesStartsAgainAndRestartGoesToTheFirst)

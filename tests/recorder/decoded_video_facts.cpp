@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     }
     if (first.isNull())
         return fail("the video has no frame");
-    const QRect place = RecordLayout::places(*layout, first.size(), panel.size(), LcdPainter::aspect(false)).panel;
+    const QRect place = RecordLayout::places(*layout, first.size(), panel.size(), LcdPainter::aspect(LcdSettings().twoScreens)).panel;
     std::printf("%lld %d %d %lld %lld %.2f\n", frames, first.width(), first.height(),
         static_cast<long long>(format->duration / 1000), samples, meanDifference(first, panel, place));
     av_frame_free(&decoded);

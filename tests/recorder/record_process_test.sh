@@ -30,6 +30,7 @@ done <<CASES
 --to 1 -o $work/out/a.mp4|--to must come after --from
 -o $work/out/a.avi|needs the suffix .mp4 or .webm
 --size 160x90 -o $work/missing/a.mp4|cannot write in
+--lcd-settings $work/none.ini -o $work/out/a.mp4|--lcd-settings "$work/none.ini" is not a file
 CASES
 
 # A folder without the route's fares.
@@ -42,7 +43,7 @@ fi
 # Two runs, the same bytes, in both containers.
 for suffix in mp4 webm; do
     for run in 1 2; do
-        "${record[@]}" --to 2 --speed 10 --size 160x90 --fps 10 -o "$work/out/$run.$suffix" 2> "$work/stderr" \
+        "${record[@]}" --to 2 --speed 10 --size 320x180 --fps 10 -o "$work/out/$run.$suffix" 2> "$work/stderr" \
             || fail "record to $suffix: $(cat "$work/stderr")"
     done
     grep -q "frame .* of .*real time" "$work/stderr" || fail "no progress line: $(cat "$work/stderr")"
