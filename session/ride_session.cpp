@@ -2,6 +2,7 @@
 
 #include "announce/romanization.h"
 #include "fare/route_data.h"
+#include "ride/ride_guidance.h"
 #include "session/route_session.h"
 
 using Guidance = DisplayState::RidePart::Guidance;
@@ -145,27 +146,19 @@ void RideSession::followManualStep()
 void RideSession::take(const RideEvent &event)
 {
     const QString english = m_settings.english ? event.english : QString();
+    m_guidance = RideGuidance::after(m_guidance, event.kind);
     switch (event.kind) {
     case RideEvent::Kind::Departure:
-        m_guidance = Guidance::Next;
         showStopOfRide(event.shownStop);
         m_host.announce(event, english);
         break;
-    case RideEvent::Kind::Approach:
-        if (m_guidance != Guidance::StopRequested)
-            m_guidance = Guidance::Approaching;
-        m_host.announce(event, english);
-        break;
     case RideEvent::Kind::StopRequest:
-        m_guidance = Guidance::StopRequested;
         m_host.playStopRequestChime();
         m_host.announce(event, english);
         break;
-    case RideEvent::Kind::Arrival: m_guidance = Guidance::Next; break;
-    case RideEvent::Kind::LastStop:
-        m_guidance = Guidance::Next;
-        m_host.announce(event, english);
-        break;
+    case RideEvent::Kind::Approach:
+    case RideEvent::Kind::LastStop: m_host.announce(event, english); break;
+    case RideEvent::Kind::Arrival:
     case RideEvent::Kind::End: break;
     }
     if (event.kind == RideEvent::Kind::End) {

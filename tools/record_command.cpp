@@ -22,6 +22,7 @@
 #include "recorder/video_encoder.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
+#include "ride/ride_guidance.h"
 #include "ride/ride_route.h"
 #include "sound/stop_request_chime.h"
 #include "tools/command_line.h"
@@ -35,9 +36,11 @@
 #include <QTemporaryFile>
 #include <QTime>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,7 @@ struct Request {
     std::optional<QString> trip;
     int speed = 1;
     Ride::Passengers passengers;
+    std::vector<qint64> stopRequestTimes; // ms of video, in order
     QSize size{1920, 1080};
     int fps = 30;
     RecordLayout::Layout layout = RecordLayout::Layout::Both;
@@ -103,6 +107,16 @@ QString readRequest(const CommandLine &line, Request &request)
                    u"\""
                 + *text + u'"';
         request.passengers = {probability, seed};
+    }
+    if (const std::optional<QString> text = line.value(u"stop-request-at"_s)) {
+        for (const QString &part : text->split(u',')) {
+            bool ok = false;
+            const double seconds = part.toDouble(&ok);
+            if (!ok || seconds < 0 || seconds > 86'400)
+                return u"--stop-request-at needs seconds of the video from 0 to 86400, not \"" + *text + u'"';
+            request.stopRequestTimes.push_back(qRound64(seconds * 1000));
+        }
+        std::sort(request.stopRequestTimes.begin(), request.stopRequestTimes.end());
     }
     if (const std::optional<QString> text = line.value(u"size"_s)) {
         const QStringList sides = text->split(u'x');
@@ -170,6 +184,12 @@ std::optional<Ride> makeRide(const Request &request, std::vector<AnnouncementEnt
     return Ride::make(std::move(setup), error);
 }
 
+// An event and when the bus is due at each stop once it has happened, as the LCD shows them.
+struct RecordedEvent {
+    RideEvent event;
+    std::vector<qint64> arrivals;
+};
+
 // The ride's voice: what each event says, read as the console's voice reads it.
 class Voice {
 public:
@@ -229,8 +249,18 @@ public:
         m_now = videoTime;
     }
 
-    void apply(const RideEvent &event)
+    // The ride as the LCD shows it before its first event.
+    void begin(std::vector<qint64> arrivals)
     {
+        m_ridePart.simulatedTime = m_ride.startTime();
+        m_ridePart.speed = m_request.speed;
+        m_ridePart.arrivals = std::move(arrivals);
+        m_run.routeSession().setRide(m_ridePart);
+    }
+
+    void apply(const RecordedEvent &recorded)
+    {
+        const RideEvent &event = recorded.event;
         RouteSession &session = m_run.routeSession();
         const RouteData &route = m_run.route();
         if (event.kind == RideEvent::Kind::Departure) {
@@ -238,6 +268,11 @@ public:
                 session.step(Step::Forward);
             session.showPendingStripName();
         }
+        m_ridePart.guidance = RideGuidance::after(m_ridePart.guidance, event.kind);
+        m_ridePart.simulatedTime = event.time;
+        m_ridePart.speed = m_request.speed;
+        m_ridePart.arrivals = recorded.arrivals;
+        session.setRide(m_ridePart);
         if (event.kind == RideEvent::Kind::StopRequest)
             m_run.sound().playSoundFile(
                 StopRequestChime::path(m_request.fareFolder), QString::fromUtf16(StopRequestChime::AliasSuffix), 0, 0);
@@ -322,6 +357,7 @@ private:
     SoundCueRecorder &m_cues;
     qint64 &m_now;
     std::vector<AnnouncementEntry> m_announcements;
+    DisplayState::RidePart m_ridePart;
     Voice m_voice;
     RecordLayout::Places m_places;
     std::vector<LcdStopName> m_names;
@@ -352,6 +388,7 @@ ToolResult run(const QStringList &arguments)
     line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
     line.addOption({{u"speed"_s}, u"X"_s, u"the ride X times as fast: 1, 2, 5, 10, 30, 60"_s});
     line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, u"a stop request at each stop with probability P"_s});
+    line.addOption({{u"stop-request-at"_s}, u"S[,S...]"_s, u"the driver's stop request at these seconds of the video"_s});
     line.addOption({{u"size"_s}, u"WxH"_s, u"the frame's size, even numbers (1920x1080)"_s});
     line.addOption({{u"fps"_s}, u"N"_s, u"frames a second (30)"_s});
     line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, u"the panel, the LCD, or both stacked (both)"_s});
@@ -394,17 +431,34 @@ ToolResult run(const QStringList &arguments)
         ride->stepTo(request.from - 1, ride->startTime());
 
     // The events to the end, and the end: the departure from --to, else the ride's end.
-    std::vector<RideEvent> events;
+    const std::vector<qint64> firstArrivals = ride->dueArrivals();
+    std::vector<RecordedEvent> events;
     qint64 endTime = ride->startTime();
-    for (RideEvent &event : ride->takeAll()) {
-        endTime = event.time;
-        const bool last = event.kind == RideEvent::Kind::End
-            || (request.to && event.kind == RideEvent::Kind::Departure && event.stop == *request.to - 1);
+    for (size_t requested = 0; const std::optional<qint64> next = ride->nextEventTime();) {
+        const qint64 requestTime = requested < request.stopRequestTimes.size()
+            ? ride->startTime() + request.stopRequestTimes[requested] * request.speed
+            : std::numeric_limits<qint64>::max();
+        if (requestTime < *next) {
+            ride->requestStop(requestTime);
+            ++requested;
+            continue;
+        }
+        std::vector<RideEvent> taken = ride->takeEventsUntil(*next);
+        const std::vector<qint64> arrivals = ride->dueArrivals();
+        bool last = false;
+        for (RideEvent &event : taken) {
+            endTime = event.time;
+            last = event.kind == RideEvent::Kind::End
+                || (request.to && event.kind == RideEvent::Kind::Departure && event.stop == *request.to - 1);
+            if (last)
+                break;
+            events.push_back({std::move(event), arrivals});
+        }
         if (last)
             break;
-        events.push_back(std::move(event));
     }
     Recording recording(request, *ride, run, strip, mix, cues, now, std::move(announcements));
+    recording.begin(firstArrivals);
     if (!recording.voiceWorks())
         result.warnings.append(u"no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"_s);
     const FrameClock clock(request.fps);
@@ -430,8 +484,8 @@ ToolResult run(const QStringList &arguments)
     size_t next = 0;
     for (qint64 frame = 0; frame < frames; ++frame) {
         const qint64 videoTime = clock.frameTime(frame);
-        for (; next < events.size() && recording.videoTime(events[next].time) <= videoTime; ++next) {
-            recording.moveTo(recording.videoTime(events[next].time));
+        for (; next < events.size() && recording.videoTime(events[next].event.time) <= videoTime; ++next) {
+            recording.moveTo(recording.videoTime(events[next].event.time));
             recording.apply(events[next]);
         }
         recording.moveTo(videoTime);

@@ -31,6 +31,8 @@ done <<CASES
 -o $work/out/a.avi|needs the suffix .mp4 or .webm
 --size 160x90 -o $work/missing/a.mp4|cannot write in
 --lcd-settings $work/none.ini -o $work/out/a.mp4|--lcd-settings "$work/none.ini" is not a file
+--stop-request-at 1,x -o $work/out/a.mp4|--stop-request-at needs seconds of the video from 0 to 86400
+--stop-request-at 86401 -o $work/out/a.mp4|--stop-request-at needs seconds
 CASES
 
 # A folder without the route's fares.
@@ -50,6 +52,15 @@ for suffix in mp4 webm; do
     cmp "$work/out/1.$suffix" "$work/out/2.$suffix" || fail "two $suffix runs differ"
     rm "$work/out/1.$suffix" "$work/out/2.$suffix"
 done
+
+# The driver's stop request at a time: its chime and the LCD's "次 とまります" change the file.
+for request in "" "--stop-request-at 1"; do
+    # shellcheck disable=SC2086
+    "${record[@]}" --to 2 --speed 60 --size 320x180 --fps 10 $request -o "$work/out/request${request:+ed}.mp4" \
+        2> "$work/stderr" || fail "record $request: $(cat "$work/stderr")"
+done
+cmp -s "$work/out/request.mp4" "$work/out/requested.mp4" && fail "a stop request at 1 s left the video as it was"
+rm "$work/out/request.mp4" "$work/out/requested.mp4"
 
 # A full disk (a file size limit, its signal ignored, so that the write fails as on a full
 # disk): one line saying so, exit 2, and nothing left. WebM is written as it goes, so there the
