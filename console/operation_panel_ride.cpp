@@ -101,6 +101,7 @@ void OperationPanel::recordRide()
     RideRecording::Request request;
     request.fareFolder = QDir(m_options.fareFolder().isEmpty() ? QStringLiteral(".") : m_options.fareFolder()).absolutePath();
     request.route = m_route.RouteNumber;
+    request.section = QString::number(m_route.SectionNumber);
     const bool timetabled = route->timetable && !route->timetable->trips.empty();
     const int trip = timetabled ? m_rideFrame->chosenTrip() : -1;
     if (trip >= 0 && trip < static_cast<int>(route->timetable->trips.size()))

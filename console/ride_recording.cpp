@@ -39,7 +39,8 @@ QString RideRecording::installedRecorder()
 
 QStringList RideRecording::arguments(const Request &request)
 {
-    QStringList arguments{u"record"_s, u"--fare-folder"_s, request.fareFolder, u"--route"_s, request.route};
+    QStringList arguments{u"record"_s, u"--fare-folder"_s, request.fareFolder, u"--route"_s, request.route,
+                          u"--section"_s, request.section};
     if (!request.trip.isEmpty())
         arguments << u"--trip"_s << request.trip;
     arguments << u"--from"_s << QString::number(request.from) << u"--speed"_s << QString::number(request.speed);

@@ -17,6 +17,7 @@ public:
     {
         QString fareFolder;
         QString route;
+        QString section = QStringLiteral("1");
         QString trip; // empty for the fixed times
         int from = 1;
         int speed = 1;

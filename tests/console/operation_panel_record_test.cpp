@@ -40,7 +40,7 @@ protected:
 
     void prepareRideAtStop(int stop)
     {
-        setRoute({1, 2}, {1});
+        setRoute({1, 2}, {2});
         operationPanel.showRideFrame(true);
         ASSERT_TRUE(operationPanel.rideSession().route());
         ASSERT_TRUE(operationPanel.showStop(stop));
@@ -74,7 +74,7 @@ TEST_F(OperationPanelRecordTest, RecordsFromTheStopShownIntoThePickedFile)
     EXPECT_FALSE(action->isEnabled()); // while it records
     QTRY_COMPARE(messages.calls.size(), 1);
     EXPECT_EQ(argumentsGiven(), (QStringList{u"record"_qs, u"--fare-folder"_qs, QDir(m_dir.path()).absolutePath(),
-                                             u"--route"_qs, u"12"_qs, u"--from"_qs, u"3"_qs, u"--speed"_qs, u"1"_qs,
+                                             u"--route"_qs, u"12"_qs, u"--section"_qs, u"2"_qs, u"--from"_qs, u"3"_qs, u"--speed"_qs, u"1"_qs,
                                              u"--layout"_qs, u"both"_qs, u"-o"_qs, output}));
     EXPECT_EQ(messages.calls[0].prompt, u"録画しました: " + output);
     EXPECT_TRUE(action->isEnabled());
