@@ -388,7 +388,7 @@ ToolResult run(const QStringList &arguments)
     line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
     line.addOption({{u"speed"_s}, u"X"_s, u"the ride X times as fast: 1, 2, 5, 10, 30, 60"_s});
     line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, u"a stop request at each stop with probability P"_s});
-    line.addOption({{u"stop-request-at"_s}, u"S[,S...]"_s, u"the driver's stop request at these seconds of the video"_s});
+    line.addOption({{u"stop-request-at"_s}, u"S[,S...]"_s, u"the driver's stop request at these seconds"_s});
     line.addOption({{u"size"_s}, u"WxH"_s, u"the frame's size, even numbers (1920x1080)"_s});
     line.addOption({{u"fps"_s}, u"N"_s, u"frames a second (30)"_s});
     line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, u"the panel, the LCD, or both stacked (both)"_s});
