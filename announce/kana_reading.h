@@ -3,6 +3,7 @@
 #include "announce/mecab_dictionary.h"
 #include "announce/place_name_readings.h"
 #include "announce/reading_dictionary.h"
+#include "announce/reading_trace.h"
 
 #include <QString>
 
@@ -32,13 +33,15 @@ public:
 
     bool hasAnalyser() const { return m_tagger != nullptr; }
     const ReadingDictionary &dictionary() const { return m_dictionary; }
-    QString toKana(const QString &text) const;
+    // trace, where given, learns where the reading came from and what makes it doubtful.
+    QString toKana(const QString &text, ReadingTrace *trace = nullptr) const;
 
 private:
     // The user's entry at position, else one of the readings built in; null for none.
-    const ReadingDictionary::Entry *entryAt(const QString &text, qsizetype position) const;
-    QString ruledKana(const QString &text) const;
-    QString analysedKana(const QString &text) const;
+    const ReadingDictionary::Entry *entryAt(const QString &text, qsizetype position, ReadingTrace *trace) const;
+    QString ruledKana(const QString &text, ReadingTrace *trace) const;
+    // afterCount: text follows a number with its counter.
+    QString analysedKana(const QString &text, bool afterCount, ReadingTrace *trace) const;
 
     ReadingDictionary m_dictionary;
     const PlaceNameReadings &m_places;
