@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace {
@@ -123,7 +124,6 @@ struct AnalysedPath
     std::vector<AnalysedWord> words;
     long cost = 0;
     bool givenName = false; // the path reads a word as a person's given name
-    bool closeCall = false; // another reading costs little more
 };
 
 bool isGivenName(const AnalysedWord &word)
@@ -163,35 +163,19 @@ AnalysedPath currentPath(const MeCab::Lattice &lattice, bool nBest)
     return path;
 }
 
-QString pronunciationOf(const AnalysedPath &path, qsizetype field)
-{
-    QString kana;
-    for (const AnalysedWord &word : path.words)
-        kana += word.features.size() > field ? word.features.at(field) : word.surface;
-    return kana;
-}
-
-// How many of the analyser's best paths are weighed, what a given name costs more in a stop
-// name, where places are and given names are not, and how near in cost a different reading
-// makes the chosen one a close call.
+// How many of the analyser's best paths are weighed, and what a given name costs more in a stop
+// name, where places are and given names are not.
 constexpr int PathsWeighed = 6;
 constexpr long GivenNameCost = 600;
-constexpr long CloseCallCost = 300;
 
 // The first of paths (the analyser's best), but a given name's reading yields to another
 // reading that costs little more: stop names are named after places, not after persons.
-AnalysedPath likeliestPath(const std::vector<AnalysedPath> &paths, qsizetype pronunciationField)
+const AnalysedPath &likeliestPath(const std::vector<AnalysedPath> &paths)
 {
     const auto weighed = [](const AnalysedPath &path) { return path.cost + (path.givenName ? GivenNameCost : 0); };
     const auto chosen = std::min_element(paths.begin(), paths.end(),
                                          [&](const AnalysedPath &a, const AnalysedPath &b) { return weighed(a) < weighed(b); });
-    AnalysedPath path = *chosen;
-    const QString reading = pronunciationOf(path, pronunciationField);
-    for (const AnalysedPath &other : paths) {
-        if (std::abs(weighed(other) - weighed(path)) <= CloseCallCost && pronunciationOf(other, pronunciationField) != reading)
-            path.closeCall = true;
-    }
-    return path;
+    return *chosen;
 }
 } // namespace
 
@@ -278,16 +262,12 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
         for (int n = 0; n < PathsWeighed && others->next(); ++n)
             paths.push_back(currentPath(*others, true));
     }
-    const AnalysedPath path = likeliestPath(paths, m_pronunciationField);
+    const AnalysedPath &path = likeliestPath(paths);
     const std::vector<AnalysedWord> &words = path.words;
     if (const QString last = StopNameWords::finalReading(words); !last.isEmpty())
         return analysedKana(text.chopped(1), afterCount, trace) + last;
     if (const QString first = StopNameWords::firstReading(words); !first.isEmpty() && !afterCount)
         return first + analysedKana(text.mid(1), false, trace);
-    if (trace) {
-        trace->givenName = trace->givenName || path.givenName;
-        trace->closeCall = trace->closeCall || path.closeCall;
-    }
     QString kana;
     bool afterPlace = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -298,8 +278,10 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
         if (const PlaceRun place = placeRunAt(words, i, m_places, m_pronunciationField, m_prefecture,
                                               PlaceRun::Form::Heard);
             place.words > 0) {
-            if (trace)
+            if (trace) {
                 trace->fromPlaces = true;
+                trace->readElsewhere = trace->readElsewhere || readElsewhere(words, i, place.words);
+            }
             kana += place.kana;
             i += place.words - 1;
             afterPlace = true;
@@ -326,9 +308,34 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
             }
             continue;
         }
-        if (trace)
+        if (trace) {
             trace->fromAnalyser = true;
+            trace->townsDiffer = trace->townsDiffer || townsDiffer(word);
+        }
         kana += inContext(words, i, word.features.at(m_pronunciationField));
     }
     return kana;
+}
+
+bool KanaReading::readElsewhere(const std::vector<AnalysedWord> &words, std::size_t first, std::size_t count) const
+{
+    QString writing;
+    for (std::size_t i = first; i < first + count; ++i)
+        writing += words[i].surface;
+    const std::span<const PlaceNameReadings::Reading> readings = m_places.readingsOf(writing);
+    const bool local = std::any_of(readings.begin(), readings.end(),
+                                   [&](const PlaceNameReadings::Reading &reading) { return reading.isIn(m_prefecture); });
+    const bool several = std::any_of(readings.begin(), readings.end(), [&](const PlaceNameReadings::Reading &reading) {
+        return reading.kana != readings.front().kana;
+    });
+    return several && !local;
+}
+
+bool KanaReading::townsDiffer(const AnalysedWord &word) const
+{
+    const std::span<const PlaceNameReadings::Reading> readings = m_places.readingsOf(word.surface);
+    const QString &heard = word.features.at(m_pronunciationField);
+    return !readings.empty() && std::none_of(readings.begin(), readings.end(), [&](const PlaceNameReadings::Reading &reading) {
+        return LongVowels::marked(reading.kana) == heard;
+    });
 }

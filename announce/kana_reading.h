@@ -2,6 +2,7 @@
 
 #include "announce/mecab_dictionary.h"
 #include "announce/place_name_readings.h"
+#include "announce/place_name_run.h"
 #include "announce/reading_dictionary.h"
 #include "announce/reading_trace.h"
 
@@ -42,6 +43,11 @@ private:
     QString ruledKana(const QString &text, ReadingTrace *trace) const;
     // afterCount: text follows a number with its counter.
     QString analysedKana(const QString &text, bool afterCount, ReadingTrace *trace) const;
+    // A place run of count words from first on whose towns read it in more ways than one, none in
+    // the prefecture.
+    bool readElsewhere(const std::vector<AnalysedWord> &words, std::size_t first, std::size_t count) const;
+    // The analyser's word is a place the towns read otherwise.
+    bool townsDiffer(const AnalysedWord &word) const;
 
     ReadingDictionary m_dictionary;
     const PlaceNameReadings &m_places;

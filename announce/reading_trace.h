@@ -7,9 +7,10 @@ struct ReadingTrace
     bool fromList = false;     // a reading of the user's list (the route's readings.csv)
     bool fromPlaces = false;   // a place's reading from the postal table
     bool fromAnalyser = false; // the analyser's own pronunciation
-    bool givenName = false;    // a word read as a person's given name
-    bool unknownWord = false;  // a word the analyser does not know, read a character at a time
-    bool closeCall = false;    // another reading came within a little of the chosen one's cost
+    bool unknownWord = false;   // a word the analyser does not know, read a character at a time
+    bool townsDiffer = false;   // towns so written read otherwise than the analyser
+    bool readElsewhere = false; // a place read in several ways, none of them the route's region's
+    bool regional = false;      // read otherwise outside the route's region
 
-    bool isUnsure() const { return givenName || unknownWord || closeCall; }
+    bool isUnsure() const { return unknownWord || townsDiffer || readElsewhere || regional; }
 };

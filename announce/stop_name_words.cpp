@@ -102,12 +102,15 @@ QString StopNameWords::firstReading(const std::vector<AnalysedWord> &words)
     const AnalysedWord &first = words.front();
     const qsizetype length = std::accumulate(words.begin(), words.end(), qsizetype(0),
                                              [](qsizetype sum, const AnalysedWord &word) { return sum + word.surface.size(); });
-    // 上野 ウエノ and 下関 シモノセキ are places the analyser knows; 上り坂 is no name.
+    // 上野 ウエノ and 下関 シモノセキ are places the analyser knows.
     if (first.surface.size() < 2 || length < 3 || !isNameWord(first) || featureAt(first, 2) == u"地域")
         return {};
+    // Read in its Chinese reading, as in a word (上表 ジョウヒョウ, 下界 ゲカイ), not as a name's part
+    // (上野原 ウエノハラ, 下山 シモヤマ).
     const QString kana = positionalKana(first.surface.front());
     const QStringView reading = featureAt(first, 7);
-    if (kana.isEmpty() || reading.startsWith(kana) || reading.startsWith(u"ウワ"))
-        return {};
-    return kana;
+    const bool chinese = first.surface.front() == u'上'
+        ? reading.startsWith(u"ジョウ") || reading.startsWith(u"ショウ")
+        : reading.startsWith(u"ゲ") || reading.startsWith(u"カ");
+    return kana.isEmpty() || !chinese ? QString() : kana;
 }

@@ -14,6 +14,7 @@
 // stop_reading_share [FIXTURE.csv]
 #include "announce/kana_reading.h"
 #include "announce/region_finder.h"
+#include "announce/stop_reading_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -252,20 +253,22 @@ Share measure(const std::vector<Name> &names, int regionPrefecture)
         std::unique_ptr<KanaReading> &reading = readingIn[prefecture];
         if (!reading)
             reading = std::make_unique<KanaReading>(ReadingDictionary(), MecabDictionary::installed(), places, prefecture);
+        // The marks as the readings command and the import window give them.
+        const std::vector<StopReadingCheck::Line> lines = StopReadingCheck(stops, ReadingDictionary()).lines();
         for (std::size_t i = start; i < end; ++i) {
             const Name &name = names[order[i]];
             share.alone += loose(anywhere.toKana(name.writing)) == loose(name.reading);
-            ReadingTrace trace;
-            const QString kana = reading->toKana(name.writing, &trace);
-            const bool right = loose(kana) == loose(name.reading);
+            const StopReadingCheck::Line &line = lines[i - start];
+            const bool right = loose(line.kana) == loose(name.reading);
+            const bool unsure = line.trace.isUnsure();
             share.inRoute += right;
             share.wrong += !right;
-            share.wrongMarked += !right && trace.isUnsure();
-            share.rightMarked += right && trace.isUnsure();
+            share.wrongMarked += !right && unsure;
+            share.rightMarked += right && unsure;
             if (!right) {
                 const auto read = [&](const QString &text) { return reading->toKana(text); };
-                share.misses[kindOfMiss(name, kana, read)].push_back(
-                    name.writing + u' ' + kana + u" (" + name.reading + u')' + (trace.isUnsure() ? u" ?" : u""));
+                share.misses[kindOfMiss(name, line.kana, read)].push_back(name.writing + u' ' + line.kana + u" ("
+                                                                          + name.reading + u')' + (unsure ? u" ?" : u""));
             }
         }
     }

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopNameCase{"FinalLowerOutOfAWord", "軽部下", "カルベシモ"},
         StopNameCase{"FirstUpperOutOfAWord", "上表町", "カミオモテマチ"},
         StopNameCase{"APlaceTheAnalyserKnowsKeepsItsUpper", "上野入口", "ウエノイリグチ"},
+        StopNameCase{"AnUpperReadAsInANameStays", "上野原", "ウエノハラ"},
         StopNameCase{"ATwoCharacterNameKeepsItsLower", "坂下", "サカシタ"},
         StopNameCase{"DuringAfterAnAction", "工事中", "コージチュー"},
         StopNameCase{"AtTheTopInASentence", "階段の上", "カイダンノウエ"},
