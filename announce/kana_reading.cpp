@@ -4,6 +4,7 @@
 #include "announce/place_name_run.h"
 #include "announce/reading_front_end.h"
 #include "announce/stop_name_words.h"
+#include "announce/town_suffix_reading.h"
 
 #include <QFile>
 
@@ -294,6 +295,12 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
             continue;
         }
         afterPlace = false;
+        if (const QString town = TownSuffixReading::in(m_prefecture);
+            !town.isEmpty() && i > 0 && word.surface == u"町" && word.features.size() > 1
+            && word.features.at(1) == u"接尾") {
+            kana += town;
+            continue;
+        }
         const bool known = word.features.size() > m_pronunciationField
             && word.features.at(m_pronunciationField) != u"*";
         if (!known) {

@@ -90,4 +90,36 @@ INSTANTIATE_TEST_SUITE_P(
         StopNameCase{"AnUnknownWordIsSpelled", "Xyz", "エックスワイゼット"}),
     [](const ::testing::TestParamInfo<StopNameCase> &info) { return info.param.name; });
 
+struct TownCase
+{
+    const char *name;
+    int prefecture;
+    const char *kana;
+};
+
+void PrintTo(const TownCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TownSuffix : public ::testing::TestWithParam<TownCase>
+{
+};
+
+// 若葉町, a town the (empty) place table does not know; the analyser reads its 町 マチ.
+TEST_P(TownSuffix, ReadsAsNearlyAllThePrefecturesTownsDo)
+{
+    const TownCase &row = GetParam();
+    const KanaReading reading(ReadingDictionary(), MecabDictionary::installed(), noPlaces(), row.prefecture);
+    EXPECT_EQ(reading.toKana(QStringLiteral("若葉町")), QString::fromUtf8(row.kana));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefectures, TownSuffix,
+    ::testing::Values(TownCase{"KyotoSaysCho", 26, "ワカバチョー"}, TownCase{"FukuokaSaysMachi", 40, "ワカバマチ"},
+                      // 66 % マチ: the analyser's word stands.
+                      TownCase{"AkitaIsDivided", 5, "ワカバマチ"}, TownCase{"NoRegion", 0, "ワカバマチ"},
+                      TownCase{"OkinawaTheLast", 47, "ワカバチョー"}, TownCase{"NoSuchPrefecture", 48, "ワカバマチ"}),
+    [](const ::testing::TestParamInfo<TownCase> &info) { return info.param.name; });
+
 } // namespace
