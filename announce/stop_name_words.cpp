@@ -57,7 +57,11 @@ QString StopNameWords::readingAt(const std::vector<AnalysedWord> &words, std::si
         || (previous->is(u"名詞") && featureAt(*previous, 2) == u"助数詞");
     if (surface == u"高" && afterName && (atEnd || words[i + 1].surface == u"前"))
         return QStringLiteral("コー");
-    if (!atEnd || !afterName || (!counted && nameLengthBefore(words, i) < 2))
+    // After one character a word's 上 and 下 are mostly its own (坂下 サカシタ), but not as the
+    // suffixes ジョウ and カ, which no stop name ends with (奥上 オクカミ, 沖下 オキシモ).
+    const QStringView heard = featureAt(word, 8);
+    const bool suffixReading = featureAt(word, 1) == u"接尾" && (heard == u"ジョー" || heard == u"カ");
+    if (!atEnd || !afterName || (!counted && !suffixReading && nameLengthBefore(words, i) < 2))
         return {};
     if (surface == u"上")
         return QStringLiteral("カミ");
@@ -92,6 +96,14 @@ QString StopNameWords::finalReading(const std::vector<AnalysedWord> &words)
     const AnalysedWord &last = words.back();
     if (last.surface.size() < 2 || !isNameWord(last))
         return {};
+    // An estate's middle: 団地中 is not 団 and 地中.
+    if (last.surface.back() == u'中') {
+        QString before;
+        for (const AnalysedWord &word : words)
+            before += word.surface;
+        before.chop(1);
+        return before.endsWith(u"団地") || before.endsWith(u"住宅") ? QStringLiteral("ナカ") : QString();
+    }
     return positionalKana(last.surface.back());
 }
 

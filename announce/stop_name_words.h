@@ -19,7 +19,7 @@ public:
     static QString readingAt(const std::vector<AnalysedWord> &words, std::size_t i, bool afterPlace,
                              bool afterCount);
     // Where the analyser glued a name's final 上 or 下 into a word (屋上, 部下, 木下: 高屋上 is
-    // タカヤカミ), or its first into a word read in its Chinese reading (上表町 カミオモテマチ, not ジョウヒョウマチ), the reading of that
+    // タカヤカミ), or an estate's 中 (団地中 as 団 and 地中), or its first into a word read in its Chinese reading (上表町 カミオモテマチ, not ジョウヒョウマチ), the reading of that
     // character alone, to be read apart from the rest; empty where it stays in its word.
     static QString finalReading(const std::vector<AnalysedWord> &words);
     static QString firstReading(const std::vector<AnalysedWord> &words);

@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Glued into a word by the analyser: 屋上, 部下, 木下 (高屋上 コーオクジョー).
         StopNameCase{"FinalUpperOutOfAWord", "馬屋上", "ウマヤカミ"},
         StopNameCase{"FinalLowerOutOfAWord", "軽部下", "カルベシモ"},
+        StopNameCase{"AnEstatesMiddleOutOfAWord", "山陽団地中", "サンヨーダンチナカ"},
+        StopNameCase{"AnEstatesMiddleBeforeANumber", "山陽団地中１番", "サンヨーダンチナカイチバン"},
+        StopNameCase{"TheSuffixUpperAfterOneCharacter", "奥上", "オクカミ"},
         StopNameCase{"FirstUpperOutOfAWord", "上表町", "カミオモテマチ"},
         StopNameCase{"APlaceTheAnalyserKnowsKeepsItsUpper", "上野入口", "ウエノイリグチ"},
         StopNameCase{"AnUpperReadAsInANameStays", "上野原", "ウエノハラ"},
