@@ -88,7 +88,7 @@ const ReadingDictionary &builtInReadings()
     static const ReadingDictionary readings = ReadingDictionary::parse(
         "お降りの方,おおりのかた\nお降り,おおり\n降り口,おりぐち\n大橋,おおはし\n上丁,かみちょう\n下丁,しもちょう\n中丁,なかちょう\n"
         // The words stop names are built from, as their operators read them.
-        "電停,でんてい\n四ツ角,よつかど\n四つ角,よつかど\n十字街,じゅうじがい\n新道,しんどう\n"
+        "大通り,おおどおり\n大通,おおどおり\n電停,でんてい\n四ツ角,よつかど\n四つ角,よつかど\n十字街,じゅうじがい\n新道,しんどう\n"
         "集会所,しゅうかいじょ\n停留所,ていりゅうじょ\n"
         "案内所,あんないじょ\n診療所,しんりょうじょ\n休憩所,きゅうけいじょ\n中学校,ちゅうがっこう\n中区,なかく\n");
     return readings;

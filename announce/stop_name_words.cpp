@@ -52,6 +52,9 @@ QString StopNameWords::readingAt(const std::vector<AnalysedWord> &words, std::si
     const bool counted = afterCount && i == 0;
     if (!previous && !counted)
         return {};
+    // A street after its name, without the り of 通り (堀川通, 千本通), not the given name トオル.
+    if (surface == u"通" && ((previous && previous->is(u"名詞")) || (afterCount && i == 0)))
+        return QStringLiteral("ドオリ");
     const bool atEnd = endsName(words, i + 1);
     const bool afterName = counted || afterPlace || isNamingNoun(*previous)
         || (previous->is(u"名詞") && featureAt(*previous, 2) == u"助数詞");

@@ -66,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         StopNameCase{"AtTheTopInASentence", "階段の上", "カイダンノウエ"},
         // 高 as a school before 前 or at a name's end; 前 leading a name.
         StopNameCase{"SchoolShortened", "朝日高前", "アサヒコーマエ"},
-        StopNameCase{"LeadingFront", "前新町", "マエシンマチ"}),
+        StopNameCase{"LeadingFront", "前新町", "マエシンマチ"},
+        // 通 as a street (the analyser: トール, ツー, ダイツー); 交通 and 通町 are words of their own.
+        StopNameCase{"AStreetAfterItsName", "堀川通", "ホリカワドオリ"},
+        StopNameCase{"AStreetAfterANumber", "一番通", "イチバンドオリ"},
+        StopNameCase{"TheMainStreet", "大通中丁", "オオドオリナカチョー"},
+        StopNameCase{"TheMainStreetWithItsRi", "大通り", "オオドオリ"},
+        StopNameCase{"TrafficIsAWord", "交通局前", "コーツーキョクマエ"}),
     [](const ::testing::TestParamInfo<StopNameCase> &info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
