@@ -100,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"OnlyTheVoicingDiffers", "浜街道", 0, "ハマカイドー"},
         PlaceCase{"ACommonNounAlone", "牧場入口", 0, "ボクジョーイリグチ"},
         PlaceCase{"ACommonNounAsTheWholeName", "牧場", 0, "ボクジョー"},
+        PlaceCase{"ACommonNounOutsideItsTownsPrefecture", "牧場", 5, "ボクジョー"},
+        // Where the route's prefecture has a town so written, the town it is.
+        PlaceCase{"ACommonNounInItsTownsPrefecture", "牧場入口", 1, "マキバイリグチ"},
         PlaceCase{"NoRunStartsWithASuffix", "ねぶり流し館前", 0, "ネブリナガシカンマエ"},
         PlaceCase{"TheCommonestReadingAnywhere", "住吉町", 0, "スミヨシチョー"},
         PlaceCase{"TheReadingOfTheRoutesPrefecture", "住吉町", 42, "スミヨシマチ"},

@@ -43,7 +43,7 @@ using Source = StopReadingCheck::Source;
 INSTANTIATE_TEST_SUITE_P(
     Cases, StopReadingMarks,
     ::testing::Values(
-        CheckCase{"ACommonWordIsSure", "駅前", "", Source::Analyser, ""},
+        CheckCase{"ACommonWordIsSure", "市役所前", "", Source::Analyser, ""},
         CheckCase{"APlaceOfOneReadingIsSure", "茨島", "", Source::Places, ""},
         CheckCase{"TheListsReadingIsTheAuthors", "住吉町", "住吉町,すみよしまち\n", Source::List, ""},
         // スミヨシマチ only because the route lies in Akita.

@@ -22,7 +22,7 @@ QByteArray fareFileOf(const std::vector<const char *> &names)
 TEST_F(ReadingsCommand, PrintsEachStopWithItsReadingItsSourceAndItsDoubts)
 {
     const QString route =
-        writeFile(u"5.hy3"_qs, fareFileOf({"茨島", "八橋", "勝平交番前", "将軍野", "外旭川", "住吉町", "国富", "駅前"}));
+        writeFile(u"5.hy3"_qs, fareFileOf({"茨島", "八橋", "勝平交番前", "将軍野", "外旭川", "住吉町", "国富", "市役所前"}));
     const QString readings = writeFile(u"readings.csv"_qs, "八橋,やばせ\n");
     const ToolRun result = runUnarioTool({u"readings"_qs, route, u"--readings"_qs, readings});
     EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
@@ -35,7 +35,7 @@ TEST_F(ReadingsCommand, PrintsEachStopWithItsReadingItsSourceAndItsDoubts)
               "5\t外旭川\tソトアサヒカワ\tplace table\n"
               "6\t住吉町\tスミヨシマチ\tplace table\t? regional\n"
               "7\t国富\tコクフ\tanalyser\t? towns read it otherwise\n"
-              "8\t駅前\tエキマエ\tanalyser\n"_qs);
+              "8\t市役所前\tシヤクショマエ\tanalyser\n"_qs);
 }
 
 TEST_F(ReadingsCommand, ALineOfTheListThatIsNoPairIsAWarningAndTheRestCounts)
