@@ -315,10 +315,8 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
             }
             continue;
         }
-        if (trace) {
-            trace->fromAnalyser = true;
+        if (trace)
             trace->townsDiffer = trace->townsDiffer || townsDiffer(word);
-        }
         kana += inContext(words, i, word.features.at(m_pronunciationField));
     }
     return kana;
