@@ -2,6 +2,7 @@
 
 #include "announce/espeak_synthesizer.h"
 #include "announce/kana_reading.h"
+#include "announce/region_finder.h"
 #include "announce/voice_settings_dialog.h"
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
@@ -89,7 +90,7 @@ std::shared_ptr<const KanaReading> EspeakSpeechEngine::currentReading()
     const QStringList stopNames = m_routeStopNames ? m_routeStopNames() : QStringList();
     const int prefecture = stopNames == m_readStopNames
         ? m_prefecture
-        : PlaceNameReadings::builtIn().likeliestPrefecture(stopNames);
+        : RegionFinder(PlaceNameReadings::builtIn()).prefectureOf(stopNames);
     if (!m_reading || path != m_readPath || time != m_readTime || prefecture != m_prefecture) {
         m_reading = std::make_shared<const KanaReading>(ReadingDictionary::load(path), m_analyserDictionary,
                                                         PlaceNameReadings::builtIn(), prefecture);

@@ -2,7 +2,9 @@
 
 #include "announce/mecab_dictionary.h"
 #include "announce/place_name_readings.h"
+#include "announce/place_name_run.h"
 #include "announce/reading_dictionary.h"
+#include "announce/reading_trace.h"
 
 #include <QString>
 
@@ -32,13 +34,20 @@ public:
 
     bool hasAnalyser() const { return m_tagger != nullptr; }
     const ReadingDictionary &dictionary() const { return m_dictionary; }
-    QString toKana(const QString &text) const;
+    // trace, where given, learns where the reading came from and what makes it doubtful.
+    QString toKana(const QString &text, ReadingTrace *trace = nullptr) const;
 
 private:
     // The user's entry at position, else one of the readings built in; null for none.
-    const ReadingDictionary::Entry *entryAt(const QString &text, qsizetype position) const;
-    QString ruledKana(const QString &text) const;
-    QString analysedKana(const QString &text) const;
+    const ReadingDictionary::Entry *entryAt(const QString &text, qsizetype position, ReadingTrace *trace) const;
+    QString ruledKana(const QString &text, ReadingTrace *trace) const;
+    // afterCount: text follows a number with its counter.
+    QString analysedKana(const QString &text, bool afterCount, ReadingTrace *trace) const;
+    // A place run of count words from first on whose towns read it in more ways than one, none in
+    // the prefecture.
+    bool readElsewhere(const std::vector<AnalysedWord> &words, std::size_t first, std::size_t count) const;
+    // The analyser's word is a place the towns read otherwise.
+    bool townsDiffer(const AnalysedWord &word) const;
 
     ReadingDictionary m_dictionary;
     const PlaceNameReadings &m_places;

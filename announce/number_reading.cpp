@@ -47,6 +47,8 @@ const std::array Counters = {
     Counter{u"時", u"ジ", SoundChange::OldStyleDigits},
     Counter{u"分", u"フン", SoundChange::LabialUnvoiced},
     Counter{u"人", u"ニン", SoundChange::People},
+    // 本木 as in 一本木, 三本木, 六本木: the tree of a place name, voiced.
+    Counter{u"本木", u"ホンギ", SoundChange::LabialVoiced},
     Counter{u"本", u"ホン", SoundChange::LabialVoiced},
     Counter{u"階", u"カイ", SoundChange::Velar, u"ガイ"},
     Counter{u"回", u"カイ", SoundChange::Velar},

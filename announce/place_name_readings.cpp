@@ -3,15 +3,11 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <type_traits>
 
 namespace {
 
 constexpr int MaxPrefecture = 47;
-constexpr int MaxTellingPrefectures = 5;
-constexpr qsizetype MaxNameLength = 64;
 
 bool isKatakana(QStringView text)
 {
@@ -78,36 +74,4 @@ std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStrin
                 return a.compare(b.writing) < 0;
         });
     return {first, last};
-}
-
-int PlaceNameReadings::likeliestPrefecture(const QStringList &names) const
-{
-    std::array<double, MaxPrefecture + 1> score{};
-    for (const QString &fullName : names) {
-        // A stop name may hold up to 65535 bytes; its places stand at its start.
-        const QStringView name = QStringView(fullName).left(MaxNameLength);
-        for (qsizetype start = 0; start < name.size(); ++start) {
-            for (qsizetype length = 2; length <= m_longestWriting && start + length <= name.size(); ++length) {
-                quint64 prefectures = 0;
-                for (const Reading &reading : readingsOf(name.mid(start, length)))
-                    prefectures |= reading.prefectures;
-                // A name found all over the country tells nothing of where the route is.
-                const int count = std::popcount(prefectures);
-                if (count > MaxTellingPrefectures)
-                    continue;
-                for (int prefecture = 1; count > 0 && prefecture <= MaxPrefecture; ++prefecture) {
-                    if (prefectures >> prefecture & 1U)
-                        score[prefecture] += 1.0 / count;
-                }
-            }
-        }
-    }
-    const auto best = std::max_element(score.begin(), score.end());
-    double second = 0;
-    for (auto it = score.begin(); it != score.end(); ++it) {
-        if (it != best)
-            second = std::max(second, *it);
-    }
-    // Two places' worth at least, and half as much again as the next prefecture.
-    return *best >= 2 && *best >= 1.5 * second ? static_cast<int>(best - score.begin()) : 0;
 }

@@ -44,9 +44,6 @@ public:
     qsizetype longestWriting() const { return m_longestWriting; }
     // The number of names.
     qsizetype size() const { return m_names; }
-    // The prefecture (JIS X 0401 code) the places in names lie in, where one stands out: a route's
-    // stops lie in one region. Each place counts for its prefectures, a rarer one more; 0 for none.
-    int likeliestPrefecture(const QStringList &names) const;
 
 private:
     QString m_text;

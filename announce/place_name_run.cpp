@@ -2,6 +2,7 @@
 
 #include "announce/long_vowels.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -88,9 +89,13 @@ PlaceRun placeRunAt(const std::vector<AnalysedWord> &words, std::size_t first, c
     while (last < words.size() && isPartOfName(words[last]) && writing.size() < places.longestWriting())
         writing += words[last++].surface;
     for (; last > first && writing.size() >= 2; writing.chop(words[--last].surface.size())) {
-        if (last - first == 1 && isCommonNoun(words[first]))
-            break;
         const std::span<const PlaceNameReadings::Reading> readings = places.readingsOf(writing);
+        // A common noun alone is the word it is, but where the route's prefecture has a town so
+        // written (林野 in Okayama: ハヤシノ, not リンヤ).
+        if (last - first == 1 && isCommonNoun(words[first])
+            && std::none_of(readings.begin(), readings.end(),
+                            [&](const PlaceNameReadings::Reading &reading) { return reading.isIn(prefecture); }))
+            break;
         if (readings.empty())
             continue;
         QString analysed;

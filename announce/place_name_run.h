@@ -33,7 +33,7 @@ struct PlaceRun
 // The longest run of words from first on written as a place in places, and its reading: the
 // analyser's where the towns back it or differ from it only in voicing, else the reading of the
 // towns of prefecture (a JIS X 0401 code, 0 for anywhere), else the commonest where enough towns
-// agree. A common noun alone (牧場, 地主) is read as the word it is; a run never starts with a
-// suffix.
+// agree. A common noun alone (牧場, 地主) is read as the word it is, but where prefecture has a
+// town so written; a run never starts with a suffix.
 PlaceRun placeRunAt(const std::vector<AnalysedWord> &words, std::size_t first, const PlaceNameReadings &places,
                     qsizetype readingField, int prefecture, PlaceRun::Form form);

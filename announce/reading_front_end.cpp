@@ -1,6 +1,7 @@
 #include "announce/reading_front_end.h"
 
 #include "announce/latin_letter_reading.h"
+#include "announce/latin_word_reading.h"
 #include "announce/number_reading.h"
 
 #include <optional>
@@ -186,7 +187,9 @@ std::vector<ReadingFrontEnd::Piece> ReadingFrontEnd::pieces(QStringView text)
             qsizetype end = i;
             while (end < text.size() && LatinLetterReading::isLetter(text.at(end)))
                 ++end;
-            spelled = Spelled{LatinLetterReading::spell(text.mid(i, end - i)), end - i};
+            const QStringView letters = text.mid(i, end - i);
+            const QString word = LatinWordReading::read(letters);
+            spelled = Spelled{word.isEmpty() ? LatinLetterReading::spell(letters) : word, end - i};
         } else if (kanjiDigit(c) || kanjiPower(c)) {
             spelled = kanjiNumber(text, i);
             if (!spelled) {

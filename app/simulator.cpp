@@ -210,9 +210,15 @@ OperationPanel &Simulator::operationPanel()
         QObject::connect(m_operationPanel.get(), &OperationPanel::settingsChanged, &m_currentSettings,
                          &CurrentSettings::setConsole);
         m_currentSettings.setConsole(m_operationPanel->settings());
-        m_feedOpening = new FeedOpening(*m_operationPanel, m_panelWindow, m_currentSettings, messageBox(),
-                                        m_pickers,
-                                        [this](const QString &route) { operationPanel().enterRoute(route); });
+        // The voice's analyser marks the readings to check, in the engines' module, beside the window.
+        const EngineModule *module = &engineModule();
+        m_feedOpening = new FeedOpening(
+            *m_operationPanel, m_panelWindow, m_currentSettings, messageBox(), m_pickers,
+            [this](const QString &route) { operationPanel().enterRoute(route); },
+            [module](const QStringList &names, const std::vector<std::pair<QString, QString>> &readings) {
+                const Engines *engines = module->engines();
+                return engines ? engines->readingDoubts(names, readings) : QStringList();
+            });
         QObject::connect(m_operationPanel.get(), &OperationPanel::lcdDisplayRequested, m_operationPanel.get(),
                          [this] { lcdDisplay().open(); });
     }

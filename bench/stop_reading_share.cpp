@@ -6,8 +6,15 @@
 // the fixture, each in the prefecture its stops point to. Long vowels and ぢ/づ are compared
 // loosely.
 //
-// stop_reading_share [FIXTURE.csv]   (default: the Akita feed cut in bench/fixtures)
+// Without a fixture: every region's share, read alone and in routes of 30 stops, the regions the
+// readings were tuned on apart from those kept aside, with how well the unsure marks pick out
+// the wrong readings; misses are listed for the tuned-on regions only, counted by kind for the
+// others, so that they keep measuring what a new feed meets.
+//
+// stop_reading_share [FIXTURE.csv]
 #include "announce/kana_reading.h"
+#include "announce/region_finder.h"
+#include "announce/stop_reading_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,7 +53,7 @@ std::vector<Name> load(const QString &path)
     return names;
 }
 
-// ー becomes the vowel before it, the ウ of オウ and the イ of エイ become オ and エ, ヂ and ヅ
+// Marks and brackets go; ー becomes the vowel before it, the ウ of オウ and the イ of エイ become オ and エ, ヂ and ヅ
 // are ジ and ズ: what a listener hears alike compares equal.
 QString loose(const QString &kana)
 {
@@ -63,8 +70,9 @@ QString loose(const QString &kana)
         return -1;
     };
     QString plain = ReadingDictionary::toKatakana(kana);
-    plain.remove(u'・');
-    plain.remove(u' ');
+    // Marks and brackets are not heard: a reading's bracketed part is heard as the rest.
+    for (const QChar mark : {u'・', u' ', u'\u3000', u'（', u'）', u'(', u')'})
+        plain.remove(mark);
     plain.replace(u'ヂ', u'ジ');
     plain.replace(u'ヅ', u'ズ');
     for (qsizetype i = 1; i < plain.size(); ++i) {
@@ -175,15 +183,148 @@ void report(const QByteArray &title, const std::vector<Name> &names, const std::
     }
 }
 
+
+struct Region
+{
+    const char *file;
+    const char *name;
+    int prefecture; // JIS X 0401
+    bool keptAside;
+};
+
+// Tuned on: their misses were looked at one by one. Kept aside: never looked at but counted.
+const Region Regions[] = {
+    {"akita_stops.csv", "Akita (秋田中央交通)", 5, false},
+    {"okayama_stops.csv", "Okayama (宇野バス)", 33, false},
+    {"kyoto_stops.csv", "Kyoto (京都市交通局)", 26, true},
+    {"fukui_stops.csv", "Fukui (鯖江市つつじバス)", 18, true},
+    {"chiba_stops.csv", "Chiba (市川市コミュニティバス)", 12, true},
+};
+
+struct Share
+{
+    int names = 0;
+    int alone = 0;
+    int inRoute = 0;
+    int wrong = 0;
+    int wrongMarked = 0;
+    int rightMarked = 0;
+    int routes = 0;
+    int placed = 0;
+    int placedRight = 0;
+    std::map<QString, std::vector<QString>> misses;
+
+    void add(const Share &other)
+    {
+        names += other.names;
+        alone += other.alone;
+        inRoute += other.inRoute;
+        wrong += other.wrong;
+        wrongMarked += other.wrongMarked;
+        rightMarked += other.rightMarked;
+        routes += other.routes;
+        placed += other.placed;
+        placedRight += other.placedRight;
+    }
+};
+
+// Each name read alone (no prefecture), then in a route of RouteLength names cut from the
+// shuffled fixture, read in the prefecture the route's names point to, as the console reads.
+Share measure(const std::vector<Name> &names, int regionPrefecture)
+{
+    constexpr int RouteLength = 30;
+    const PlaceNameReadings &places = PlaceNameReadings::builtIn();
+    const KanaReading anywhere(ReadingDictionary(), MecabDictionary::installed(), places);
+    Share share;
+    share.names = static_cast<int>(names.size());
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::shuffle(order.begin(), order.end(), std::mt19937(23));
+    std::map<int, std::unique_ptr<KanaReading>> readingIn;
+    for (std::size_t start = 0; start < order.size(); start += RouteLength) {
+        QStringList stops;
+        const std::size_t end = std::min(order.size(), start + RouteLength);
+        for (std::size_t i = start; i < end; ++i)
+            stops.append(names[order[i]].writing);
+        const int prefecture = RegionFinder(places).prefectureOf(stops);
+        ++share.routes;
+        share.placed += prefecture != 0;
+        share.placedRight += prefecture == regionPrefecture;
+        std::unique_ptr<KanaReading> &reading = readingIn[prefecture];
+        if (!reading)
+            reading = std::make_unique<KanaReading>(ReadingDictionary(), MecabDictionary::installed(), places, prefecture);
+        // The marks as the readings command and the import window give them.
+        const std::vector<StopReadingCheck::Line> lines = StopReadingCheck(stops, ReadingDictionary()).lines();
+        for (std::size_t i = start; i < end; ++i) {
+            const Name &name = names[order[i]];
+            share.alone += loose(anywhere.toKana(name.writing)) == loose(name.reading);
+            const StopReadingCheck::Line &line = lines[i - start];
+            const bool right = loose(line.kana) == loose(name.reading);
+            const bool unsure = line.trace.isUnsure();
+            share.inRoute += right;
+            share.wrong += !right;
+            share.wrongMarked += !right && unsure;
+            share.rightMarked += right && unsure;
+            if (!right) {
+                const auto read = [&](const QString &text) { return reading->toKana(text); };
+                share.misses[kindOfMiss(name, line.kana, read)].push_back(name.writing + u' ' + line.kana + u" ("
+                                                                          + name.reading + u')' + (unsure ? u" ?" : u""));
+            }
+        }
+    }
+    return share;
+}
+
+void printShare(const char *title, const Share &share, bool examples)
+{
+    const auto percent = [](int part, int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; };
+    const int right = share.names - share.wrong;
+    std::printf("  %-34s %4d names  alone %5.1f %%  in routes %5.1f %% (%d right of %d of %d routes placed)  "
+                "marked: %d of %d wrong (%.0f %%), %d of %d right (%.0f %%)\n",
+                title, share.names, percent(share.alone, share.names), percent(share.inRoute, share.names),
+                share.placedRight, share.placed, share.routes, share.wrongMarked, share.wrong, percent(share.wrongMarked, share.wrong),
+                share.rightMarked, right, percent(share.rightMarked, right));
+    for (const auto &[kind, misses] : share.misses) {
+        std::printf("      %3zu %s\n", misses.size(), kind.toUtf8().constData());
+        if (examples)
+            for (const QString &miss : misses)
+                std::printf("          %s\n", miss.toUtf8().constData());
+    }
+}
+
+int summary()
+{
+    for (const bool keptAside : {false, true}) {
+        std::printf("%s\n", keptAside ? "kept aside (misses counted, never read)" : "tuned on");
+        Share total;
+        for (const Region &region : Regions) {
+            if (region.keptAside != keptAside)
+                continue;
+            const std::vector<Name> names =
+                load(QStringLiteral(UNARIO_SOURCE_DIR "/bench/fixtures/stop_readings/") + QString::fromUtf8(region.file));
+            if (names.empty()) {
+                std::fprintf(stderr, "error: no names in %s\n", region.file);
+                return 2;
+            }
+            const Share share = measure(names, region.prefecture);
+            printShare(region.name, share, !keptAside && qEnvironmentVariableIsSet("UNARIO_ALL_MISSES"));
+            total.add(share);
+        }
+        Share counted = total;
+        printShare("all of them", counted, false);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const QString fixture = arguments.size() > 1
-        ? arguments.at(1)
-        : QStringLiteral(UNARIO_SOURCE_DIR "/bench/fixtures/stop_readings/akita_stops.csv");
+    if (arguments.size() < 2)
+        return summary();
+    const QString fixture = arguments.at(1);
     const std::vector<Name> names = load(fixture);
     if (names.empty()) {
         std::fprintf(stderr, "error: no names in %s\n", QFile::encodeName(fixture).constData());
@@ -223,7 +364,7 @@ int main(int argc, char **argv)
         QStringList writings;
         for (const Name &name : names)
             writings.append(name.writing);
-        const int prefecture = places.likeliestPrefecture(writings);
+        const int prefecture = RegionFinder(places).prefectureOf(writings);
         const KanaReading local(ReadingDictionary(), dictionary, places, prefecture);
         report(title + " with the place names of the stops' prefecture (" + QByteArray::number(prefecture) + ")",
                names, [&](const QString &text) { return local.toKana(text); });
@@ -240,7 +381,7 @@ int main(int argc, char **argv)
             QStringList stops;
             for (std::size_t i = start; i < std::min(order.size(), start + RouteLength); ++i)
                 stops.append(names[order[i]].writing);
-            const int routePrefecture = places.likeliestPrefecture(stops);
+            const int routePrefecture = RegionFinder(places).prefectureOf(stops);
             placed += routePrefecture != 0;
             for (const QString &stop : stops)
                 prefectureOf[stop] = routePrefecture;

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AudioBackend;
 class SpeechEngine;
@@ -28,6 +30,10 @@ public:
     // The kana of each text as a reader writes them, by the voice's analyser and the readings
     // list at readingsPath, for the LCD's names (writtenKana).
     virtual QStringList writtenKana(const QStringList &texts, const QString &readingsPath) const = 0;
+    // Why the voice's reading of each of a route's stop names is doubtful, empty where nothing
+    // makes it so, with the readings (表記, よみ) the route's list will hold (StopReadingCheck).
+    virtual QStringList readingDoubts(const QStringList &names,
+                                      const std::vector<std::pair<QString, QString>> &readings) const = 0;
 };
 
 // The section of the module's file that holds the version of the build that made it, read

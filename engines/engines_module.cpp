@@ -5,6 +5,7 @@
 #include "announce/espeak_speech_engine.h"
 #include "announce/espeak_synthesizer.h"
 #include "announce/place_name_readings.h"
+#include "announce/stop_reading_check.h"
 #include "lcd_display/written_kana.h"
 #include "sound/sdl_mixer_backend.h"
 
@@ -32,6 +33,19 @@ public:
     QStringList writtenKana(const QStringList &texts, const QString &readingsPath) const override
     {
         return ::writtenKana(texts, readingsPath);
+    }
+
+    QStringList readingDoubts(const QStringList &names,
+                              const std::vector<std::pair<QString, QString>> &readings) const override
+    {
+        QString list;
+        for (const auto &[writing, reading] : readings)
+            list += writing + u',' + reading + u'\n';
+        const StopReadingCheck check(names, ReadingDictionary::parse(list.toUtf8()));
+        QStringList doubts;
+        for (const StopReadingCheck::Line &line : check.lines())
+            doubts.append(StopReadingCheck::doubts(line.trace));
+        return doubts;
     }
 };
 

@@ -20,13 +20,15 @@ using namespace Qt::StringLiterals;
 
 FeedOpening::FeedOpening(QWidget &console, QWidget &panel, const ProgramOptions &options,
                          MessageBox &messages, Pickers &pickers,
-                         std::function<void(const QString &routeNumber)> routeImported)
+                         std::function<void(const QString &routeNumber)> routeImported,
+                         GtfsImportWindow::ReadingDoubts readingDoubts)
     : QObject(&console)
     , m_console(console)
     , m_options(options)
     , m_messages(messages)
     , m_pickers(pickers)
     , m_routeImported(std::move(routeImported))
+    , m_readingDoubts(std::move(readingDoubts))
 {
     for (QWidget *window : {&console, &panel}) {
         window->setAcceptDrops(true);
@@ -40,7 +42,8 @@ void FeedOpening::open(const QString &path)
 {
     if (m_window)
         m_window->close();
-    m_window = new GtfsImportWindow(QFileInfo(path).absoluteFilePath(), targetFolder(), m_messages, &m_console);
+    m_window = new GtfsImportWindow(QFileInfo(path).absoluteFilePath(), targetFolder(), m_messages, &m_console,
+                                    m_readingDoubts);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     // A window of its own that the console does not cover.
     m_window->setWindowFlag(Qt::Window);

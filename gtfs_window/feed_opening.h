@@ -22,9 +22,11 @@ class FeedOpening : public QObject
     Q_OBJECT
 
 public:
-    // routeImported gets the route number once its files are written. All given outlive this.
+    // routeImported gets the route number once its files are written; the window marks doubtful
+    // readings with readingDoubts. All given outlive this.
     FeedOpening(QWidget &console, QWidget &panel, const ProgramOptions &options, MessageBox &messages,
-                Pickers &pickers, std::function<void(const QString &routeNumber)> routeImported);
+                Pickers &pickers, std::function<void(const QString &routeNumber)> routeImported,
+                GtfsImportWindow::ReadingDoubts readingDoubts = {});
 
     // The import window for the feed at path, in place of one open before.
     void open(const QString &path);
@@ -47,5 +49,6 @@ private:
     MessageBox &m_messages;
     Pickers &m_pickers;
     std::function<void(const QString &routeNumber)> m_routeImported;
+    GtfsImportWindow::ReadingDoubts m_readingDoubts;
     QPointer<GtfsImportWindow> m_window;
 };

@@ -78,11 +78,12 @@ QLabel *warningLabel(const QString &name, int lines, QWidget *parent)
 } // namespace
 
 GtfsImportWindow::GtfsImportWindow(const QString &feedPath, const QString &targetFolder,
-                                   MessageBox &messages, QWidget *parent)
+                                   MessageBox &messages, QWidget *parent, ReadingDoubts readingDoubts)
     : QDialog(parent)
     , m_feedPath(feedPath)
     , m_targetFolder(targetFolder)
     , m_messages(messages)
+    , m_readingDoubts(std::move(readingDoubts))
 {
     setWindowTitle(u"GTFS-JPから路線を読み込む"_s);
     buildControls();
@@ -90,6 +91,10 @@ GtfsImportWindow::GtfsImportWindow(const QString &feedPath, const QString &targe
     connect(&m_loader, &GtfsFeedLoader::loaded, this, &GtfsImportWindow::onLoaded);
     connect(&m_loader, &GtfsFeedLoader::failed, this, &GtfsImportWindow::onFailed);
     connect(&m_writing, &QFutureWatcherBase::finished, this, &GtfsImportWindow::onWritten);
+    connect(&m_doubting, &QFutureWatcherBase::finished, this, [this] {
+        if (m_doubtedList && m_doubting.future().resultCount() > 0)
+            m_doubtedList->setDoubts(m_doubting.result());
+    });
     m_loader.start(feedPath);
 }
 
@@ -327,8 +332,12 @@ void GtfsImportWindow::showPreview()
     const GtfsRouteImport::Files &files = m_choice->files();
     setModel(m_fareMatrix, new FarePreviewModel(files.fareFile, files.ticketCount, files.missingFares, this));
     fitColumnsToHeaders(m_fareMatrix, u"00000"_s);
-    setModel(m_stopList, new StopListModel(files.fareFile, files.readings, this));
+    auto *stops = new StopListModel(files.fareFile, files.readings, this);
+    setModel(m_stopList, stops);
     fitStopColumns(m_stopList);
+    m_doubtedList = stops;
+    if (m_readingDoubts)
+        m_doubting.setFuture(QtConcurrent::run(m_readingDoubts, stops->names(), files.readings));
     m_warnings->clear();
     if (!files.error.isEmpty())
         m_warnings->addItem(u"読み込めません: "_s + files.error);

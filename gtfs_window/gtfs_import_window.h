@@ -2,13 +2,18 @@
 
 #include "gtfs_window/gtfs_feed_loader.h"
 #include "gtfs_window/route_import_choice.h"
+#include "gtfs_window/stop_list_model.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class MessageBox;
 class PatternFilterModel;
@@ -36,9 +41,15 @@ public:
     // The characters of a stop name the stop list shows whole at the least.
     static constexpr int CommonNameLength = 12;
 
-    // The reading starts at once; messages asks before a route is replaced.
+    // Why the voice's reading of each stop name is doubtful (Engines::readingDoubts); it runs
+    // beside the window thread.
+    using ReadingDoubts =
+        std::function<QStringList(const QStringList &names, const std::vector<std::pair<QString, QString>> &readings)>;
+
+    // The reading starts at once; messages asks before a route is replaced. Without
+    // readingDoubts the stop list marks no doubts.
     GtfsImportWindow(const QString &feedPath, const QString &targetFolder, MessageBox &messages,
-                     QWidget *parent = nullptr);
+                     QWidget *parent = nullptr, ReadingDoubts readingDoubts = {});
     ~GtfsImportWindow() override;
 
     // The choice, once the feed is read.
@@ -74,6 +85,10 @@ private:
     // What the writing failed of, empty when it wrote the files of m_writtenRoute.
     QFutureWatcher<QString> m_writing;
     QString m_writtenRoute;
+    ReadingDoubts m_readingDoubts;
+    // The doubts of the stop list shown when they were asked for; a later list drops them.
+    QFutureWatcher<QStringList> m_doubting;
+    QPointer<StopListModel> m_doubtedList;
     std::optional<RouteImportChoice> m_choice;
 
     QLabel *m_agency = nullptr;

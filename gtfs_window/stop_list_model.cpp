@@ -18,7 +18,7 @@ StopListModel::StopListModel(const QByteArray &fareFile,
     const Cp932Codec codec;
     const QByteArrayView body = QByteArrayView(fareFile).sliced(FareFile::CountSize);
     for (const FareFile::Record &record : FareFile::readRecords(body, *count).records) {
-        Row row{codec.decode(record.name), record.ticketNumber, {}};
+        Row row{codec.decode(record.name), record.ticketNumber, {}, {}};
         row.reading = readingOf.value(row.name);
         m_rows.push_back(std::move(row));
     }
@@ -44,6 +44,7 @@ QVariant StopListModel::data(const QModelIndex &index, int role) const
     case Ticket: return row.ticket;
     case Name: return row.name;
     case Reading: return row.reading;
+    case Doubt: return row.reading.isEmpty() ? row.doubt : QString();
     default: return {};
     }
 }
@@ -53,6 +54,22 @@ QVariant StopListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const QStringList titles{QStringLiteral("順"), QStringLiteral("整理券"),
-                                    QStringLiteral("停留所名"), QStringLiteral("よみ")};
+                                    QStringLiteral("停留所名"), QStringLiteral("よみ"), QStringLiteral("確かめる")};
     return titles.value(section);
+}
+
+QStringList StopListModel::names() const
+{
+    QStringList names;
+    for (const Row &row : m_rows)
+        names.append(row.name);
+    return names;
+}
+
+void StopListModel::setDoubts(const QStringList &doubts)
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].doubt = doubts.value(static_cast<qsizetype>(i));
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, Doubt), index(rowCount() - 1, Doubt));
 }

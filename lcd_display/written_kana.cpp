@@ -3,6 +3,7 @@
 #include "announce/mecab_dictionary.h"
 #include "announce/place_name_run.h"
 #include "announce/reading_dictionary.h"
+#include "announce/region_finder.h"
 
 #include <QFile>
 
@@ -74,7 +75,7 @@ QStringList writtenKana(const QStringList &texts, const QString &readingsPath)
     const std::unique_ptr<MeCab::Model> model = modelOf(dictionary);
     const std::unique_ptr<MeCab::Tagger> tagger(model ? model->createTagger() : nullptr);
     // The texts are a route's stop names: they tell the region its places lie in.
-    const int prefecture = PlaceNameReadings::builtIn().likeliestPrefecture(texts);
+    const int prefecture = RegionFinder(PlaceNameReadings::builtIn()).prefectureOf(texts);
     const auto analysed = [&](const QString &text) {
         return tagger ? analysedReading(*model, *tagger, readingFieldOf(dictionary), prefecture, text) : text;
     };

@@ -3,6 +3,7 @@
 #include "announce/announcement_list.h"
 #include "announce/espeak_synthesizer.h"
 #include "announce/kana_reading.h"
+#include "announce/region_finder.h"
 #include "announce/romanization.h"
 #include "announce/voice_settings.h"
 #include "fare/route_number.h"
@@ -195,7 +196,7 @@ class Voice {
 public:
     explicit Voice(const QStringList &stopNames)
         : m_reading(ReadingDictionary(), MecabDictionary::installed(), PlaceNameReadings::builtIn(),
-            PlaceNameReadings::builtIn().likeliestPrefecture(stopNames))
+            RegionFinder(PlaceNameReadings::builtIn()).prefectureOf(stopNames))
         , m_synthesizer(m_reading.hasAnalyser() ? EspeakSynthesizer::instance() : nullptr)
         , m_settings(VoiceSettings::load(VoiceSettings::defaultPath()))
     {

@@ -2,6 +2,7 @@
 
 #include "announce/espeak_synthesizer.h"
 #include "announce/kana_reading.h"
+#include "announce/region_finder.h"
 #include "announce/voice_settings.h"
 #include "fare/route_data.h"
 #include "platform/file_replacement.h"
@@ -111,7 +112,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
         const std::optional<QStringList> stops = stopNamesOf(*routeFile, &problem);
         if (!stops)
             return ToolResult::failure(problem);
-        prefecture = PlaceNameReadings::builtIn().likeliestPrefecture(*stops);
+        prefecture = RegionFinder(PlaceNameReadings::builtIn()).prefectureOf(*stops);
     }
     const KanaReading reading(dictionary, analyserDictionary, PlaceNameReadings::builtIn(), prefecture);
     if (!reading.hasAnalyser())

@@ -6,6 +6,7 @@
 #include "tools/gtfs_command.h"
 #include "tools/hy3_command.h"
 #include "tools/render_command.h"
+#include "tools/readings_command.h"
 #include "tools/record_command.h"
 #include "tools/ride_command.h"
 #include "tools/say_command.h"
@@ -28,6 +29,7 @@ constexpr Subcommand Subcommands[] = {
     {u"render", {&RenderCommand::Command, 1}, nullptr, Simulator},
     {u"announce", AnnounceCommand::Commands, AnnounceCommand::run},
     {u"say", {&SayCommand::Command, 1}, nullptr, Simulator},
+    {u"readings", {&ReadingsCommand::Command, 1}, ReadingsCommand::run},
     {u"ticket", {&TicketCommand::Command, 1}, nullptr, Drawing},
     {u"settings", SettingsCommand::Commands, SettingsCommand::run},
     {u"gtfs", GtfsCommand::Commands, GtfsCommand::run},

@@ -39,62 +39,6 @@ TEST(PlaceNameReadings, KeepsWellFormedLinesTheCommonestReadingFirst)
     EXPECT_EQ(table.readingsOf(u"茨島").front().prefectures, quint64(1) << 5);
 }
 
-struct PrefectureCase
-{
-    const char *name;
-    std::vector<const char *> stops;
-    int prefecture;
-    int leadingKana = 0; // "あ"s before each stop's name
-};
-
-void PrintTo(const PrefectureCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-class RouteRegion : public ::testing::TestWithParam<PrefectureCase>
-{
-};
-
-TEST_P(RouteRegion, IsThePrefectureItsStopsLieIn)
-{
-    const PlaceNameReadings table = PlaceNameReadings::parse(
-        "茨島\tバラジマ\t2\t05\n"
-        "八橋\tヤバセ\t4\t05,31\n"
-        "八橋\tヤツハシ\t2\t23\n"
-        "勝平\tカツヒラ\t2\t05\n"
-        "知立\tチリュウ\t1\t23\n"
-        "刈谷\tカリヤ\t1\t23\n"
-        "中央\tチュウオウ\t300\t01,02,03,04,05,06\n"
-        "辻\tツジ\t9\t23\n"
-        "中町\tナカマチ\t40\t01,02,03,04,05\n");
-    const PrefectureCase &row = GetParam();
-    QStringList stops;
-    for (const char *stop : row.stops)
-        stops.append(QString(row.leadingKana, u'あ') + QString::fromUtf8(stop));
-    EXPECT_EQ(table.likeliestPrefecture(stops), row.prefecture);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RouteRegion,
-    ::testing::Values(
-        PrefectureCase{"NoStops", {}, 0},
-        PrefectureCase{"OnePlaceIsNotEnough", {"茨島三丁目"}, 0},
-        PrefectureCase{"TwoPlacesOfOnePrefecture", {"茨島三丁目", "勝平交番前"}, 5},
-        PrefectureCase{"APlaceOfThreePrefecturesCountsAThird", {"茨島", "八橋", "駅前"}, 0},
-        PrefectureCase{"AndTipsTheScale", {"茨島", "勝平", "八橋"}, 5},
-        PrefectureCase{"TwoRegionsAlike", {"茨島", "勝平", "知立", "刈谷", "八橋"}, 0},
-        PrefectureCase{"ANameOfSixPrefecturesTellsNothing", {"中央", "中央通り", "中央公園"}, 0},
-        PrefectureCase{"ANameOfFivePrefecturesCountsAFifth", {"勝平", "中町", "中町", "中町", "中町", "中町", "中町"}, 5},
-        PrefectureCase{"TwiceTheNext", {"茨島", "勝平", "知立"}, 5},
-        PrefectureCase{"HalfAsMuchAgainAsTheNext", {"茨島", "勝平", "茨島", "知立", "刈谷"}, 5},
-        PrefectureCase{"JustUnderHalfAsMuchAgain", {"茨島", "勝平", "茨島", "知立", "刈谷", "八橋"}, 0},
-        PrefectureCase{"JustUnderTwoPlaces", {"茨島", "八橋", "八橋"}, 0},
-        PrefectureCase{"AOneCharacterPlaceTellsNothing", {"辻", "辻", "辻"}, 0},
-        // Only a name's first 64 characters are looked at.
-        PrefectureCase{"PlacesEndingAtCharacter64", {"茨島", "勝平"}, 5, 62},
-        PrefectureCase{"PlacesCrossingCharacter64", {"茨島", "勝平"}, 0, 63}));
-
 // The analyser (ipadic) reads 勝平 as the given name ショウヘイ, 新屋 in 新屋駅 as アタラシヤ,
 // 通町 as カヨイマチ and 八橋 as the number 八 with the counter 橋.
 const PlaceNameReadings &smallTable()
@@ -156,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"OnlyTheVoicingDiffers", "浜街道", 0, "ハマカイドー"},
         PlaceCase{"ACommonNounAlone", "牧場入口", 0, "ボクジョーイリグチ"},
         PlaceCase{"ACommonNounAsTheWholeName", "牧場", 0, "ボクジョー"},
+        PlaceCase{"ACommonNounOutsideItsTownsPrefecture", "牧場", 5, "ボクジョー"},
+        // Where the route's prefecture has a town so written, the town it is.
+        PlaceCase{"ACommonNounInItsTownsPrefecture", "牧場入口", 1, "マキバイリグチ"},
         PlaceCase{"NoRunStartsWithASuffix", "ねぶり流し館前", 0, "ネブリナガシカンマエ"},
         PlaceCase{"TheCommonestReadingAnywhere", "住吉町", 0, "スミヨシチョー"},
         PlaceCase{"TheReadingOfTheRoutesPrefecture", "住吉町", 42, "スミヨシマチ"},

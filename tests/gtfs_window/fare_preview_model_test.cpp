@@ -5,6 +5,7 @@
 #include "loaded_test_feed.h"
 
 #include <QBrush>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,26 @@ TEST(StopList, LeavesAReadingBlankWhereTheFeedHasNone)
     ASSERT_EQ(stops.rowCount(), 65);
     EXPECT_EQ(stops.index(64, StopListModel::Name).data().toString(), QStringLiteral("環状65番"));
     EXPECT_EQ(stops.index(64, StopListModel::Reading).data().toString(), QString());
+}
+
+TEST_F(FarePreview, ShowsTheDoubtsOfTheNamesTheFeedGivesNoReadingFor)
+{
+    const GtfsRouteImport::Files route = files(TicketNumbering::ByStage);
+    StopListModel stops(route.fareFile, route.readings);
+    const QStringList names = stops.names();
+    ASSERT_EQ(names.size(), 22);
+    EXPECT_EQ(names.front(), QStringLiteral("中央駅"));
+    QSignalSpy changed(&stops, &QAbstractItemModel::dataChanged);
+    stops.setDoubts(QStringList(names.size(), QStringLiteral("unknown word")));
+    EXPECT_EQ(changed.count(), 1);
+    // Where the feed gives a reading the voice takes it, not its own: no doubt.
+    for (int row = 0; row < stops.rowCount(); ++row) {
+        const bool read = !stops.index(row, StopListModel::Reading).data().toString().isEmpty();
+        EXPECT_EQ(stops.index(row, StopListModel::Doubt).data().toString(),
+                  read ? QString() : QStringLiteral("unknown word"))
+            << row;
+    }
+    EXPECT_EQ(stops.index(0, StopListModel::Doubt).data().toString(), QString());
 }
 
 } // namespace

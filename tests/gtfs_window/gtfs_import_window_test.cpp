@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,9 +45,9 @@ protected:
     }
     void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
-    std::unique_ptr<GtfsImportWindow> openWindow(const QString &feed)
+    std::unique_ptr<GtfsImportWindow> openWindow(const QString &feed, GtfsImportWindow::ReadingDoubts doubts = {})
     {
-        auto window = std::make_unique<GtfsImportWindow>(feed, fareFolder.path(), messages);
+        auto window = std::make_unique<GtfsImportWindow>(feed, fareFolder.path(), messages, nullptr, std::move(doubts));
         window->show();
         return window;
     }
@@ -161,7 +163,7 @@ TEST_F(GtfsImportWindowTest, PreviewsTheChosenNumberingsFaresStopsAndWarnings)
 }
 
 // Each name shows whole beside its reading, and the column has room for a common name of twelve
-// characters; the reading takes what is left.
+// characters; the doubts about the voice's own readings take what is left.
 TEST_F(GtfsImportWindowTest, TheStopListShowsWholeNamesBesideTheirReadings)
 {
     const auto window = loadedWindow();
@@ -181,8 +183,36 @@ TEST_F(GtfsImportWindowTest, TheStopListShowsWholeNamesBesideTheirReadings)
     }
     ASSERT_GE(longest, 6);
     EXPECT_GE(nameWidth, metrics.horizontalAdvance(QString(GtfsImportWindow::CommonNameLength, u'停')));
-    EXPECT_EQ(StopListModel::Reading, model->columnCount() - 1);
+    EXPECT_EQ(StopListModel::Doubt, model->columnCount() - 1);
     EXPECT_TRUE(stops->horizontalHeader()->stretchLastSection());
+}
+
+// The doubts come from beside the window thread, with the feed's readings, and are shown for the
+// names the feed gives no reading for.
+TEST_F(GtfsImportWindowTest, TheStopListMarksDoubtfulReadingsOfNamesWithoutAFeedReading)
+{
+    std::atomic_bool readingsGiven = false;
+    auto window = openWindow(zip, [&](const QStringList &names, const std::vector<std::pair<QString, QString>> &readings) {
+        if (!readings.empty())
+            readingsGiven = true;
+        QStringList doubts;
+        for (const QString &name : names)
+            doubts.append(u"doubt of "_s + name);
+        return doubts;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->choice() != nullptr; }, 10000));
+    // 環状65番, its last stop, has no reading in the feed.
+    filter(*window, u"LOOP_0_0600"_s);
+    const QAbstractItemModel *model = part<QTableView>(*window, u"stopList"_s)->model();
+    ASSERT_EQ(model->rowCount(), 65);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model->index(64, StopListModel::Doubt).data().toString().isEmpty(); }, 10000));
+    EXPECT_EQ(model->index(64, StopListModel::Doubt).data().toString(), u"doubt of 環状65番"_s);
+    EXPECT_TRUE(readingsGiven);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!model->index(row, StopListModel::Reading).data().toString().isEmpty()) {
+            EXPECT_EQ(model->index(row, StopListModel::Doubt).data().toString(), QString()) << row;
+        }
+    }
 }
 
 // The window and `unario-tool gtfs import` write the same three files for the same choice.

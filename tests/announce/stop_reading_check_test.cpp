@@ -1,0 +1,68 @@
+#include "announce/stop_reading_check.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A route in Akita: its towns read 住吉町 スミヨシマチ, most of the country スミヨシチョウ.
+const QStringList AkitaRoute{u"茨島"_qs, u"八橋"_qs, u"勝平交番前"_qs, u"将軍野"_qs, u"外旭川"_qs};
+
+struct CheckCase
+{
+    const char *name;
+    const char *stop;
+    const char *readings;
+    StopReadingCheck::Source source;
+    const char *doubts;
+};
+
+void PrintTo(const CheckCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StopReadingMarks : public ::testing::TestWithParam<CheckCase>
+{
+};
+
+TEST_P(StopReadingMarks, SayWhereAReadingComesFromAndWhyItIsDoubtful)
+{
+    const CheckCase &row = GetParam();
+    const StopReadingCheck check(AkitaRoute + QStringList{QString::fromUtf8(row.stop)},
+                                 ReadingDictionary::parse(row.readings));
+    ASSERT_TRUE(check.hasAnalyser());
+    ASSERT_EQ(check.prefecture(), 5);
+    const StopReadingCheck::Line line = check.lines().back();
+    EXPECT_EQ(line.source, row.source);
+    EXPECT_EQ(StopReadingCheck::doubts(line.trace), QString::fromUtf8(row.doubts)) << qPrintable(line.kana);
+    EXPECT_EQ(line.trace.isUnsure(), *row.doubts != '\0');
+}
+
+using Source = StopReadingCheck::Source;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StopReadingMarks,
+    ::testing::Values(
+        CheckCase{"ACommonWordIsSure", "市役所前", "", Source::Analyser, ""},
+        CheckCase{"APlaceOfOneReadingIsSure", "茨島", "", Source::Places, ""},
+        CheckCase{"TheListsReadingIsTheAuthors", "住吉町", "住吉町,すみよしまち\n", Source::List, ""},
+        // スミヨシマチ only because the route lies in Akita.
+        CheckCase{"AReadingOnlyTheRegionGivesIsDoubtful", "住吉町", "", Source::Places, "regional"},
+        // The analyser's コクフ; the towns so written are クニトミ.
+        CheckCase{"TheTownsReadTheWordOtherwise", "国富", "", Source::Analyser, "towns read it otherwise"},
+        CheckCase{"AnUnknownWord", "彁彁", "", Source::Analyser, "unknown word"}),
+    [](const ::testing::TestParamInfo<CheckCase> &info) { return info.param.name; });
+
+TEST(StopReadingCheck, ReadsEveryStopInTheRoutesOrderWithoutARegionWhereNoneStandsOut)
+{
+    const StopReadingCheck check(QStringList{u"駅前"_qs, u"住吉町"_qs}, ReadingDictionary());
+    EXPECT_EQ(check.prefecture(), 0);
+    const std::vector<StopReadingCheck::Line> lines = check.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].name, u"駅前"_qs);
+    EXPECT_EQ(lines[1].kana, u"スミヨシチョー"_qs);
+    // Without a region nothing is regional; the towns' several readings are.
+    EXPECT_EQ(StopReadingCheck::doubts(lines[1].trace), u"read otherwise elsewhere"_qs);
+}
+
+} // namespace

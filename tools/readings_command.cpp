@@ -1,0 +1,63 @@
+#include "tools/readings_command.h"
+
+#include "announce/stop_reading_check.h"
+#include "fare/route_data.h"
+#include "platform/input_file.h"
+#include "tools/command_line.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ReadingsCommand {
+
+ToolResult run(const QStringList &arguments)
+{
+    return run(arguments, MecabDictionary::installed());
+}
+
+ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary)
+{
+    CommandLine line(Command, u"FILE.hy3"_s, u"the route's fare file, whose stop names are read"_s);
+    line.addOption({{u"readings"_s}, u"FILE"_s, u"the route's readings.csv, whose readings come first"_s});
+    if (const std::optional<ToolResult> done = line.read(arguments))
+        return *done;
+    const std::optional<QString> readingsFile = line.value(u"readings"_s);
+    if (readingsFile && readingsFile->isEmpty())
+        return line.misuse(CommandLine::typed(u"readings"_s) + u" needs a file name");
+
+    RouteData route;
+    const FareLoadResult loaded = route.loadFareFile(line.argument());
+    if (loaded.outcome == FareLoadOutcome::Missing || loaded.outcome == FareLoadOutcome::Failed) {
+        return ToolResult::failure(u"cannot read the route file " + line.argument() + u": "
+                                   + (loaded.description.isEmpty() ? u"no such file"_s : loaded.description));
+    }
+    // A list the voice would skip is an error here: the author is checking it.
+    ReadingDictionary readings;
+    if (readingsFile) {
+        QString problem;
+        const std::optional<QByteArray> bytes =
+            readInputFile(*readingsFile, ReadingDictionary::MaxFileBytes, u"4 MiB"_s, &problem);
+        if (!bytes)
+            return ToolResult::failure(problem);
+        readings = ReadingDictionary::parse(*bytes);
+    }
+    ToolResult result;
+    for (const QString &problem : readings.problems())
+        result.warnings.append(*readingsFile + u": " + problem + u", skipped");
+
+    const StopReadingCheck check(route.stopNames(), readings, analyserDictionary);
+    if (!check.hasAnalyser())
+        return ToolResult::failure(analyserDictionary.missingMessage());
+    QString text;
+    int number = 0;
+    for (const StopReadingCheck::Line &stop : check.lines()) {
+        text += QString::number(++number) + u'\t' + stop.name + u'\t' + stop.kana + u'\t'
+            + StopReadingCheck::sourceName(stop.source);
+        if (const QString doubts = StopReadingCheck::doubts(stop.trace); !doubts.isEmpty())
+            text += u"\t? " + doubts;
+        text += u'\n';
+    }
+    result.output = text.toUtf8();
+    return result;
+}
+
+} // namespace ReadingsCommand
