@@ -20,4 +20,5 @@ for file in usr/share/doc/unario/copyright usr/share/doc/unario/changelog.gz \
         exit 1
     fi
 done
-lintian --fail-on error,warning --display-info --show-overrides "$deb"
+# (--show-overrides would count the overridden tags as failures.)
+lintian --fail-on error,warning --display-info "$deb"
