@@ -326,18 +326,18 @@ void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
 ToolResult run(const QStringList &arguments)
 {
     CommandLine line(Command);
-    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's files"_s, true});
-    line.addOption({{u"route"_s}, u"N"_s, u"the route's number as the console types it"_s, true});
-    line.addOption({{u"section"_s}, u"TEXT"_s, u"the section after \"区間\" (1)"_s});
-    line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
-    line.addOption({{u"speed"_s}, u"X"_s, u"the ride X times as fast: 1, 2, 5, 10, 30, 60"_s});
-    line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, u"a stop request at each stop with probability P"_s});
-    line.addOption({{u"size"_s}, u"WxH"_s, u"the frame's size, even numbers (1920x1080)"_s});
-    line.addOption({{u"fps"_s}, u"N"_s, u"frames a second (30)"_s});
-    line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, u"the panel, the LCD, or both stacked (both)"_s});
-    line.addOption({{u"from"_s}, u"K"_s, u"start at the stop at this position, from 1"_s});
-    line.addOption({{u"to"_s}, u"K"_s, u"end on leaving the stop at this position"_s});
-    line.addOption({{u"o"_s}, u"FILE.mp4|FILE.webm"_s, u"the video: H.264+AAC or VP9+Opus"_s, true});
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, QCoreApplication::translate("CommandLine", "the folder of the route's files"), true});
+    line.addOption({{u"route"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the route's number as the console types it"), true});
+    line.addOption({{u"section"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the section after \"区間\" (1)")});
+    line.addOption({{u"trip"_s}, u"ID"_s, QCoreApplication::translate("CommandLine", "the trip of the route's timetable; else its first")});
+    line.addOption({{u"speed"_s}, u"X"_s, QCoreApplication::translate("CommandLine", "the ride X times as fast: 1, 2, 5, 10, 30, 60")});
+    line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, QCoreApplication::translate("CommandLine", "a stop request at each stop with probability P")});
+    line.addOption({{u"size"_s}, u"WxH"_s, QCoreApplication::translate("CommandLine", "the frame's size, even numbers (1920x1080)")});
+    line.addOption({{u"fps"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "frames a second (30)")});
+    line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, QCoreApplication::translate("CommandLine", "the panel, the LCD, or both stacked (both)")});
+    line.addOption({{u"from"_s}, u"K"_s, QCoreApplication::translate("CommandLine", "start at the stop at this position, from 1")});
+    line.addOption({{u"to"_s}, u"K"_s, QCoreApplication::translate("CommandLine", "end on leaving the stop at this position")});
+    line.addOption({{u"o"_s}, u"FILE.mp4|FILE.webm"_s, QCoreApplication::translate("CommandLine", "the video: H.264+AAC or VP9+Opus"), true});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     Request request;

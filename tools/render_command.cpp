@@ -70,8 +70,8 @@ ToolResult run(const QStringList &arguments)
 {
     CommandLine line(Command);
     PanelRun::addOptions(line, true);
-    line.addOption({{u"window"_s}, u"panel|console"_s, u"the window to save (panel unless given)"_s});
-    line.addOption({{u"options-page"_s}, u"N"_s, u"save the options at this page instead"_s});
+    line.addOption({{u"window"_s}, u"panel|console"_s, QCoreApplication::translate("CommandLine", "the window to save (panel unless given)")});
+    line.addOption({{u"options-page"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "save the options at this page instead")});
     LcdRender::addOptions(line);
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;

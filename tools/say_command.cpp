@@ -74,11 +74,11 @@ ToolResult run(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary)
 {
-    CommandLine line(Command, u"TEXT"_s, u"the text to read, as an announcement holds it"_s);
-    line.addOption({{u"readings"_s}, u"FILE"_s, u"a readings.csv whose readings come first"_s});
-    line.addOption({{u"route-file"_s}, u"FILE.hy3"_s, u"read place names as in the region of its stops"_s});
-    line.addOption({{u"english"_s}, u"TEXT"_s, u"English to speak in English after the Japanese"_s});
-    line.addOption({{u"o"_s}, u"FILE.wav"_s, u"write the speech as a WAV instead of speaking it"_s});
+    CommandLine line(Command, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the text to read, as an announcement holds it"));
+    line.addOption({{u"readings"_s}, u"FILE"_s, QCoreApplication::translate("CommandLine", "a readings.csv whose readings come first")});
+    line.addOption({{u"route-file"_s}, u"FILE.hy3"_s, QCoreApplication::translate("CommandLine", "read place names as in the region of its stops")});
+    line.addOption({{u"english"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "English to speak in English after the Japanese")});
+    line.addOption({{u"o"_s}, u"FILE.wav"_s, QCoreApplication::translate("CommandLine", "write the speech as a WAV instead of speaking it")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const std::optional<QString> text = line.argument();

@@ -24,7 +24,7 @@ constexpr qint64 MaxJsonBytes = 16 * 1024 * 1024;
 
 ToolResult toJson(const QStringList &arguments)
 {
-    CommandLine line(Commands[0], u"FILE.in4"_s, u"the settings file to print"_s);
+    CommandLine line(Commands[0], u"FILE.in4"_s, QCoreApplication::translate("CommandLine", "the settings file to print"));
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString &path = line.argument();
@@ -58,8 +58,8 @@ ToolResult toJson(const QStringList &arguments)
 
 ToolResult fromJson(const QStringList &arguments)
 {
-    CommandLine line(Commands[1], u"FILE.json"_s, u"the JSON object to read, as to-json prints it"_s);
-    line.addOption({{u"o"_s}, u"FILE.in4"_s, u"the settings file to write"_s, true});
+    CommandLine line(Commands[1], u"FILE.json"_s, QCoreApplication::translate("CommandLine", "the JSON object to read, as to-json prints it"));
+    line.addOption({{u"o"_s}, u"FILE.in4"_s, QCoreApplication::translate("CommandLine", "the settings file to write"), true});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString &path = line.argument();

@@ -41,12 +41,12 @@ QByteArray asciiPicture(const QImage &picture, QRgb dotColor)
 
 ToolResult run(const QStringList &arguments)
 {
-    CommandLine line(Command, u"TEXT"_s, u"the stop name, as a fare file holds it"_s);
-    line.addOption({{u"mode"_s}, u"N"_s, u"the strip's mode, as the options set it"_s});
-    line.addOption({{u"font-mode"_s}, u"N"_s, u"the strip's font mode, as the options set it"_s});
-    line.addOption({{u"bold"_s}, {}, u"bold glyphs"_s});
-    line.addOption({{u"ascii"_s}, {}, u"print the dots as lines of \"#\" and \".\""_s});
-    line.addOption({{u"o"_s}, u"FILE.png"_s, u"save the picture"_s});
+    CommandLine line(Command, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the stop name, as a fare file holds it"));
+    line.addOption({{u"mode"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the strip's mode, as the options set it")});
+    line.addOption({{u"font-mode"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the strip's font mode, as the options set it")});
+    line.addOption({{u"bold"_s}, {}, QCoreApplication::translate("CommandLine", "bold glyphs")});
+    line.addOption({{u"ascii"_s}, {}, QCoreApplication::translate("CommandLine", "print the dots as lines of \"#\" and \".\"")});
+    line.addOption({{u"o"_s}, u"FILE.png"_s, QCoreApplication::translate("CommandLine", "save the picture")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     std::optional<qint16> settings[2];

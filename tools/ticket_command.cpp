@@ -43,8 +43,8 @@ std::optional<qint64> number(const QString &text, qint64 lowest, qint64 highest)
 
 ToolResult run(const QStringList &arguments)
 {
-    CommandLine line(Command, u"PLUGIN.4SP"_s, u"the ticket plug-in"_s);
-    line.addOption({{u"info"_s}, {}, u"print the plug-in's properties instead"_s});
+    CommandLine line(Command, u"PLUGIN.4SP"_s, QCoreApplication::translate("CommandLine", "the ticket plug-in"));
+    line.addOption({{u"info"_s}, {}, QCoreApplication::translate("CommandLine", "print the plug-in's properties instead")});
     for (const CommandLine::Option &option : ValueOptions)
         line.addOption(option);
     if (const std::optional<ToolResult> done = line.read(arguments))

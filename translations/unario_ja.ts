@@ -1,0 +1,838 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the announcement file to print</source>
+        <translation>表示する放送ファイル</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>「%1」というオプションはありません</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値をとりません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 が二度指定されています</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>余分な引数「%1」があります</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 には %2 が必要です</translation>
+    </message>
+    <message>
+        <source>%1 takes one %2</source>
+        <translation>%1 がとる %2 は一つです</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>the command&apos;s summary as a sentence</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>このヘルプを表示します</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>the cell&apos;s value: a number, or any text</source>
+        <translation>セルの値（数値または任意の文字列）</translation>
+    </message>
+    <message>
+        <source>the number of digit positions</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>how a zero shows</source>
+        <translation>ゼロの表示方法</translation>
+    </message>
+    <message>
+        <source>the positions the value moves left</source>
+        <translation>値を左へずらす桁数</translation>
+    </message>
+    <message>
+        <source>whether the empty positions show 0</source>
+        <translation>空いた桁に 0 を表示するかどうか</translation>
+    </message>
+    <message>
+        <source>take VALUE as a text, even when it reads as a number</source>
+        <translation>数値に見えても VALUE を文字列として扱います</translation>
+    </message>
+    <message>
+        <source>also save the cell as a picture</source>
+        <translation>セルを画像としても保存します</translation>
+    </message>
+    <message>
+        <source>the feed: a .zip file or a folder</source>
+        <translation>フィード（.zip ファイルまたはフォルダー）</translation>
+    </message>
+    <message>
+        <source>import the stops of this trip</source>
+        <translation>この便の停留所を取り込みます</translation>
+    </message>
+    <message>
+        <source>import the stops most trips of this route make</source>
+        <translation>この路線で最も多くの便が停まる停留所を取り込みます</translation>
+    </message>
+    <message>
+        <source>with --route: only its trips in this direction_id</source>
+        <translation>--route と併用: この direction_id の便だけ</translation>
+    </message>
+    <message>
+        <source>the route&apos;s number as the console types it</source>
+        <translation>操作盤で入力する系統番号</translation>
+    </message>
+    <message>
+        <source>the folder to write the files into</source>
+        <translation>ファイルを書き出すフォルダー</translation>
+    </message>
+    <message>
+        <source>what a ticket number stands for</source>
+        <translation>整理券番号の振り方</translation>
+    </message>
+    <message>
+        <source>the fare file to print</source>
+        <translation>表示する運賃ファイル</translation>
+    </message>
+    <message>
+        <source>the CSV to read (stop,name,ticket,f1,...)</source>
+        <translation>読み込む CSV（stop,name,ticket,f1,...）</translation>
+    </message>
+    <message>
+        <source>the fare file to write</source>
+        <translation>書き出す運賃ファイル</translation>
+    </message>
+    <message>
+        <source>how the CSV is encoded (utf-8 unless given)</source>
+        <translation>CSV の文字コード（省略時は utf-8）</translation>
+    </message>
+    <message>
+        <source>the folder of the route&apos;s fare files</source>
+        <translation>系統の運賃ファイルがあるフォルダー</translation>
+    </message>
+    <message>
+        <source>the route as typed after &quot;系統&quot;</source>
+        <translation>「系統」の後に入力する系統番号</translation>
+    </message>
+    <message>
+        <source>the section as typed after &quot;区間&quot;</source>
+        <translation>「区間」の後に入力する区間番号</translation>
+    </message>
+    <message>
+        <source>step to the stop at this position, from 1</source>
+        <translation>この位置（1 から）の停留所まで送ります</translation>
+    </message>
+    <message>
+        <source>late-night fares, as &quot;深夜料金&quot; sets them</source>
+        <translation>「深夜料金」と同じ深夜運賃にします</translation>
+    </message>
+    <message>
+        <source>apply a settings file first, as the start-up does</source>
+        <translation>起動時と同じく、先に設定ファイルを読み込みます</translation>
+    </message>
+    <message>
+        <source>the picture to write</source>
+        <translation>書き出す画像</translation>
+    </message>
+    <message>
+        <source>draw at N times the size, from 1 to 4</source>
+        <translation>N 倍の大きさで描きます（1〜4）</translation>
+    </message>
+    <message>
+        <source>print the ticket numbers instead of the fares</source>
+        <translation>運賃の代わりに整理券番号を表示します</translation>
+    </message>
+    <message>
+        <source>the folder of the route&apos;s files</source>
+        <translation>系統のファイルがあるフォルダー</translation>
+    </message>
+    <message>
+        <source>the section after &quot;区間&quot; (1)</source>
+        <translation>「区間」の後の区間番号（1）</translation>
+    </message>
+    <message>
+        <source>the trip of the route&apos;s timetable; else its first</source>
+        <translation>系統の時刻表の便（省略時は最初の便）</translation>
+    </message>
+    <message>
+        <source>the ride X times as fast: 1, 2, 5, 10, 30, 60</source>
+        <translation>運行を X 倍速にします（1、2、5、10、30、60）</translation>
+    </message>
+    <message>
+        <source>a stop request at each stop with probability P</source>
+        <translation>各停留所で確率 P で降車ボタンを押します</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s size, even numbers (1920x1080)</source>
+        <translation>フレームの大きさ（偶数、1920x1080）</translation>
+    </message>
+    <message>
+        <source>frames a second (30)</source>
+        <translation>毎秒のフレーム数（30）</translation>
+    </message>
+    <message>
+        <source>the panel, the LCD, or both stacked (both)</source>
+        <translation>運賃表示器、液晶、または両方を縦に並べて（both）</translation>
+    </message>
+    <message>
+        <source>start at the stop at this position, from 1</source>
+        <translation>この位置（1 から）の停留所から始めます</translation>
+    </message>
+    <message>
+        <source>end on leaving the stop at this position</source>
+        <translation>この位置の停留所を発車したところで終えます</translation>
+    </message>
+    <message>
+        <source>the video: H.264+AAC or VP9+Opus</source>
+        <translation>動画（H.264+AAC または VP9+Opus）</translation>
+    </message>
+    <message>
+        <source>the window to save (panel unless given)</source>
+        <translation>保存するウィンドウ（省略時は panel）</translation>
+    </message>
+    <message>
+        <source>save the options at this page instead</source>
+        <translation>代わりに設定画面のこのページを保存します</translation>
+    </message>
+    <message>
+        <source>pace it in real time, X times as fast: 1, 2, 5, 10, 30, 60</source>
+        <translation>実時間の X 倍速で進めます（1、2、5、10、30、60）</translation>
+    </message>
+    <message>
+        <source>without a timetable: from stop to stop (90)</source>
+        <translation>時刻表がないとき: 停留所間の秒数（90）</translation>
+    </message>
+    <message>
+        <source>without a timetable: at each stop (20)</source>
+        <translation>時刻表がないとき: 各停留所での停車秒数（20）</translation>
+    </message>
+    <message>
+        <source>long vowels of names in Latin letters with macrons (ō)</source>
+        <translation>ローマ字の長音をマクロン付き（ō）で書きます</translation>
+    </message>
+    <message>
+        <source>one JSON object per event</source>
+        <translation>出来事ごとに JSON オブジェクトを一つ出力します</translation>
+    </message>
+    <message>
+        <source>the text to read, as an announcement holds it</source>
+        <translation>読み上げる文（放送ファイルでの書き方のまま）</translation>
+    </message>
+    <message>
+        <source>a readings.csv whose readings come first</source>
+        <translation>優先して使う読みの readings.csv</translation>
+    </message>
+    <message>
+        <source>read place names as in the region of its stops</source>
+        <translation>地名をその系統の停留所がある地域の読みで読みます</translation>
+    </message>
+    <message>
+        <source>English to speak in English after the Japanese</source>
+        <translation>日本語の後に英語で読み上げる英文</translation>
+    </message>
+    <message>
+        <source>write the speech as a WAV instead of speaking it</source>
+        <translation>読み上げずに音声を WAV に書き出します</translation>
+    </message>
+    <message>
+        <source>the settings file to print</source>
+        <translation>表示する設定ファイル</translation>
+    </message>
+    <message>
+        <source>the JSON object to read, as to-json prints it</source>
+        <translation>読み込む JSON オブジェクト（to-json の出力の形）</translation>
+    </message>
+    <message>
+        <source>the settings file to write</source>
+        <translation>書き出す設定ファイル</translation>
+    </message>
+    <message>
+        <source>the stop name, as a fare file holds it</source>
+        <translation>停留所名（運賃ファイルでの書き方のまま）</translation>
+    </message>
+    <message>
+        <source>the strip&apos;s mode, as the options set it</source>
+        <translation>設定画面と同じ表示器のモード</translation>
+    </message>
+    <message>
+        <source>the strip&apos;s font mode, as the options set it</source>
+        <translation>設定画面と同じ表示器のフォントモード</translation>
+    </message>
+    <message>
+        <source>bold glyphs</source>
+        <translation>太字にします</translation>
+    </message>
+    <message>
+        <source>print the dots as lines of &quot;#&quot; and &quot;.&quot;</source>
+        <translation>ドットを「#」と「.」の行で表示します</translation>
+    </message>
+    <message>
+        <source>save the picture</source>
+        <translation>画像を保存します</translation>
+    </message>
+    <message>
+        <source>the ticket plug-in</source>
+        <translation>整理券プラグイン</translation>
+    </message>
+    <message>
+        <source>print the plug-in&apos;s properties instead</source>
+        <translation>代わりにプラグインの情報を表示します</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>a carriage return that does not end a line</source>
+        <translation>行末でない CR があります</translation>
+    </message>
+    <message>
+        <source>a character after the closing double quote</source>
+        <translation>閉じる二重引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>引用符で囲まれていない欄の中に二重引用符があります</translation>
+    </message>
+    <message>
+        <source>a quoted field has no closing double quote</source>
+        <translation>引用符で囲まれた欄に閉じる二重引用符がありません</translation>
+    </message>
+</context>
+<context>
+    <name>CsvToHy3</name>
+    <message>
+        <source>stop,name,ticket,f1,...,fK with K from 0 to 150</source>
+        <translation>stop,name,ticket,f1,...,fK（K は 0〜150）</translation>
+    </message>
+    <message>
+        <source>line %1: not valid UTF-8</source>
+        <translation>%1 行目: 正しい UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>line %1: not valid code page 932</source>
+        <translation>%1 行目: 正しいコードページ 932（Shift_JIS）ではありません</translation>
+    </message>
+    <message>
+        <source>the header is missing; it must be %1</source>
+        <translation>見出し行がありません。見出し行は %1 です</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>stop %1 (line %2)</source>
+        <translation>停留所 %1（%2 行目）</translation>
+    </message>
+    <message>
+        <source>: more than %1 stops; the simulator holds at most %1</source>
+        <translation>: 停留所が %1 を超えています。シミュレーターが扱えるのは %1 までです</translation>
+    </message>
+    <message>
+        <source>the header has %1 columns, more than the %2 of %3</source>
+        <translation>見出し行の列が %1 あり、%3 の %2 列を超えています</translation>
+    </message>
+    <message>
+        <source>the header ends before column %1 &quot;%2&quot;; it must be %3</source>
+        <translation>見出し行が %1 列目「%2」の前で終わっています。見出し行は %3 です</translation>
+    </message>
+    <message>
+        <source>header column %1 is %2 where &quot;%3&quot; belongs; the header must be %4</source>
+        <translation>見出し行の %1 列目が %2 ですが、ここは「%3」です。見出し行は %4 です</translation>
+    </message>
+    <message>
+        <source>: %1 fields, but the header has %2 columns</source>
+        <translation>: 欄が %1 ありますが、見出し行は %2 列です</translation>
+    </message>
+    <message>
+        <source>, column %1: the field is missing</source>
+        <translation>の列 %1: 欄がありません</translation>
+    </message>
+    <message>
+        <source>, column %1: %2 is not in code page 932</source>
+        <translation>の列 %1: %2 はコードページ 932 にない文字です</translation>
+    </message>
+    <message>
+        <source>, column %1: the name takes %2 bytes in code page 932; a fare file holds at most %3</source>
+        <translation>の列 %1: 名前がコードページ 932 で %2 バイトあります。運賃ファイルに入るのは %3 バイトまでです</translation>
+    </message>
+    <message>
+        <source>, column %1: %2 is not an integer in -32768..32767</source>
+        <translation>の列 %1: %2 は -32768〜32767 の整数ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1; the old files are put back when the folder is next opened</source>
+        <translation>%1。次にフォルダーを開くときに元のファイルに戻します</translation>
+    </message>
+    <message>
+        <source>%1; the new files are put in place when the folder is next opened</source>
+        <translation>%1。次にフォルダーを開くときに新しいファイルに置き換えます</translation>
+    </message>
+</context>
+<context>
+    <name>GtfsCommand</name>
+    <message>
+        <source>unknown --ticket-by &quot;%1&quot;; it must be stop, zone or stage</source>
+        <translation>--ticket-by「%1」は使えません。stop、zone、stage のいずれかです</translation>
+    </message>
+    <message>
+        <source>gtfs import needs either --trip or --route</source>
+        <translation>gtfs import には --trip か --route のどちらかが必要です</translation>
+    </message>
+    <message>
+        <source>--direction goes with --route</source>
+        <translation>--direction は --route と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>--route-number &quot;%1&quot; is not a route number the console can type: 1 to %2 digits, not all 0</source>
+        <translation>--route-number「%1」は操作盤で入力できる系統番号ではありません。1〜%2 桁で、すべて 0 ではない番号です</translation>
+    </message>
+    <message>
+        <source>the feed has no trip &quot;%1&quot;</source>
+        <translation>フィードに便「%1」がありません</translation>
+    </message>
+    <message>
+        <source>trip &quot;%1&quot; has no stops in stop_times.txt</source>
+        <translation>便「%1」の停留所が stop_times.txt にありません</translation>
+    </message>
+    <message>
+        <source>the feed has no trip of route &quot;%1&quot; in direction &quot;%2&quot;</source>
+        <translation>フィードに路線「%1」の方向「%2」の便がありません</translation>
+    </message>
+    <message>
+        <source>the feed has no trip of route &quot;%1&quot;</source>
+        <translation>フィードに路線「%1」の便がありません</translation>
+    </message>
+</context>
+<context>
+    <name>GtfsFeed</name>
+    <message>
+        <source>the feed has no %1</source>
+        <translation>フィードに %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1: stop &quot;%2&quot; is not in stops.txt</source>
+        <translation>%1: 停留所「%2」が stops.txt にありません</translation>
+    </message>
+    <message>
+        <source>%1: stop_sequence &quot;%2&quot; is not a whole number</source>
+        <translation>%1: stop_sequence「%2」が整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1: stop_sequence &quot;%2&quot; is out of range; a stop_sequence is from -2147483648 to 2147483647</source>
+        <translation>%1: stop_sequence「%2」が範囲外です。stop_sequence は -2147483648〜2147483647 です</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3&quot; is not a time H:MM:SS up to %4:59:59</source>
+        <translation>%1: %2「%3」は %4:59:59 までの時刻 H:MM:SS ではありません</translation>
+    </message>
+    <message>
+        <source>%1: price &quot;%2&quot; is not a number</source>
+        <translation>%1: price「%2」が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1: fare &quot;%2&quot; is not in fare_attributes.txt</source>
+        <translation>%1: 運賃「%2」が fare_attributes.txt にありません</translation>
+    </message>
+    <message>
+        <source>translations.txt has no column %1</source>
+        <translation>translations.txt に列 %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1: exception_type &quot;%2&quot; is neither 1 (added) nor 2 (removed)</source>
+        <translation>%1: exception_type「%2」が 1（追加）でも 2（削除）でもありません</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>%1 より大きいファイルです</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is neither a zip file nor a folder</source>
+        <translation>%1 を読み込めません: zip ファイルでもフォルダーでもありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1 as a zip file: %2</source>
+        <translation>%1 を zip ファイルとして読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: </source>
+        <translation>%1 を読み込めません: </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>存在しないファイルへのシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: </source>
+        <translation>%2 の %1 を読み込めません: </translation>
+    </message>
+    <message>
+        <source>%1 has no column %2</source>
+        <translation>%1 に列 %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 の %2 行目</translation>
+    </message>
+    <message>
+        <source>%1: not valid UTF-8</source>
+        <translation>%1: 正しい UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>a carriage return that does not end a line</source>
+        <translation>行末でない CR があります</translation>
+    </message>
+    <message>
+        <source>a character after the closing double quote</source>
+        <translation>閉じる二重引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>a quoted field has no closing double quote</source>
+        <translation>引用符で囲まれた欄に閉じる二重引用符がありません</translation>
+    </message>
+    <message>
+        <source>a double quote inside a field that is not quoted</source>
+        <translation>引用符で囲まれていない欄の中に二重引用符があります</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>a row longer than %1 characters</source>
+        <translation>%1 文字を超える行があります</translation>
+    </message>
+    <message>
+        <source>the zip library %1 is missing (install libzip4)</source>
+        <translation>zip ライブラリー %1 がありません（libzip4 をインストールしてください）</translation>
+    </message>
+    <message>
+        <source>the zip library %1 has no %2 (install libzip4)</source>
+        <translation>zip ライブラリー %1 に %2 がありません（libzip4 をインストールしてください）</translation>
+    </message>
+</context>
+<context>
+    <name>GtfsRouteImport</name>
+    <message>
+        <source>stop %1 &quot;%2&quot; (%3)</source>
+        <translation>停留所 %1「%2」（%3）</translation>
+    </message>
+    <message>
+        <source>trip %1 is left out of the timetable: %2</source>
+        <translation>便 %1 は時刻表に入れません: %2</translation>
+    </message>
+    <message>
+        <source>the pattern has %1 stops; the simulator holds at most %2</source>
+        <translation>この停車パターンは停留所が %1 あります。シミュレーターが扱えるのは %2 までです</translation>
+    </message>
+    <message>
+        <source>numbering by %1 gives %2 ticket numbers; the panel shows at most %3</source>
+        <translation>%1 で振ると整理券番号が %2 になります。運賃表示器に出せるのは %3 までです</translation>
+    </message>
+    <message>
+        <source>; try --ticket-by stage</source>
+        <translation>。--ticket-by stage を試してください</translation>
+    </message>
+    <message>
+        <source>%1: the line break in its name is written as a space</source>
+        <translation>%1: 名前の改行は空白にします</translation>
+    </message>
+    <message>
+        <source>the feed has no fare_rules.txt: its only fare, %1 (%2 yen), is taken for every trip</source>
+        <translation>フィードに fare_rules.txt がありません。唯一の運賃 %1（%2 円）をすべての乗車に使います</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in code page 932</source>
+        <translation>%1: %2 はコードページ 932 にない文字です</translation>
+    </message>
+    <message>
+        <source>%1: the name is cut to the %2 bytes a fare file holds</source>
+        <translation>%1: 名前を運賃ファイルに入る %2 バイトまでで切ります</translation>
+    </message>
+    <message>
+        <source>fare %1 costs %2; a fare column holds whole yen from 0 to 32767</source>
+        <translation>運賃 %1 は %2 円です。運賃欄に入るのは 0〜32767 円の整数です</translation>
+    </message>
+    <message>
+        <source>no fare rule for %1 zone pairs, whose fares are 0: %2</source>
+        <translation>%1 組のゾーンに運賃規則がないため、運賃を 0 にします: %2</translation>
+    </message>
+    <message>
+        <source>the headsign &quot;%1&quot;: the line break in it is written as a space</source>
+        <translation>行先「%1」: 改行は空白にします</translation>
+    </message>
+    <message>
+        <source>the headsign &quot;%1&quot;: %2 is not in code page 932</source>
+        <translation>行先「%1」: %2 はコードページ 932 にない文字です</translation>
+    </message>
+    <message>
+        <source>%1: the reading &quot;%2&quot; is not kana alone and is left out</source>
+        <translation>%1: 読み「%2」はかなだけではないため使いません</translation>
+    </message>
+</context>
+<context>
+    <name>Hy3Command</name>
+    <message>
+        <source>unknown encoding &quot;%1&quot;; it must be utf-8 or cp932</source>
+        <translation>文字コード「%1」は使えません。utf-8 か cp932 です</translation>
+    </message>
+</context>
+<context>
+    <name>IniValues</name>
+    <message>
+        <source>%1; the defaults are used</source>
+        <translation>%1。既定の設定を使います</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2</source>
+        <translation>%1 を読み込めません: %2 より大きいファイルです</translation>
+    </message>
+</context>
+<context>
+    <name>Simulator</name>
+    <message>
+        <source>the settings could not be saved: %1</source>
+        <translation>設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no sound device: sounds and announcements are not heard</source>
+        <translation>サウンドデバイスがありません。効果音と車内放送は聞こえません</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorCommandLine</name>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>「%1」というオプションはありません</translation>
+    </message>
+    <message>
+        <source>unario takes one FEED</source>
+        <translation>unario がとる FEED は一つです</translation>
+    </message>
+    <message>
+        <source>%1; usage: %2 (unario --help describes them)</source>
+        <translation>%1。使い方: %2（unario --help で説明します）</translation>
+    </message>
+    <message>
+        <source>usage: %1
+       unario --version
+
+Simulates the fare display of a Japanese route bus and its driver&apos;s console.
+
+arguments:
+  FEED          a GTFS-JP feed (.zip or folder) to import at the start
+
+options:
+  -h, --help    print this help
+  --version     print the version
+
+Qt&apos;s options, such as -platform NAME and -style NAME, are taken as every Qt program
+takes them; QT_SCALE_FACTOR=2 shows every window at twice its size. The manual page
+is unario(1).
+</source>
+        <translation>使い方: %1
+        unario --version
+
+路線バスの運賃表示器と運転席の操作盤を再現します。
+
+引数:
+  FEED          起動時に取り込む GTFS-JP フィード（.zip またはフォルダー）
+
+オプション:
+  -h, --help    このヘルプを表示します
+  --version     版を表示します
+
+-platform NAME や -style NAME などの Qt のオプションは、ほかの Qt のプログラムと
+同じく使えます。QT_SCALE_FACTOR=2 とするとすべてのウィンドウを 2 倍の大きさで
+表示します。マニュアルページは unario(1) です。
+</translation>
+    </message>
+</context>
+<context>
+    <name>ToolCommand</name>
+    <message>
+        <source>print a route&apos;s announcement file as JSON</source>
+        <translation>系統の放送ファイルを JSON で表示します</translation>
+    </message>
+    <message>
+        <source>print a stop&apos;s fare cells, the route set as on the console</source>
+        <translation>操作盤と同じく系統を設定し、停留所の運賃セルを表示します</translation>
+    </message>
+    <message>
+        <source>print what a fare cell with these settings lights</source>
+        <translation>この設定の運賃セルに何が点灯するかを表示します</translation>
+    </message>
+    <message>
+        <source>print the stop patterns of a GTFS-JP feed, one line each</source>
+        <translation>GTFS-JP フィードの停車パターンを 1 行ずつ表示します</translation>
+    </message>
+    <message>
+        <source>write a route&apos;s fare, announcement and readings files</source>
+        <translation>系統の運賃・放送・読みのファイルを書き出します</translation>
+    </message>
+    <message>
+        <source>print a fare file as CSV, one row per stop</source>
+        <translation>運賃ファイルを停留所ごとに 1 行の CSV で表示します</translation>
+    </message>
+    <message>
+        <source>write a fare file from a CSV of that form</source>
+        <translation>その形の CSV から運賃ファイルを書き出します</translation>
+    </message>
+    <message>
+        <source>record a ride with its sounds to a video, offline</source>
+        <translation>運行を音声付きの動画に書き出します（画面なし）</translation>
+    </message>
+    <message>
+        <source>save a window with a route set as on the console, as a PNG</source>
+        <translation>操作盤と同じく系統を設定したウィンドウを PNG で保存します</translation>
+    </message>
+    <message>
+        <source>run a trip by itself and print its events</source>
+        <translation>便を自動で運行し、その出来事を表示します</translation>
+    </message>
+    <message>
+        <source>print the kana the voice makes of a text, and speak it</source>
+        <translation>文の読みをかなで表示し、読み上げます</translation>
+    </message>
+    <message>
+        <source>print a settings file as one JSON object</source>
+        <translation>設定ファイルを一つの JSON オブジェクトで表示します</translation>
+    </message>
+    <message>
+        <source>write a settings file from a JSON object of that form</source>
+        <translation>その形の JSON オブジェクトから設定ファイルを書き出します</translation>
+    </message>
+    <message>
+        <source>show how a stop name comes out on the dot-matrix strip</source>
+        <translation>停留所名がドット表示器にどう出るかを表示します</translation>
+    </message>
+    <message>
+        <source>draw the ticket a plug-in prints, or print its properties</source>
+        <translation>プラグインが印刷する整理券を描くか、その情報を表示します</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDispatch</name>
+    <message>
+        <source>Makes and checks fare data for the unario fare panel simulator.</source>
+        <translation>運賃表示器シミュレーター unario の運賃データを作成・確認します。</translation>
+    </message>
+    <message>
+        <source>subcommands:</source>
+        <translation>サブコマンド:</translation>
+    </message>
+    <message>
+        <source>Every subcommand writes UTF-8 and exits 0 on success, 2 on bad input and 1
+where the simulator refuses a route. The manual page is unario-tool(1).</source>
+        <translation>どのサブコマンドも UTF-8 で出力し、成功すると 0、入力に誤りがあると 2、
+シミュレーターが系統を受け付けないと 1 で終了します。
+マニュアルページは unario-tool(1) です。</translation>
+    </message>
+    <message>
+        <source>(unario-tool --help lists them)</source>
+        <translation>（unario-tool --help で一覧を表示します）</translation>
+    </message>
+    <message>
+        <source>actions:</source>
+        <translation>動作:</translation>
+    </message>
+    <message>
+        <source>&quot;unario-tool %1 ACTION --help&quot; describes one.</source>
+        <translation>各動作の説明は「unario-tool %1 ACTION --help」で表示します。</translation>
+    </message>
+    <message>
+        <source>no subcommand given</source>
+        <translation>サブコマンドがありません</translation>
+    </message>
+    <message>
+        <source>unknown subcommand &quot;%1&quot;</source>
+        <translation>「%1」というサブコマンドはありません</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 には %2 が必要です</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot; of %2</source>
+        <translation>%2 に「%1」という動作はありません</translation>
+    </message>
+</context>
+<context>
+    <name>ToolOutput</name>
+    <message>
+        <source>cannot write the standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolResult</name>
+    <message>
+        <source>%1; usage: %2</source>
+        <translation>%1。使い方: %2</translation>
+    </message>
+</context>
+</TS>
