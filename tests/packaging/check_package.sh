@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the .deb of the build folder given in a folder of its own and checks it with lintian:
-# no error and no warning that the package does not override with its reason.
+# no error and no warning that the package does not override with its reason, and its papers
+# and manual pages (English, and Japanese where man looks under a Japanese locale) are there.
 #   usage: check_package.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -14,7 +15,8 @@ trap 'rm -rf "$packages"' EXIT
 deb=$(ls "$packages"/unario_*.deb)
 contents=$(dpkg-deb --contents "$deb")
 for file in usr/share/doc/unario/copyright usr/share/doc/unario/changelog.gz \
-    usr/share/man/man1/unario.1.gz usr/share/man/man1/unario-tool.1.gz; do
+    usr/share/man/man1/unario.1.gz usr/share/man/man1/unario-tool.1.gz \
+    usr/share/man/ja/man1/unario.1.gz usr/share/man/ja/man1/unario-tool.1.gz; do
     if ! grep -q " \./$file\$" <<< "$contents"; then
         echo "the package lacks /$file" >&2
         exit 1
