@@ -90,8 +90,8 @@ std::optional<ToolResult> read(const QStringList &arguments, Settings &settings)
             continue;
         *setting = parseSetting(*value);
         if (!*setting)
-            return line.misuse(CommandLine::typed(name)
-                               + u" needs a whole number from -32768 to 32767, not \"" + *value + u'"');
+            return line.misuse(QCoreApplication::translate("DigitCommand", "%1 needs a whole number from -32768 to 32767, not \"%2\"")
+                                   .arg(CommandLine::typed(name), *value));
     }
     settings.value = line.argument();
     settings.text = line.isSet(u"text"_s);

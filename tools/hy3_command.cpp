@@ -31,9 +31,10 @@ ToolResult toCsv(const QStringList &arguments)
     QString error;
     const std::optional<QByteArray> bytes = readInputFile(
         line.argument(), MaxFareFileBytes,
-        QString::number(MaxFareFileBytes) + u" bytes, the most a fare file can hold ("
-            + QString::number(FareTable::Size) + u" stops of at most "
-            + QString::number(FareFile::MaxRecordSize) + u" bytes)",
+        QCoreApplication::translate("Hy3Command", "%1 bytes, the most a fare file can hold (%2 stops of at most %3 bytes)")
+            .arg(MaxFareFileBytes)
+            .arg(FareTable::Size)
+            .arg(FareFile::MaxRecordSize),
         &error);
     if (!bytes)
         return ToolResult::failure(error);

@@ -142,7 +142,7 @@ QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options 
         bool ok = false;
         options.stop = stop->toInt(&ok);
         if (!ok || *options.stop < 1)
-            return u"--stop needs a stop position from 1, not \"" + *stop + u'"';
+            return QCoreApplication::translate("PanelRun", "--stop needs a stop position from 1, not \"%1\"").arg(*stop);
     }
     if (!withOutput) {
         options.labels = line.isSet(u"labels"_s);
@@ -156,7 +156,7 @@ QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options 
         options.scale = scale->toDouble(&ok);
         // Written so that NaN, which compares false with everything, is refused too.
         if (!ok || !(options.scale >= 1 && options.scale <= 4))
-            return u"--scale needs a number from 1 to 4, not \"" + *scale + u'"';
+            return QCoreApplication::translate("PanelRun", "--scale needs a number from 1 to 4, not \"%1\"").arg(*scale);
     }
     return {};
 }
@@ -206,7 +206,7 @@ ToolResult PanelRun::setUp(const Options &given, const ConsoleMaker &makeConsole
     const RouteData &route = m_route;
     if (options.stop) {
         if (*options.stop > route.StopCount)
-            return ToolResult::failure(QStringLiteral("--stop %1 is beyond the route's %2 stops")
+            return ToolResult::failure(QCoreApplication::translate("PanelRun", "--stop %1 is beyond the route's %2 stops")
                                            .arg(*options.stop)
                                            .arg(route.StopCount));
         while (route.CurrentStop + 1 < *options.stop)

@@ -78,13 +78,13 @@ QString readRequest(const CommandLine &line, Request &request)
     request.fareFolder = *line.value(u"fare-folder"_s);
     request.route = *line.value(u"route"_s);
     if (!RouteNumber::isRouteNumber(request.route))
-        return u"--route \"" + request.route + u"\" is not a route number the console can type";
+        return QCoreApplication::translate("RecordCommand", "--route \"%1\" is not a route number the console can type").arg(request.route);
     request.section = line.value(u"section"_s).value_or(request.section);
     request.trip = line.value(u"trip"_s);
     if (const std::optional<QString> text = line.value(u"speed"_s)) {
         const std::optional<int> speed = numberIn(*text, 1, 60);
         if (!speed || std::find(RideClock::Speeds.begin(), RideClock::Speeds.end(), *speed) == RideClock::Speeds.end())
-            return u"--speed \"" + *text + u"\" is none of 1, 2, 5, 10, 30, 60";
+            return QCoreApplication::translate("RecordCommand", "--speed \"%1\" is none of 1, 2, 5, 10, 30, 60").arg(*text);
         request.speed = *speed;
     }
     if (const std::optional<QString> text = line.value(u"stop-requests"_s)) {
@@ -95,9 +95,7 @@ QString readRequest(const CommandLine &line, Request &request)
         bool seedOk = true;
         const uint seed = parts.size() == 2 ? parts[1].toUInt(&seedOk) : 1;
         if (!ok || !seedOk)
-            return u"--stop-requests needs a probability from 0 to 1 and a seed, not "
-                   u"\""
-                + *text + u'"';
+            return QCoreApplication::translate("RecordCommand", "--stop-requests needs a probability from 0 to 1 and a seed, not \"%1\"").arg(*text);
         request.passengers = {probability, seed};
     }
     if (const std::optional<QString> text = line.value(u"size"_s)) {
@@ -105,7 +103,7 @@ QString readRequest(const CommandLine &line, Request &request)
         const std::optional<int> width = numberIn(sides.value(0), MinSize.width(), MaxSize.width());
         const std::optional<int> height = numberIn(sides.value(1), MinSize.height(), MaxSize.height());
         if (sides.size() != 2 || !width || !height)
-            return QStringLiteral("--size needs WIDTHxHEIGHT from %1x%2 to %3x%4, not \"%5\"")
+            return QCoreApplication::translate("RecordCommand", "--size needs WIDTHxHEIGHT from %1x%2 to %3x%4, not \"%5\"")
                 .arg(MinSize.width())
                 .arg(MinSize.height())
                 .arg(MaxSize.width())
@@ -118,29 +116,29 @@ QString readRequest(const CommandLine &line, Request &request)
     if (const std::optional<QString> text = line.value(u"fps"_s)) {
         const std::optional<int> fps = numberIn(*text, 1, MaxFps);
         if (!fps)
-            return QStringLiteral("--fps needs 1 to %1 frames a second, not \"%2\"").arg(MaxFps).arg(*text);
+            return QCoreApplication::translate("RecordCommand", "--fps needs 1 to %1 frames a second, not \"%2\"").arg(MaxFps).arg(*text);
         request.fps = *fps;
     }
     if (const std::optional<QString> text = line.value(u"layout"_s)) {
         const std::optional<RecordLayout::Layout> layout = RecordLayout::layoutOf(*text);
         if (!layout)
-            return u"--layout needs panel, lcd or both, not \"" + *text + u'"';
+            return QCoreApplication::translate("RecordCommand", "--layout needs panel, lcd or both, not \"%1\"").arg(*text);
         request.layout = *layout;
     }
     for (const QString &name : {u"from"_s, u"to"_s}) {
         if (const std::optional<QString> text = line.value(name)) {
             const std::optional<int> stop = numberIn(*text, 1, 301);
             if (!stop)
-                return u"--" + name + u" needs a stop position from 1 to 301, not \"" + *text + u'"';
+                return QCoreApplication::translate("RecordCommand", "--%1 needs a stop position from 1 to 301, not \"%2\"").arg(name, *text);
             (name == u"from" ? request.from : request.to.emplace()) = *stop;
         }
     }
     if (request.to && *request.to <= request.from)
-        return QStringLiteral("--to must come after --from");
+        return QCoreApplication::translate("RecordCommand", "--to must come after --from");
     request.output = *line.value(u"o"_s);
     const std::optional<VideoEncoder::Format> format = VideoEncoder::formatOf(request.output);
     if (!format)
-        return u"-o \"" + request.output + u"\" needs the suffix .mp4 or .webm";
+        return QCoreApplication::translate("RecordCommand", "-o \"%1\" needs the suffix .mp4 or .webm").arg(request.output);
     request.format = *format;
     return {};
 }
@@ -351,7 +349,7 @@ ToolResult run(const QStringList &arguments)
         return ToolResult::failure(error);
     if (request.from > static_cast<int>(ride->stops().size())
         || (request.to && *request.to > static_cast<int>(ride->stops().size())))
-        return ToolResult::failure(QStringLiteral("the route has %1 stops").arg(ride->stops().size()));
+        return ToolResult::failure(QCoreApplication::translate("RecordCommand", "the route has %1 stops").arg(ride->stops().size()));
 
     qint64 now = 0;
     SoundMix mix;
@@ -383,7 +381,7 @@ ToolResult run(const QStringList &arguments)
     }
     Recording recording(request, *ride, run, strip, mix, cues, now, std::move(announcements));
     if (!recording.voiceWorks())
-        result.warnings.append(u"no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"_s);
+        result.warnings.append(QCoreApplication::translate("RecordCommand", "no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"));
     const FrameClock clock(request.fps);
     const qint64 frames = clock.frameCount(recording.videoTime(endTime) + TailMicroseconds);
 
@@ -417,12 +415,12 @@ ToolResult run(const QStringList &arguments)
         if (!(picture ? encoder->addFrame(*picture, &error) : encoder->repeatFrame(&error))
             || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error)) {
             std::fputc('\n', stderr);
-            return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+            return ToolResult::failure(QCoreApplication::translate("RecordCommand", "%1: %2; nothing written").arg(request.output, error));
         }
         QCoreApplication::processEvents();
         if (stopped) {
             std::fputc('\n', stderr);
-            return ToolResult::failure(u"stopped: "_s + request.output + u" not written");
+            return ToolResult::failure(QCoreApplication::translate("RecordCommand", "stopped: %1 not written").arg(request.output));
         }
         if (wall.elapsed() - shownAt >= 500 || frame + 1 == frames) {
             shownAt = wall.elapsed();
@@ -431,7 +429,7 @@ ToolResult run(const QStringList &arguments)
     }
     std::fputc('\n', stderr);
     if (!encoder->finish(&error))
-        return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+        return ToolResult::failure(QCoreApplication::translate("RecordCommand", "%1: %2; nothing written").arg(request.output, error));
     // Readable as any file written here, not only by its owner as a temporary is.
     QFile::setPermissions(temporary.fileName(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

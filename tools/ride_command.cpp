@@ -48,15 +48,15 @@ ToolResult run(const QStringList &arguments)
         return *done;
     const QString routeNumber = *line.value(u"route"_s);
     if (!RouteNumber::isRouteNumber(routeNumber))
-        return line.misuse(u"--route \"" + routeNumber
-                           + u"\" is not a route number the console can type: 1 to "
-                           + QString::number(RouteNumber::MaxDigits) + u" digits, not all 0");
+        return line.misuse(QCoreApplication::translate("RideCommand", "--route \"%1\" is not a route number the console can type: 1 to %2 digits, not all 0")
+                               .arg(routeNumber)
+                               .arg(RouteNumber::MaxDigits));
     std::optional<int> speed;
     if (const std::optional<QString> text = line.value(u"speed"_s)) {
         bool ok = false;
         speed = text->toInt(&ok);
         if (!ok || std::find(RideClock::Speeds.begin(), RideClock::Speeds.end(), *speed) == RideClock::Speeds.end())
-            return line.misuse(u"--speed \"" + *text + u"\" is none of 1, 2, 5, 10, 30, 60");
+            return line.misuse(QCoreApplication::translate("RideCommand", "--speed \"%1\" is none of 1, 2, 5, 10, 30, 60").arg(*text));
     }
     Ride::Setup setup;
     for (const QString &name : {u"between"_s, u"dwell"_s}) {
@@ -65,8 +65,9 @@ ToolResult run(const QStringList &arguments)
             continue;
         const std::optional<int> seconds = secondsIn(*text);
         if (!seconds)
-            return line.misuse(u"--" + name + u" \"" + *text + u"\" is not a number of seconds from 0 to "
-                               + QString::number(MaxSeconds));
+            return line.misuse(QCoreApplication::translate("RideCommand", "--%1 \"%2\" is not a number of seconds from 0 to %3")
+                                   .arg(name, *text)
+                                   .arg(MaxSeconds));
         (name == u"between" ? setup.timing.secondsBetweenStops : setup.timing.dwellSeconds) = *seconds;
     }
 

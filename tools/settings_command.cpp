@@ -39,11 +39,9 @@ ToolResult toJson(const QStringList &arguments)
                                               .arg(decoded.shortAt)
                                               .arg(bytes->size()));
     if (decoded.extraBytes > 0)
-        return ToolResult::failure(path + QStringLiteral(": %1 bytes follow DigitCellSettings")
-                                              .arg(decoded.extraBytes));
+        return ToolResult::failure(QCoreApplication::translate("SettingsCommand", "%1: %2 bytes follow DigitCellSettings").arg(path).arg(decoded.extraBytes));
     if (!decoded.undecodableAt.isEmpty())
-        return ToolResult::failure(path + u": " + decoded.undecodableAt
-                                   + u" is not code page 932 text");
+        return ToolResult::failure(QCoreApplication::translate("SettingsCommand", "%1: %2 is not code page 932 text").arg(path, decoded.undecodableAt));
     if (const SettingsFileCodec::Recoded &recoded = decoded.recoded; !recoded.field.isEmpty())
         return ToolResult::failure(
             path

@@ -55,8 +55,8 @@ ToolResult run(const QStringList &arguments)
         if (const std::optional<QString> value = line.value(names[at])) {
             settings[at] = parseShort(*value);
             if (!settings[at])
-                return line.misuse(CommandLine::typed(names[at])
-                                   + u" needs a whole number from -32768 to 32767, not \"" + *value + u'"');
+                return line.misuse(QCoreApplication::translate("StripCommand", "%1 needs a whole number from -32768 to 32767, not \"%2\"")
+                                       .arg(CommandLine::typed(names[at]), *value));
         }
     }
     const std::optional<qint16> mode = settings[0];
@@ -65,9 +65,9 @@ ToolResult run(const QStringList &arguments)
     const bool ascii = line.isSet(u"ascii"_s);
     const std::optional<QString> output = line.value(u"o"_s);
     if (output && output->isEmpty())
-        return line.misuse(u"-o needs a file name"_s);
+        return line.misuse(QCoreApplication::translate("StripCommand", "-o needs a file name"));
     if (ascii == output.has_value())
-        return line.misuse(u"give exactly one of --ascii and -o"_s);
+        return line.misuse(QCoreApplication::translate("StripCommand", "give exactly one of --ascii and -o"));
     const QString &text = line.argument();
 
     StripEngine strip(std::make_unique<FrameTimerClock>());

@@ -300,6 +300,66 @@
         <source>print the plug-in&apos;s properties instead</source>
         <translation>代わりにプラグインの情報を表示します</translation>
     </message>
+    <message>
+        <source>with lcd, save the LCD&apos;s screens instead</source>
+        <translation>lcd とすると、代わりに液晶運賃表示の画面を保存します</translation>
+    </message>
+    <message>
+        <source>the fare screen&apos;s page, from 1</source>
+        <translation>運賃画面のページ（1 から）</translation>
+    </message>
+    <message>
+        <source>0: names as written; 1, 2: their next forms</source>
+        <translation>0: 表記どおりの名前、1、2: その次の表し方</translation>
+    </message>
+    <message>
+        <source>the LCD&apos;s look</source>
+        <translation>液晶の見え方</translation>
+    </message>
+    <message>
+        <source>the child fares beside the adults&apos;</source>
+        <translation>大人運賃の横に小児運賃を表示します</translation>
+    </message>
+    <message>
+        <source>one screen or two</source>
+        <translation>画面を一つにするか二つにするか</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s width, 160 to 3840 (960 unless given)</source>
+        <translation>画像の幅（160〜3840。省略時は 960）</translation>
+    </message>
+    <message>
+        <source>the stop&apos;s name printed on the ticket</source>
+        <translation>整理券に印刷する停留所名</translation>
+    </message>
+    <message>
+        <source>the date printed on it</source>
+        <translation>整理券に印刷する日付</translation>
+    </message>
+    <message>
+        <source>the time printed on it</source>
+        <translation>整理券に印刷する時刻</translation>
+    </message>
+    <message>
+        <source>the route&apos;s number</source>
+        <translation>系統番号</translation>
+    </message>
+    <message>
+        <source>the ticket number</source>
+        <translation>整理券番号</translation>
+    </message>
+    <message>
+        <source>the stop&apos;s position</source>
+        <translation>停留所の位置</translation>
+    </message>
+    <message>
+        <source>the company&apos;s index in the plug-in (-1 unless given)</source>
+        <translation>プラグインの中の会社の番号（省略時は -1）</translation>
+    </message>
+    <message>
+        <source>save the ticket as a picture</source>
+        <translation>整理券を画像として保存します</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -385,6 +445,13 @@
     <message>
         <source>, column %1: %2 is not an integer in -32768..32767</source>
         <translation>の列 %1: %2 は -32768〜32767 の整数ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>DigitCommand</name>
+    <message>
+        <source>%1 needs a whole number from -32768 to 32767, not &quot;%2&quot;</source>
+        <translation>%1 には -32768〜32767 の整数を指定します（「%2」ではありません）</translation>
     </message>
 </context>
 <context>
@@ -625,6 +692,37 @@
         <source>unknown encoding &quot;%1&quot;; it must be utf-8 or cp932</source>
         <translation>文字コード「%1」は使えません。utf-8 か cp932 です</translation>
     </message>
+    <message>
+        <source>%1 bytes, the most a fare file can hold (%2 stops of at most %3 bytes)</source>
+        <translation>運賃ファイルに入る最大の %1 バイト（%3 バイト以下の停留所が %2）</translation>
+    </message>
+</context>
+<context>
+    <name>Hy3ToCsv</name>
+    <message>
+        <source>the file ends before the 2-byte stop count</source>
+        <translation>2 バイトの停留所の数の前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the stop count is negative (%1)</source>
+        <translation>停留所の数が負です（%1）</translation>
+    </message>
+    <message>
+        <source>stop %1: the name is not valid code page 932 (bytes %2)</source>
+        <translation>停留所 %1: 名前が正しいコードページ 932 ではありません（バイト列 %2）</translation>
+    </message>
+    <message>
+        <source>stop %1: the name bytes %2 are not the form code page 932 writes back (%3); from-csv will give those</source>
+        <translation>停留所 %1: 名前のバイト列 %2 は、コードページ 932 で書き戻したときの形（%3）と違います。from-csv ではそちらになります</translation>
+    </message>
+    <message>
+        <source>the file ends inside stop %1 of %2</source>
+        <translation>停留所 %1（全 %2）の途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the file holds %1 stops; the simulator loads at most %2</source>
+        <translation>ファイルには停留所が %1 あります。シミュレーターが読み込むのは %2 までです</translation>
+    </message>
 </context>
 <context>
     <name>IniValues</name>
@@ -646,6 +744,218 @@
     <message>
         <source>cannot read %1: it is larger than %2</source>
         <translation>%1 を読み込めません: %2 より大きいファイルです</translation>
+    </message>
+</context>
+<context>
+    <name>LcdRender</name>
+    <message>
+        <source>--display needs panel or lcd, not &quot;%1&quot;</source>
+        <translation>--display には panel か lcd を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>%1 needs --display lcd</source>
+        <translation>%1 は --display lcd と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>--lcd-style needs white or black, not &quot;%1&quot;</source>
+        <translation>--lcd-style には white か black を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--screens needs 1 or 2, not &quot;%1&quot;</source>
+        <translation>--screens には 1 か 2 を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--page needs a page from 1, not &quot;%1&quot;</source>
+        <translation>--page には 1 からのページを指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--name-turn needs 0, 1 or 2, not &quot;%1&quot;</source>
+        <translation>--name-turn には 0、1、2 のいずれかを指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--width needs %1 to %2 pixels, not &quot;%3&quot;</source>
+        <translation>--width には %1〜%2 ピクセルを指定します（「%3」ではありません）</translation>
+    </message>
+    <message>
+        <source>--page %1 is beyond the fare screen&apos;s %2 pages</source>
+        <translation>--page %1 は運賃画面の %2 ページを超えています</translation>
+    </message>
+</context>
+<context>
+    <name>PanelRun</name>
+    <message>
+        <source>--stop needs a stop position from 1, not &quot;%1&quot;</source>
+        <translation>--stop には 1 からの停留所の位置を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--scale needs a number from 1 to 4, not &quot;%1&quot;</source>
+        <translation>--scale には 1〜4 の数を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--stop %1 is beyond the route&apos;s %2 stops</source>
+        <translation>--stop %1 は系統の %2 の停留所を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommand</name>
+    <message>
+        <source>--route &quot;%1&quot; is not a route number the console can type</source>
+        <translation>--route「%1」は操作盤で入力できる系統番号ではありません</translation>
+    </message>
+    <message>
+        <source>--speed &quot;%1&quot; is none of 1, 2, 5, 10, 30, 60</source>
+        <translation>--speed「%1」は 1、2、5、10、30、60 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>--stop-requests needs a probability from 0 to 1 and a seed, not &quot;%1&quot;</source>
+        <translation>--stop-requests には 0〜1 の確率と乱数の種を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--size needs WIDTHxHEIGHT from %1x%2 to %3x%4, not &quot;%5&quot;</source>
+        <translation>--size には %1x%2 から %3x%4 までの 幅x高さ を指定します（「%5」ではありません）</translation>
+    </message>
+    <message>
+        <source>--fps needs 1 to %1 frames a second, not &quot;%2&quot;</source>
+        <translation>--fps には毎秒 1〜%1 フレームを指定します（「%2」ではありません）</translation>
+    </message>
+    <message>
+        <source>--layout needs panel, lcd or both, not &quot;%1&quot;</source>
+        <translation>--layout には panel、lcd、both のいずれかを指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--%1 needs a stop position from 1 to 301, not &quot;%2&quot;</source>
+        <translation>--%1 には 1〜301 の停留所の位置を指定します（「%2」ではありません）</translation>
+    </message>
+    <message>
+        <source>--to must come after --from</source>
+        <translation>--to は --from より後の停留所にします</translation>
+    </message>
+    <message>
+        <source>-o &quot;%1&quot; needs the suffix .mp4 or .webm</source>
+        <translation>-o「%1」の拡張子は .mp4 か .webm にします</translation>
+    </message>
+    <message>
+        <source>the route has %1 stops</source>
+        <translation>この系統の停留所は %1 です</translation>
+    </message>
+    <message>
+        <source>no voice: the analyser&apos;s dictionary or espeak-ng&apos;s Japanese voice is missing</source>
+        <translation>音声なし: 解析器の辞書か espeak-ng の日本語の声がありません</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing written</source>
+        <translation>%1: %2。何も書き出していません</translation>
+    </message>
+    <message>
+        <source>stopped: %1 not written</source>
+        <translation>中止しました。%1 は書き出していません</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommand</name>
+    <message>
+        <source>--window and --options-page cannot be given together</source>
+        <translation>--window と --options-page は一緒に指定できません</translation>
+    </message>
+    <message>
+        <source>--window needs panel or console, not &quot;%1&quot;</source>
+        <translation>--window には panel か console を指定します（「%1」ではありません）</translation>
+    </message>
+    <message>
+        <source>--options-page needs a page from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--options-page には 0〜%1 のページを指定します（「%2」ではありません）</translation>
+    </message>
+    <message>
+        <source>--display lcd cannot be given with --window or --options-page</source>
+        <translation>--display lcd は --window や --options-page と一緒に指定できません</translation>
+    </message>
+</context>
+<context>
+    <name>RideCommand</name>
+    <message>
+        <source>--route &quot;%1&quot; is not a route number the console can type: 1 to %2 digits, not all 0</source>
+        <translation>--route「%1」は操作盤で入力できる系統番号ではありません。1〜%2 桁で、すべて 0 ではない番号です</translation>
+    </message>
+    <message>
+        <source>--speed &quot;%1&quot; is none of 1, 2, 5, 10, 30, 60</source>
+        <translation>--speed「%1」は 1、2、5、10、30、60 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a number of seconds from 0 to %3</source>
+        <translation>--%1「%2」は 0〜%3 の秒数ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>SayCommand</name>
+    <message>
+        <source>cannot read the route file %1: %2</source>
+        <translation>系統のファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>%1: %2, skipped</source>
+        <translation>%1: %2。この行は使いません</translation>
+    </message>
+    <message>
+        <source>espeak-ng or its Japanese voice cannot be set up</source>
+        <translation>espeak-ng かその日本語の声を準備できません</translation>
+    </message>
+    <message>
+        <source>no audio device can be opened</source>
+        <translation>音声の出力デバイスを開けません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCommand</name>
+    <message>
+        <source>%1: %2 bytes follow DigitCellSettings</source>
+        <translation>%1: DigitCellSettings の後に %2 バイトあります</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not code page 932 text</source>
+        <translation>%1: %2 はコードページ 932 の文字列ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsJson</name>
+    <message>
+        <source>%1 must be an object</source>
+        <translation>%1 はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 must be a string</source>
+        <translation>%1 は文字列でなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 is no field of %2</source>
+        <translation>%1 は %2 の欄ではありません</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>JSON ではありません: %2 バイト目で %1</translation>
+    </message>
+    <message>
+        <source>the settings must be one JSON object</source>
+        <translation>設定は一つの JSON オブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 が二度指定されています</translation>
+    </message>
+    <message>
+        <source>%1 is no item of the settings file</source>
+        <translation>%1 は設定ファイルの項目ではありません</translation>
     </message>
 </context>
 <context>
@@ -709,6 +1019,52 @@ is unario(1).
     </message>
 </context>
 <context>
+    <name>StripCommand</name>
+    <message>
+        <source>%1 needs a whole number from -32768 to 32767, not &quot;%2&quot;</source>
+        <translation>%1 には -32768〜32767 の整数を指定します（「%2」ではありません）</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>give exactly one of --ascii and -o</source>
+        <translation>--ascii と -o のどちらか一方だけを指定します</translation>
+    </message>
+</context>
+<context>
+    <name>TicketCommand</name>
+    <message>
+        <source>--info takes no other option</source>
+        <translation>--info にはほかのオプションを付けられません</translation>
+    </message>
+    <message>
+        <source>%1: the path holds %2, which code page 932 lacks</source>
+        <translation>%1: パスにコードページ 932 にない %2 があります</translation>
+    </message>
+    <message>
+        <source>%1: not a ticket plug-in: %2</source>
+        <translation>%1: 整理券プラグインではありません: %2</translation>
+    </message>
+    <message>
+        <source>--route takes a whole number of 32 bits</source>
+        <translation>--route には 32 ビットの整数を指定します</translation>
+    </message>
+    <message>
+        <source>--ticket, --stop and --company take a whole number from -32768 to 32767</source>
+        <translation>--ticket、--stop、--company には -32768〜32767 の整数を指定します</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which code page 932 lacks</source>
+        <translation>%1 にコードページ 932 にない %2 があります</translation>
+    </message>
+    <message>
+        <source>%1: the ticket is not drawn: %2</source>
+        <translation>%1: 整理券を描けません: %2</translation>
+    </message>
+</context>
+<context>
     <name>ToolCommand</name>
     <message>
         <source>print a route&apos;s announcement file as JSON</source>
@@ -736,7 +1092,7 @@ is unario(1).
     </message>
     <message>
         <source>write a fare file from a CSV of that form</source>
-        <translation>その形の CSV から運賃ファイルを書き出します</translation>
+        <translation>to-csv と同じ形の CSV から運賃ファイルを書き出します</translation>
     </message>
     <message>
         <source>record a ride with its sounds to a video, offline</source>
@@ -760,7 +1116,7 @@ is unario(1).
     </message>
     <message>
         <source>write a settings file from a JSON object of that form</source>
-        <translation>その形の JSON オブジェクトから設定ファイルを書き出します</translation>
+        <translation>to-json と同じ形の JSON オブジェクトから設定ファイルを書き出します</translation>
     </message>
     <message>
         <source>show how a stop name comes out on the dot-matrix strip</source>
