@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1 takes one %2</source>
-        <translation>%1 がとる %2 は一つです</translation>
+        <translation>%1 に指定できる %2 は一つだけです</translation>
     </message>
     <message>
         <source>usage:</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>the section after &quot;区間&quot; (1)</source>
-        <translation>「区間」の後の区間番号（1）</translation>
+        <translation>「区間」の後に入力する区間番号（既定は 1）</translation>
     </message>
     <message>
         <source>the trip of the route&apos;s timetable; else its first</source>
-        <translation>系統の時刻表の便（省略時は最初の便）</translation>
+        <translation>系統の時刻表の便（既定は最初の便）</translation>
     </message>
     <message>
         <source>the ride X times as fast: 1, 2, 5, 10, 30, 60</source>
@@ -186,15 +186,15 @@
     </message>
     <message>
         <source>the frame&apos;s size, even numbers (1920x1080)</source>
-        <translation>フレームの大きさ（偶数、1920x1080）</translation>
+        <translation>フレームの大きさ。偶数で指定します（既定は 1920x1080）</translation>
     </message>
     <message>
         <source>frames a second (30)</source>
-        <translation>毎秒のフレーム数（30）</translation>
+        <translation>毎秒のフレーム数（既定は 30）</translation>
     </message>
     <message>
         <source>the panel, the LCD, or both stacked (both)</source>
-        <translation>運賃表示器、液晶、または両方を縦に並べて（both）</translation>
+        <translation>運賃表示器、液晶、または両方を上下に並べたもの（既定は both）</translation>
     </message>
     <message>
         <source>start at the stop at this position, from 1</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>without a timetable: from stop to stop (90)</source>
-        <translation>時刻表がないとき: 停留所間の秒数（90）</translation>
+        <translation>時刻表がないとき: 停留所間の秒数（既定は 90）</translation>
     </message>
     <message>
         <source>without a timetable: at each stop (20)</source>
-        <translation>時刻表がないとき: 各停留所での停車秒数（20）</translation>
+        <translation>時刻表がないとき: 各停留所での停車秒数（既定は 20）</translation>
     </message>
     <message>
         <source>long vowels of names in Latin letters with macrons (ō)</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>one JSON object per event</source>
-        <translation>出来事ごとに JSON オブジェクトを一つ出力します</translation>
+        <translation>イベントごとに JSON オブジェクトを一つ出力します</translation>
     </message>
     <message>
         <source>the text to read, as an announcement holds it</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>a carriage return that does not end a line</source>
-        <translation>行末でない CR があります</translation>
+        <translation>行末以外の位置に CR（復帰）があります</translation>
     </message>
     <message>
         <source>a character after the closing double quote</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>a carriage return that does not end a line</source>
-        <translation>行末でない CR があります</translation>
+        <translation>行末以外の位置に CR（復帰）があります</translation>
     </message>
     <message>
         <source>a character after the closing double quote</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>numbering by %1 gives %2 ticket numbers; the panel shows at most %3</source>
-        <translation>%1 で振ると整理券番号が %2 になります。運賃表示器に出せるのは %3 までです</translation>
+        <translation>「%1」で振ると整理券番号が %2 になります。運賃表示器に出せるのは %3 までです</translation>
     </message>
     <message>
         <source>; try --ticket-by stage</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>unario takes one FEED</source>
-        <translation>unario がとる FEED は一つです</translation>
+        <translation>unario に指定できる FEED は一つだけです</translation>
     </message>
     <message>
         <source>%1; usage: %2 (unario --help describes them)</source>
@@ -1010,7 +1010,7 @@ is unario(1).
 
 オプション:
   -h, --help    このヘルプを表示します
-  --version     版を表示します
+  --version     バージョンを表示します
 
 -platform NAME や -style NAME などの Qt のオプションは、ほかの Qt のプログラムと
 同じく使えます。QT_SCALE_FACTOR=2 とするとすべてのウィンドウを 2 倍の大きさで
@@ -1104,7 +1104,7 @@ is unario(1).
     </message>
     <message>
         <source>run a trip by itself and print its events</source>
-        <translation>便を自動で運行し、その出来事を表示します</translation>
+        <translation>便を自動で運行し、そのイベントを表示します</translation>
     </message>
     <message>
         <source>print the kana the voice makes of a text, and speak it</source>
