@@ -235,7 +235,8 @@ QString CommandLine::wrapped(const QString &lead, const QString &usage)
 {
     const QString indent(UsageIndent, u' ');
     QString text = lead;
-    qsizetype lineStart = 0;
+    // The first line is measured in columns: a wide lead takes more than its characters.
+    qsizetype lineStart = lead.size() + 1 - usageIndent(lead).size();
     for (const QString &part : usageParts(usage)) {
         if (text.size() - lineStart + 1 + part.size() > UsageWidth && text.size() - lineStart > indent.size()) {
             text += u'\n';

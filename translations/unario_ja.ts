@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>import the stops most trips of this route make</source>
-        <translation>この路線で最も多くの便が停まる停留所を取り込みます</translation>
+        <translation>この路線で最も多い停車パターンを取り込みます</translation>
     </message>
     <message>
         <source>with --route: only its trips in this direction_id</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>the frame&apos;s size, even numbers (1920x1080)</source>
-        <translation>フレームの大きさ。偶数で指定します（既定は 1920x1080）</translation>
+        <translation>フレームの大きさ（偶数。既定は 1920x1080）</translation>
     </message>
     <message>
         <source>frames a second (30)</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>the panel, the LCD, or both stacked (both)</source>
-        <translation>運賃表示器、液晶、または両方を上下に並べたもの（既定は both）</translation>
+        <translation>運賃表示器か液晶、または上下に両方（既定は both）</translation>
     </message>
     <message>
         <source>start at the stop at this position, from 1</source>
@@ -1092,7 +1092,7 @@ is unario(1).
     </message>
     <message>
         <source>write a fare file from a CSV of that form</source>
-        <translation>to-csv と同じ形の CSV から運賃ファイルを書き出します</translation>
+        <translation>to-csv の形の CSV から運賃ファイルを書き出します</translation>
     </message>
     <message>
         <source>record a ride with its sounds to a video, offline</source>
@@ -1116,7 +1116,7 @@ is unario(1).
     </message>
     <message>
         <source>write a settings file from a JSON object of that form</source>
-        <translation>to-json と同じ形の JSON オブジェクトから設定ファイルを書き出します</translation>
+        <translation>to-json の形の JSON から設定ファイルを書き出します</translation>
     </message>
     <message>
         <source>show how a stop name comes out on the dot-matrix strip</source>

@@ -129,6 +129,26 @@ TEST(ToolManual, EveryCommandAnswersHelpAndTheManualPageNamesItsOptions)
     }
 }
 
+// The Japanese help in a terminal's 80 columns too, a kana or kanji taking two.
+TEST(ToolManual, JapaneseHelpFitsATerminal)
+{
+    QList<QStringList> helps{{u"--help"_s}};
+    for (const QString &name : dispatchedCommands()) {
+        helps.append(name.split(u' ') + QStringList{u"--help"_s});
+        if (name.contains(u' '))
+            helps.append({name.section(u' ', 0, 0), u"--help"_s});
+    }
+    for (const QStringList &arguments : helps) {
+        const ToolRun help = runUnarioTool(arguments, u"ja_JP.UTF-8"_s);
+        EXPECT_EQ(help.exitCode, 0) << arguments.join(u' ').toStdString();
+        for (const QString &line : QString::fromUtf8(help.standardOutput).split(u'\n')) {
+            const qsizetype columns = line.size()
+                + std::count_if(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x1100; });
+            EXPECT_LE(columns, 80) << line.toStdString();
+        }
+    }
+}
+
 TEST(ToolManual, PagesFormatWithoutWarnings)
 {
     const QString groff = QStandardPaths::findExecutable(u"groff"_s);
