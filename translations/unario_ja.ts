@@ -685,6 +685,26 @@
         <source>%1: the reading &quot;%2&quot; is not kana alone and is left out</source>
         <translation>%1: 読み「%2」はかなだけではないため使いません</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a route number the console can type</source>
+        <translation>「%1」は操作盤で入力できる系統番号ではありません</translation>
+    </message>
+    <message>
+        <source>cannot update %1: %2</source>
+        <translation>%1 を更新できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>フォルダー %1 を作れません</translation>
+    </message>
+    <message>
+        <source>line %1 is not UTF-8 text</source>
+        <translation>%1 行目が UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>the readings would come to %1 bytes; the voice reads at most 4 MiB</source>
+        <translation>読みが %1 バイトになります。音声が読み込むのは 4 MiB までです</translation>
+    </message>
 </context>
 <context>
     <name>Hy3Command</name>
