@@ -455,6 +455,65 @@
     </message>
 </context>
 <context>
+    <name>EngineModule</name>
+    <message>
+        <source>cut short: %1 bytes, and its %2 reach byte %3</source>
+        <translation>途中で切れています: %1 バイトしかなく、%2 は %3 バイト目まであります</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a shared object</source>
+        <translation>共有オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>not a shared object of this machine</source>
+        <translation>この機械の共有オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>has no names of sections</source>
+        <translation>セクションの名前がありません</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the voice cannot be set up</source>
+        <translation>音声を準備できません</translation>
+    </message>
+    <message>
+        <source>cannot load the sound and voice module (%1)</source>
+        <translation>音声と効果音のモジュールを読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>a module without a version</source>
+        <translation>バージョンのないモジュール</translation>
+    </message>
+    <message>
+        <source>the module of version %1</source>
+        <translation>バージョン %1 のモジュール</translation>
+    </message>
+    <message>
+        <source>%1: %2, not this program&apos;s %3</source>
+        <translation>%1: %2 で、このプログラムの %3 ではありません</translation>
+    </message>
+    <message>
+        <source>%1: not the engines&apos; module</source>
+        <translation>%1: 音声と効果音のモジュールではありません</translation>
+    </message>
+</context>
+<context>
     <name>FileReplacement</name>
     <message>
         <source>cannot write %1: %2</source>
