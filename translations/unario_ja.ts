@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>not a shared object of this machine</source>
-        <translation>この機械の共有オブジェクトではありません</translation>
+        <translation>このマシン用の共有オブジェクトではありません</translation>
     </message>
     <message>
         <source>cannot be read</source>
