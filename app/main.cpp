@@ -5,6 +5,7 @@
 #include "resource_library/japanese_interface.h"
 #include "resource_library/system_faces.h"
 #include "settings_file/settings_file_place.h"
+#include "translations/message_catalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,13 +28,15 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));
     const SimulatorCommandLine commandLine(arguments);
-    if (commandLine.action() == SimulatorCommandLine::Action::Print) {
-        std::fputs(commandLine.text().toUtf8().constData(), stdout);
-        return 0;
-    }
-    if (commandLine.action() == SimulatorCommandLine::Action::Misuse) {
-        std::fputs(commandLine.text().toUtf8().constData(), stderr);
-        return 2;
+    if (commandLine.action() != SimulatorCommandLine::Action::Run) {
+        // Said in the user's language, which takes an application; the arguments are read again
+        // under it, so a start that goes on pays nothing for it.
+        const QCoreApplication core(argc, argv);
+        MessageCatalogue::installFor(QLocale::system());
+        const SimulatorCommandLine told(arguments);
+        const bool printed = told.action() == SimulatorCommandLine::Action::Print;
+        std::fputs(told.text().toUtf8().constData(), printed ? stdout : stderr);
+        return printed ? 0 : 2;
     }
     // A settings file grown past the user's size limit is a failed save that the user is told
     // of, and not the end of the process.
@@ -53,6 +56,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("unario"));
     QApplication::setApplicationVersion(QStringLiteral(UNARIO_VERSION));
     installSystemFaceSubstitutions();
+    MessageCatalogue::installFor(QLocale::system());
+    MessageCatalogue::installForWindows();
     // Qt's own dialogs (colours, files, dates) speak Japanese like the rest of the panel.
     const JapaneseInterface japanese;
 

@@ -50,7 +50,8 @@ namespace {
 // The one line a quit on a signal leaves where the program was started.
 void tellOnStandardError(const QString &settingsMessage)
 {
-    QString line = executableBaseName() + u": error: the settings could not be saved: " + settingsMessage;
+    QString line = executableBaseName() + u": error: "
+        + QCoreApplication::translate("Simulator", "the settings could not be saved: %1").arg(settingsMessage);
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     line.replace(u'\n', u' ');
     line.replace(u'\r', u' ');
@@ -173,7 +174,10 @@ void Simulator::tellWhenNothingIsHeard()
         look->deleteLater();
         if (*found)
             return;
-        std::fputs(QString(executableBaseName() + u": no sound device: sounds and announcements are not heard\n")
+        std::fputs(QString(executableBaseName() + u": "
+                           + QCoreApplication::translate("Simulator",
+                                                         "no sound device: sounds and announcements are not heard")
+                           + u'\n')
                        .toUtf8()
                        .constData(),
                    stderr);

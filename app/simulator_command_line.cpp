@@ -1,6 +1,7 @@
 #include "app/simulator_command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +37,7 @@ SimulatorCommandLine::SimulatorCommandLine(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString &name = unknown.front();
-            misuse(u"unknown option \"" + (name.size() == 1 ? u"-"_s : u"--"_s) + name + u'"');
+            misuse(QCoreApplication::translate("SimulatorCommandLine", "unknown option \"%1\"").arg((name.size() == 1 ? u"-"_s : u"--"_s) + name));
         } else {
             QString problem = parser.errorText();
             problem.chop(problem.endsWith(u'.') ? 1 : 0);
@@ -56,7 +57,7 @@ SimulatorCommandLine::SimulatorCommandLine(const QStringList &arguments)
     }
     const QStringList feeds = parser.positionalArguments();
     if (feeds.size() > 1) {
-        misuse(u"unario takes one FEED"_s);
+        misuse(QCoreApplication::translate("SimulatorCommandLine", "unario takes one FEED"));
         return;
     }
     m_feed = feeds.value(0);
@@ -65,20 +66,25 @@ SimulatorCommandLine::SimulatorCommandLine(const QStringList &arguments)
 void SimulatorCommandLine::misuse(const QString &problem)
 {
     m_action = Action::Misuse;
-    m_text = u"error: " + problem + u"; usage: " + Usage + u" (unario --help describes them)\n";
+    m_text = u"error: " + QCoreApplication::translate("SimulatorCommandLine", "%1; usage: %2 (unario --help describes them)").arg(problem, Usage) + u'\n';
 }
 
 QString SimulatorCommandLine::help()
 {
-    return u"usage: " + Usage
-        + u"\n       unario --version\n\n"
-          u"Simulates the fare display of a Japanese route bus and its driver's console.\n\n"
-          u"arguments:\n"
-          u"  FEED          a GTFS-JP feed (.zip or folder) to import at the start\n\n"
-          u"options:\n"
-          u"  -h, --help    print this help\n"
-          u"  --version     print the version\n\n"
-          u"Qt's options, such as -platform NAME and -style NAME, are taken as every Qt program\n"
-          u"takes them; QT_SCALE_FACTOR=2 shows every window at twice its size. The manual page\n"
-          u"is unario(1).\n";
+    return QCoreApplication::translate("SimulatorCommandLine", "usage: %1\n"
+              "       unario --version\n"
+              "\n"
+              "Simulates the fare display of a Japanese route bus and its driver's console.\n"
+              "\n"
+              "arguments:\n"
+              "  FEED          a GTFS-JP feed (.zip or folder) to import at the start\n"
+              "\n"
+              "options:\n"
+              "  -h, --help    print this help\n"
+              "  --version     print the version\n"
+              "\n"
+              "Qt's options, such as -platform NAME and -style NAME, are taken as every Qt program\n"
+              "takes them; QT_SCALE_FACTOR=2 shows every window at twice its size. The manual page\n"
+              "is unario(1).\n")
+        .arg(Usage);
 }

@@ -1,5 +1,6 @@
 #include "engines/elf_module_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ private:
 
 QString cutShort(quint64 size, const char *what, quint64 end)
 {
-    return QStringLiteral("cut short: %1 bytes, and its %2 reach byte %3")
+    return QCoreApplication::translate("EngineModule", "cut short: %1 bytes, and its %2 reach byte %3")
         .arg(size)
         .arg(QLatin1StringView(what))
         .arg(end);
@@ -99,26 +100,26 @@ QString ElfModuleFile::read(const QString &path, const QByteArray &stampSection)
 {
     const ReadOnlyFile file(path);
     if (file.descriptor() < 0)
-        return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(file.openError())));
+        return QCoreApplication::translate("EngineModule", "cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(file.openError())));
     struct stat status = {};
     if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
-        return QStringLiteral("not a file");
+        return QCoreApplication::translate("EngineModule", "not a file");
     const auto size = static_cast<quint64>(status.st_size);
 
     ElfW(Ehdr) header = {};
     if (!inside(0, sizeof header, size) || !file.readAt(&header, sizeof header, 0)
         || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_type != ET_DYN)
-        return QStringLiteral("not a shared object");
+        return QCoreApplication::translate("EngineModule", "not a shared object");
     if (header.e_ident[EI_CLASS] != NativeClass || header.e_ident[EI_DATA] != NativeData
         || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_shentsize != sizeof(ElfW(Shdr)))
-        return QStringLiteral("not a shared object of this machine");
+        return QCoreApplication::translate("EngineModule", "not a shared object of this machine");
 
     const quint64 programHeadersBytes = quint64{header.e_phnum} * sizeof(ElfW(Phdr));
     if (!inside(header.e_phoff, programHeadersBytes, size))
         return cutShort(size, "program headers", header.e_phoff + programHeadersBytes);
     std::vector<ElfW(Phdr)> segments(header.e_phnum);
     if (!file.readAt(segments.data(), programHeadersBytes, header.e_phoff))
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("EngineModule", "cannot be read");
     for (const ElfW(Phdr) &segment : segments) {
         if (segment.p_type == PT_LOAD && !inside(segment.p_offset, segment.p_filesz, size))
             return cutShort(size, "segments", segment.p_offset + segment.p_filesz);
@@ -126,23 +127,23 @@ QString ElfModuleFile::read(const QString &path, const QByteArray &stampSection)
 
     // From 65280 sections on, the counts stand in the first section header; no module has as many.
     if (header.e_shnum == 0 || header.e_shstrndx == SHN_UNDEF || header.e_shstrndx >= header.e_shnum)
-        return QStringLiteral("has no names of sections");
+        return QCoreApplication::translate("EngineModule", "has no names of sections");
     const quint64 sectionHeadersBytes = quint64{header.e_shnum} * sizeof(ElfW(Shdr));
     if (!inside(header.e_shoff, sectionHeadersBytes, size))
         return cutShort(size, "section headers", header.e_shoff + sectionHeadersBytes);
     std::vector<ElfW(Shdr)> sections(header.e_shnum);
     if (!file.readAt(sections.data(), sectionHeadersBytes, header.e_shoff))
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("EngineModule", "cannot be read");
 
     const ElfW(Shdr) &namesSection = sections.at(header.e_shstrndx);
     if (namesSection.sh_size > MaxNamesBytes)
-        return QStringLiteral("has no names of sections");
+        return QCoreApplication::translate("EngineModule", "has no names of sections");
     if (!inside(namesSection.sh_offset, namesSection.sh_size, size))
         return cutShort(size, "names of sections", namesSection.sh_offset + namesSection.sh_size);
     // One NUL more than the table holds ends a last name that has none.
     QByteArray names(static_cast<qsizetype>(namesSection.sh_size) + 1, '\0');
     if (!file.readAt(names.data(), namesSection.sh_size, namesSection.sh_offset))
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("EngineModule", "cannot be read");
     for (const ElfW(Shdr) &section : sections) {
         if (section.sh_name >= namesSection.sh_size)
             continue;
@@ -154,7 +155,7 @@ QString ElfModuleFile::read(const QString &path, const QByteArray &stampSection)
             return cutShort(size, "sections", section.sh_offset + count);
         QByteArray stamp(static_cast<qsizetype>(count), '\0');
         if (!file.readAt(stamp.data(), count, section.sh_offset))
-            return QStringLiteral("cannot be read");
+            return QCoreApplication::translate("EngineModule", "cannot be read");
         const qsizetype end = stamp.indexOf('\0');
         m_stamp = end < 0 ? stamp : stamp.first(end);
         break;

@@ -2,6 +2,7 @@
 
 #include "engines/engines_library.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
@@ -52,7 +53,7 @@ EngineModule::Loaded EngineModule::load(const QStringList &candidates)
     QStringList failures;
     for (const QString &path : candidates) {
         if (!QFileInfo::exists(path)) {
-            failures << path + u": no such file";
+            failures << QCoreApplication::translate("EngineModule", "%1: no such file").arg(path);
             continue;
         }
         const EnginesLibrary library(path);
@@ -62,7 +63,7 @@ EngineModule::Loaded EngineModule::load(const QStringList &candidates)
         }
         const Engines *engines = library.engines();
         const bool voice = engines->prepareVoice();
-        return {engines, voice ? QString() : QStringLiteral("the voice cannot be set up"), voice};
+        return {engines, voice ? QString() : QCoreApplication::translate("EngineModule", "the voice cannot be set up"), voice};
     }
-    return {nullptr, u"cannot load the sound and voice module (" + failures.join(u"; ") + u')'};
+    return {nullptr, QCoreApplication::translate("EngineModule", "cannot load the sound and voice module (%1)").arg(failures.join(u"; "))};
 }

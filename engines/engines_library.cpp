@@ -4,6 +4,7 @@
 #include "engines/elf_module_file.h"
 #include "engines/engines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <dlfcn.h>
@@ -17,9 +18,10 @@ EnginesLibrary::EnginesLibrary(const QString &path)
         return;
     }
     if (file.stamp() != UNARIO_BUILD_VERSION) {
-        const QString made = file.stamp().isEmpty() ? QStringLiteral("a module without a version")
-                                                    : u"the module of version " + QString::fromUtf8(file.stamp());
-        m_fault = path + u": " + made + u", not this program's " + QStringLiteral(UNARIO_BUILD_VERSION);
+        const QString made = file.stamp().isEmpty()
+            ? QCoreApplication::translate("EngineModule", "a module without a version")
+            : QCoreApplication::translate("EngineModule", "the module of version %1").arg(QString::fromUtf8(file.stamp()));
+        m_fault = QCoreApplication::translate("EngineModule", "%1: %2, not this program's %3").arg(path, made, QStringLiteral(UNARIO_BUILD_VERSION));
         return;
     }
     void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -29,7 +31,7 @@ EnginesLibrary::EnginesLibrary(const QString &path)
     }
     const auto entry = reinterpret_cast<EnginesEntry>(dlsym(module, EnginesEntryName));
     if (!entry) {
-        m_fault = path + u": not the engines' module";
+        m_fault = QCoreApplication::translate("EngineModule", "%1: not the engines' module").arg(path);
         return;
     }
     m_engines = entry();

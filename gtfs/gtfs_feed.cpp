@@ -4,6 +4,7 @@
 #include "gtfs/gtfs_table.h"
 #include "ride/trip_timetable_file.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 
@@ -60,7 +61,7 @@ std::optional<GtfsTable> openTable(const GtfsFeedFiles &files, const QString &na
     std::unique_ptr<QIODevice> device = files.openFile(name, maxBytesOf(name), error);
     if (!device) {
         if (error->isEmpty() && presence == Presence::Required)
-            *error = u"the feed has no " + name;
+            *error = QCoreApplication::translate("GtfsFeed", "the feed has no %1").arg(name);
         return std::nullopt;
     }
     return std::optional<GtfsTable>(std::in_place, name, std::move(device), columns);
@@ -197,20 +198,21 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, Fares fares, QString *e
         const QStringView stopId = table->view(stopColumn);
         const int stop = m_stopIndex.value(lookupKey(stopId), -1);
         if (stop < 0) {
-            table->refuse(table->where() + u": stop \"" + stopId.toString() + u"\" is not in stops.txt");
+            table->refuse(QCoreApplication::translate("GtfsFeed", "%1: stop \"%2\" is not in stops.txt").arg(table->where(), stopId.toString()));
             break;
         }
         bool isNumber = false;
         const qint64 sequence = table->view(sequenceColumn).toLongLong(&isNumber);
         if (!isNumber) {
-            table->refuse(table->where() + u": stop_sequence \"" + table->field(sequenceColumn)
-                          + u"\" is not a whole number");
+            table->refuse(QCoreApplication::translate("GtfsFeed", "%1: stop_sequence \"%2\" is not a whole number")
+                              .arg(table->where(), table->field(sequenceColumn)));
             break;
         }
         if (sequence < std::numeric_limits<qint32>::min()
             || sequence > std::numeric_limits<qint32>::max()) {
-            table->refuse(table->where() + u": stop_sequence \"" + table->field(sequenceColumn)
-                          + u"\" is out of range; a stop_sequence is from -2147483648 to 2147483647");
+            table->refuse(QCoreApplication::translate("GtfsFeed", "%1: stop_sequence \"%2\" is out of range; a stop_sequence is from "
+                                                         "-2147483648 to 2147483647")
+                              .arg(table->where(), table->field(sequenceColumn)));
             break;
         }
         qint32 times[2] = {-1, -1};
@@ -222,9 +224,9 @@ bool GtfsFeed::readStopTimes(const GtfsFeedFiles &files, Fares fares, QString *e
             const std::optional<qint32> time = TripTimetableFile::parseTime(text);
             QString &problem = m_trips[static_cast<size_t>(runTrip)].timeProblem;
             if (!time && problem.isEmpty())
-                problem = table->where() + u": " + (t == 0 ? u"arrival_time" : u"departure_time")
-                    + u" \"" + text.toString() + u"\" is not a time H:MM:SS up to "
-                    + QString::number(TripTimetableFile::MaxHours) + u":59:59";
+                problem = QCoreApplication::translate("GtfsFeed", "%1: %2 \"%3\" is not a time H:MM:SS up to %4:59:59")
+                              .arg(table->where(), t == 0 ? u"arrival_time"_s : u"departure_time"_s, text.toString())
+                              .arg(TripTimetableFile::MaxHours);
             times[t] = time.value_or(-1);
         }
         calls[static_cast<size_t>(runTrip)].push_back(
@@ -263,8 +265,8 @@ bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
         bool isNumber = false;
         const double price = attributes->view(priceColumn).toDouble(&isNumber);
         if (!isNumber) {
-            attributes->refuse(attributes->where() + u": price \"" + attributes->field(priceColumn)
-                               + u"\" is not a number");
+            attributes->refuse(QCoreApplication::translate("GtfsFeed", "%1: price \"%2\" is not a number")
+                                   .arg(attributes->where(), attributes->field(priceColumn)));
             break;
         }
         const QString fareId = attributes->field(fareColumn);
@@ -311,8 +313,7 @@ bool GtfsFeed::readFares(const GtfsFeedFiles &files, QString *error)
         const QStringView fareId = rules->view(ruleFare);
         const auto fare = fareNumbers.constFind(lookupKey(fareId));
         if (fare == fareNumbers.constEnd()) {
-            rules->refuse(rules->where() + u": fare \"" + fareId.toString()
-                          + u"\" is not in fare_attributes.txt");
+            rules->refuse(QCoreApplication::translate("GtfsFeed", "%1: fare \"%2\" is not in fare_attributes.txt").arg(rules->where(), fareId.toString()));
             break;
         }
         QHash<RuleKey, int> &kept = rules->view(contains).isEmpty() ? m_rules : m_containsRules;
@@ -344,8 +345,7 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
         const int language = table->column(u"lang"_s);
         const int translation = table->column(u"translation"_s);
         if (language < 0 || translation < 0) {
-            table->refuse(QStringLiteral("translations.txt has no column ")
-                          + (language < 0 ? u"lang" : u"translation"));
+            table->refuse(QCoreApplication::translate("GtfsFeed", "translations.txt has no column %1").arg(language < 0 ? u"lang"_s : u"translation"_s));
         }
         while (table->next()) {
             if (Translated *names = namesIn(table->view(language)))
@@ -357,7 +357,7 @@ bool GtfsFeed::readTranslations(const GtfsFeedFiles &files, QString *error)
                               u"translation"_s};
     for (const QString &name : columns) {
         if (table->column(name) < 0) {
-            table->refuse(u"translations.txt has no column " + name);
+            table->refuse(QCoreApplication::translate("GtfsFeed", "translations.txt has no column %1").arg(name));
             break;
         }
     }
@@ -418,8 +418,8 @@ bool GtfsFeed::readCalendars(const GtfsFeedFiles &files, QString *error)
     while (dates->next()) {
         const QStringView exception = dates->view(type);
         if (exception != u"1" && exception != u"2") {
-            dates->refuse(dates->where() + u": exception_type \"" + exception.toString()
-                          + u"\" is neither 1 (added) nor 2 (removed)");
+            dates->refuse(QCoreApplication::translate("GtfsFeed", "%1: exception_type \"%2\" is neither 1 (added) nor 2 (removed)")
+                              .arg(dates->where(), exception.toString()));
             break;
         }
         Service &service = m_services[dates->field(id)];

@@ -3,6 +3,7 @@
 #include "gtfs/libzip_functions.h"
 #include "platform/regular_file_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,10 +15,10 @@ QString sizeText(qint64 bytes)
 {
     constexpr qint64 MiB = 1024 * 1024;
     if (bytes % (1024 * MiB) == 0)
-        return QString::number(bytes / (1024 * MiB)) + u" GiB";
+        return QCoreApplication::translate("GtfsFeed", "%1 GiB").arg(bytes / (1024 * MiB));
     if (bytes % MiB == 0)
-        return QString::number(bytes / MiB) + u" MiB";
-    return QString::number(bytes) + u" bytes";
+        return QCoreApplication::translate("GtfsFeed", "%1 MiB").arg(bytes / MiB);
+    return QCoreApplication::translate("GtfsFeed", "%1 bytes").arg(bytes);
 }
 
 // One file of the feed, a piece at each read, from the folder or inflated from the archive. The
@@ -78,7 +79,7 @@ protected:
         }
         m_total += count;
         if (m_total > m_maxBytes)
-            return fail(u"it is larger than " + sizeText(m_maxBytes));
+            return fail(QCoreApplication::translate("GtfsFeed", "it is larger than %1").arg(sizeText(m_maxBytes)));
         if (m_watch.watcher && !m_watch.watcher(count)) {
             setErrorString(m_watch.stopMessage);
             return -1;
@@ -121,13 +122,13 @@ std::unique_ptr<GtfsFeedFiles> GtfsFeedFiles::open(const QString &path, QString 
         return files;
     }
     if (!info.isFile()) {
-        *error = u"cannot read " + path + u": it is neither a zip file nor a folder";
+        *error = QCoreApplication::translate("GtfsFeed", "cannot read %1: it is neither a zip file nor a folder").arg(path);
         return nullptr;
     }
     files->m_zip = LibzipFunctions::load(zipLibrary);
     const LibzipFunctions &zip = *files->m_zip;
     if (!zip.problem().isEmpty()) {
-        *error = u"cannot read " + path + u": " + zip.problem();
+        *error = QCoreApplication::translate("GtfsFeed", "cannot read %1: %2").arg(path, zip.problem());
         return nullptr;
     }
     int code = 0;
@@ -135,8 +136,7 @@ std::unique_ptr<GtfsFeedFiles> GtfsFeedFiles::open(const QString &path, QString 
     if (!files->m_archive) {
         zip_error_t zipError;
         zip.errorInitWithCode(&zipError, code);
-        *error = u"cannot read " + path + u" as a zip file: "
-            + QString::fromUtf8(zip.errorStrerror(&zipError));
+        *error = QCoreApplication::translate("GtfsFeed", "cannot read %1 as a zip file: %2").arg(path, QString::fromUtf8(zip.errorStrerror(&zipError)));
         zip.errorFini(&zipError);
         return nullptr;
     }
@@ -160,7 +160,7 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInFolder(const QString &name, qint
                                                        QString *error) const
 {
     const QString path = m_path + u'/' + name;
-    const QString failure = u"cannot read " + path + u": ";
+    const QString failure = QCoreApplication::translate("GtfsFeed", "cannot read %1: ").arg(path);
     auto file = std::make_unique<RegularFileReader>(path);
     switch (file->problem()) {
     case RegularFileReader::Problem::None:
@@ -168,14 +168,14 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInFolder(const QString &name, qint
     case RegularFileReader::Problem::Missing:
         // A link to nothing is a file the publisher meant to give.
         if (QFileInfo(path).isSymLink())
-            *error = failure + u"it is a symbolic link to a file that does not exist";
+            *error = failure + QCoreApplication::translate("GtfsFeed", "it is a symbolic link to a file that does not exist");
         return nullptr;
     default:
         *error = failure + file->errorString();
         return nullptr;
     }
     if (QFileInfo(path).size() > maxBytes) {
-        *error = failure + u"it is larger than " + sizeText(maxBytes);
+        *error = failure + QCoreApplication::translate("GtfsFeed", "it is larger than %1").arg(sizeText(maxBytes));
         return nullptr;
     }
     return std::make_unique<FeedFileDevice>(std::move(file), failure, maxBytes,
@@ -189,7 +189,7 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInArchive(const QString &name, qin
         = m_zip->nameLocate(m_archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
     if (index < 0)
         return nullptr;
-    const QString failure = u"cannot read " + name + u" in " + m_path + u": ";
+    const QString failure = QCoreApplication::translate("GtfsFeed", "cannot read %1 in %2: ").arg(name, m_path);
     zip_stat_t status;
     m_zip->statInit(&status);
     if (m_zip->statIndex(m_archive, static_cast<zip_uint64_t>(index), 0, &status) != 0
@@ -198,7 +198,7 @@ std::unique_ptr<QIODevice> GtfsFeedFiles::openInArchive(const QString &name, qin
         return nullptr;
     }
     if (status.size > static_cast<zip_uint64_t>(maxBytes)) {
-        *error = failure + u"it is larger than " + sizeText(maxBytes);
+        *error = failure + QCoreApplication::translate("GtfsFeed", "it is larger than %1").arg(sizeText(maxBytes));
         return nullptr;
     }
     zip_file_t *member = m_zip->fopenIndex(m_archive, static_cast<zip_uint64_t>(index), 0);

@@ -7,6 +7,7 @@
 #include "text/cp932_codec.h"
 #include "text/csv_format.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -87,7 +88,7 @@ QString cutToFareFileName(const Cp932Codec &codec, const QString &name)
 
 QString stopNamed(const GtfsFeed::Stop &stop, const QString &name, size_t position)
 {
-    return u"stop " + QString::number(position + 1) + u" \"" + name + u"\" (" + stop.id + u')';
+    return QCoreApplication::translate("GtfsRouteImport", "stop %1 \"%2\" (%3)").arg(position + 1).arg(name, stop.id);
 }
 
 QString numberingName(TicketNumbering numbering)
@@ -123,7 +124,7 @@ TripTimetable timetableOf(const GtfsFeed &feed, const GtfsPattern &pattern, QStr
             || trip.stops != pattern.stops || trip.times.size() != trip.stops.size())
             continue;
         if (!trip.timeProblem.isEmpty()) {
-            warnings.append(u"trip " + trip.id + u" is left out of the timetable: " + trip.timeProblem);
+            warnings.append(QCoreApplication::translate("GtfsRouteImport", "trip %1 is left out of the timetable: %2").arg(trip.id, trip.timeProblem));
             continue;
         }
         const GtfsFeed::Service service = feed.service(trip.serviceId);
@@ -137,8 +138,8 @@ TripTimetable timetableOf(const GtfsFeed &feed, const GtfsPattern &pattern, QStr
         if (const TripTimetableFile::Read read
             = TripTimetableFile::parse(TripTimetableFile::format(one), stopCount);
             !read.error.isEmpty()) {
-            warnings.append(u"trip " + trip.id + u" is left out of the timetable: "
-                            + read.error.mid(read.error.indexOf(u':') + 2));
+            warnings.append(QCoreApplication::translate("GtfsRouteImport", "trip %1 is left out of the timetable: %2")
+                                .arg(trip.id, read.error.mid(read.error.indexOf(u':') + 2)));
             continue;
         }
         timetable.trips.push_back(std::move(timed));
@@ -185,20 +186,18 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     Files files;
     const size_t count = pattern.stops.size();
     if (count > static_cast<size_t>(FareTable::Size)) {
-        files.error = u"the pattern has " + QString::number(count)
-            + u" stops; the simulator holds at most " + QString::number(FareTable::Size);
+        files.error = QCoreApplication::translate("GtfsRouteImport", "the pattern has %1 stops; the simulator holds at most %2").arg(count).arg(FareTable::Size);
         return files;
     }
     files.numbering = numbering.value_or(defaultNumbering(pattern));
     const std::vector<int> tickets = ticketNumbers(feed, pattern, files.numbering);
     files.ticketCount = tickets.empty() ? 0 : tickets.back();
     if (files.ticketCount > MaxTicketNumbers) {
-        files.error = u"numbering by " + numberingName(files.numbering) + u" gives "
-            + QString::number(files.ticketCount) + u" ticket numbers; the panel shows at most "
-            + QString::number(MaxTicketNumbers)
-            + (files.numbering == TicketNumbering::ByStage
-                   ? QString()
-                   : QStringLiteral("; try --ticket-by stage"));
+        files.error = QCoreApplication::translate("GtfsRouteImport", "numbering by %1 gives %2 ticket numbers; the panel shows at most %3")
+                          .arg(numberingName(files.numbering))
+                          .arg(files.ticketCount)
+                          .arg(MaxTicketNumbers)
+            + (files.numbering == TicketNumbering::ByStage ? QString() : QCoreApplication::translate("GtfsRouteImport", "; try --ticket-by stage"));
         return files;
     }
 
@@ -213,14 +212,15 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         names.push_back(onOneLine(stop.name));
         if (names.back() != stop.name && !brokenNames.contains(stop.id)) {
             brokenNames.insert(stop.id);
-            files.warnings.append(stopNamed(stop, names.back(), p)
-                                  + u": the line break in its name is written as a space");
+            files.warnings.append(QCoreApplication::translate("GtfsRouteImport", "%1: the line break in its name is written as a space")
+                                      .arg(stopNamed(stop, names.back(), p)));
         }
     }
 
     if (const std::optional<GtfsFeed::Fare> sole = feed.soleFareWithoutRules())
-        files.warnings.append(u"the feed has no fare_rules.txt: its only fare, " + sole->fareId + u" ("
-                              + QString::number(sole->price) + u" yen), is taken for every trip");
+        files.warnings.append(QCoreApplication::translate("GtfsRouteImport", "the feed has no fare_rules.txt: its only fare, %1 (%2 yen), is taken for every trip")
+                                  .arg(sole->fareId)
+                                  .arg(sole->price));
     const FareMatrix fares(feed, pattern);
     const Cp932Codec codec;
     std::vector<FareFile::Record> records(count);
@@ -229,17 +229,15 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         const GtfsFeed::Stop &stop = feed.stops()[static_cast<size_t>(pattern.stops[p])];
         Cp932Codec::Encoded name = codec.encode(names[p]);
         if (!name.ok()) {
-            files.error = stopNamed(stop, names[p], p) + u": " + name.failedCharDescription()
-                + u" is not in code page 932";
+            files.error = QCoreApplication::translate("GtfsRouteImport", "%1: %2 is not in code page 932").arg(stopNamed(stop, names[p], p), name.failedCharDescription());
             return files;
         }
         if (name.bytes.size() > FareFile::MaxNameSize) {
             names[p] = cutToFareFileName(codec, names[p]);
             name = codec.encode(names[p]);
-            files.warnings.append(stopNamed(stop, names[p].left(20) + u"…", p)
-                                  + u": the name is cut to the "
-                                  + QString::number(FareFile::MaxNameSize)
-                                  + u" bytes a fare file holds");
+            files.warnings.append(QCoreApplication::translate("GtfsRouteImport", "%1: the name is cut to the %2 bytes a fare file holds")
+                                      .arg(stopNamed(stop, names[p].left(20) + u"…", p))
+                                      .arg(FareFile::MaxNameSize));
         }
         FareFile::Record &record = records[p];
         record.name = name.bytes;
@@ -258,8 +256,9 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
                 continue;
             }
             if (!(fare->price >= 0 && fare->price <= MaxPrice) || std::floor(fare->price) != fare->price) {
-                files.error = u"fare " + fare->fareId + u" costs " + QString::number(fare->price)
-                    + u"; a fare column holds whole yen from 0 to 32767";
+                files.error = QCoreApplication::translate("GtfsRouteImport", "fare %1 costs %2; a fare column holds whole yen from 0 to 32767")
+                                  .arg(fare->fareId)
+                                  .arg(fare->price);
                 return files;
             }
             record.fares[static_cast<size_t>(k - 1)] = static_cast<qint16>(fare->price);
@@ -267,8 +266,9 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     }
     missing.removeDuplicates();
     if (!missing.isEmpty())
-        files.warnings.append(u"no fare rule for " + QString::number(missing.size())
-                              + u" zone pairs, whose fares are 0: " + missing.join(u", "));
+        files.warnings.append(QCoreApplication::translate("GtfsRouteImport", "no fare rule for %1 zone pairs, whose fares are 0: %2")
+                                  .arg(missing.size())
+                                  .arg(missing.join(u", ")));
     files.fareFile = FareFile::write(records);
 
     const GtfsFeed::Trip *trip = feed.trip(pattern.tripId);
@@ -276,8 +276,7 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     const QString headsign = onOneLine(givenHeadsign);
     // A headsign taken from the last stop's name has been said with that stop.
     if (headsign != givenHeadsign && (names.empty() || headsign != names.back()))
-        files.warnings.append(u"the headsign \"" + headsign
-                              + u"\": the line break in it is written as a space");
+        files.warnings.append(QCoreApplication::translate("GtfsRouteImport", "the headsign \"%1\": the line break in it is written as a space").arg(headsign));
     QString lines
         = Csv::formatField(QString(u"このバスは、" + headsign + u"行きです。")) + u",0,0\r\n";
     for (size_t p = 1; p < count; ++p) {
@@ -289,8 +288,8 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
     }
     const Cp932Codec::Encoded announcements = codec.encode(lines);
     if (!announcements.ok()) {
-        files.error = u"the headsign \"" + headsign + u"\": "
-            + announcements.failedCharDescription() + u" is not in code page 932";
+        files.error = QCoreApplication::translate("GtfsRouteImport", "the headsign \"%1\": %2 is not in code page 932")
+                          .arg(headsign, announcements.failedCharDescription());
         return files;
     }
     files.announcements = announcements.bytes;
@@ -311,8 +310,8 @@ GtfsRouteImport::Files GtfsRouteImport::build(const GtfsFeed &feed, const GtfsPa
         const QString line = names[p] + u',' + reading;
         if (names[p].contains(u',')
             || !ReadingDictionary::parse(line.toUtf8()).problems().isEmpty()) {
-            files.warnings.append(stopNamed(stop, names[p], p) + u": the reading \"" + reading
-                                  + u"\" is not kana alone and is left out");
+            files.warnings.append(QCoreApplication::translate("GtfsRouteImport", "%1: the reading \"%2\" is not kana alone and is left out")
+                                      .arg(stopNamed(stop, names[p], p), reading));
             continue;
         }
         named.insert(names[p]);

@@ -11,6 +11,7 @@
 #include "platform/regular_file_reader.h"
 #include "ride/trip_timetable_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ QString fareFilePath(const QString &folder, const QString &routeNumber)
 QString write(const GtfsRouteImport::Files &files, const QString &folder, const QString &routeNumber)
 {
     if (!RouteNumber::isRouteNumber(routeNumber))
-        return u"\"" + routeNumber + u"\" is not a route number the console can type";
+        return QCoreApplication::translate("GtfsRouteImport", "\"%1\" is not a route number the console can type").arg(routeNumber);
     // An import that died here is finished or undone first, so that the names merged below are
     // the folder's own.
     FolderRecovery::recover(folder);
@@ -54,7 +55,7 @@ QString write(const GtfsRouteImport::Files &files, const QString &folder, const 
             return error;
         readings = ReadingsFileMerge::merged(*existing, files.readings, &error);
         if (!readings)
-            return u"cannot update " + readingsPath + u": " + error;
+            return QCoreApplication::translate("GtfsRouteImport", "cannot update %1: %2").arg(readingsPath, error);
     }
     const QString englishPath = folder + u'/' + EnglishNamesFile::FileName;
     std::optional<QByteArray> englishNames;
@@ -65,11 +66,11 @@ QString write(const GtfsRouteImport::Files &files, const QString &folder, const 
             return error;
         englishNames = EnglishNamesFile::merged(*existing, files.englishNames, &error);
         if (!englishNames)
-            return u"cannot update " + englishPath + u": " + error;
+            return QCoreApplication::translate("GtfsRouteImport", "cannot update %1: %2").arg(englishPath, error);
     }
 
     if (!QDir().mkpath(folder))
-        return u"cannot make the folder " + folder;
+        return QCoreApplication::translate("GtfsRouteImport", "cannot make the folder %1").arg(folder);
     const QString base = folder + u'/' + RouteData::routeFileNameOf(routeNumber);
     // The fares, announcements, timetable, readings and English names of a route change
     // together or not at all.

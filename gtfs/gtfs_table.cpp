@@ -1,5 +1,7 @@
 #include "gtfs/gtfs_table.h"
 
+#include <QCoreApplication>
+
 GtfsTable::GtfsTable(const QString &fileName, std::unique_ptr<QIODevice> device,
                      const QStringList &requiredColumns)
     : m_fileName(fileName)
@@ -12,7 +14,7 @@ GtfsTable::GtfsTable(const QString &fileName, std::unique_ptr<QIODevice> device,
     }
     for (const QString &name : requiredColumns) {
         if (!m_columns.contains(name)) {
-            setFault(Fault::Content, m_fileName + u" has no column " + name);
+            setFault(Fault::Content, QCoreApplication::translate("GtfsFeed", "%1 has no column %2").arg(m_fileName, name));
             return;
         }
     }
@@ -33,7 +35,7 @@ QStringView GtfsTable::view(int column) const
 
 QString GtfsTable::where() const
 {
-    return m_fileName + u" line " + QString::number(m_rowLine);
+    return QCoreApplication::translate("GtfsFeed", "%1 line %2").arg(m_fileName).arg(m_rowLine);
 }
 
 void GtfsTable::refuse(const QString &error)
@@ -87,7 +89,7 @@ bool GtfsTable::readPiece()
     const QChar *end = m_decoder.appendToBuffer(m_text.data() + kept, bytes);
     m_text.resize(end - m_text.constData());
     if (m_decoder.hasError()) {
-        setFault(Fault::NotUtf8, m_fileName + u": not valid UTF-8");
+        setFault(Fault::NotUtf8, QCoreApplication::translate("GtfsFeed", "%1: not valid UTF-8").arg(m_fileName));
         return false;
     }
     if (m_fault >= Fault::NotCsv) {
@@ -158,8 +160,8 @@ bool GtfsTable::parseRow()
             continue;
         }
         if (peek() == u'\r')
-            return failCsv(m_line, QStringLiteral("a carriage return that does not end a line"));
-        return failCsv(m_line, QStringLiteral("a character after the closing double quote"));
+            return failCsv(m_line, QCoreApplication::translate("GtfsFeed", "a carriage return that does not end a line"));
+        return failCsv(m_line, QCoreApplication::translate("GtfsFeed", "a character after the closing double quote"));
     }
 }
 
@@ -174,7 +176,7 @@ bool GtfsTable::parseQuoted(Span &span)
         if (m_at >= m_rowsEnd && !m_ended)
             return failLongRow(); // the end of what was read, not of the file
         if (m_at >= m_rowsEnd)
-            return failCsv(openedOn, QStringLiteral("a quoted field has no closing double quote"));
+            return failCsv(openedOn, QCoreApplication::translate("GtfsFeed", "a quoted field has no closing double quote"));
         const QChar c = m_text.at(m_at);
         ++m_at;
         if (c == u'"') {
@@ -204,7 +206,7 @@ bool GtfsTable::parsePlain(Span &span)
         if (c == u',' || c == u'\n' || c == u'\r')
             break;
         if (c == u'"')
-            return failCsv(m_line, QStringLiteral("a double quote inside a field that is not quoted"));
+            return failCsv(m_line, QCoreApplication::translate("GtfsFeed", "a double quote inside a field that is not quoted"));
         ++m_at;
     }
     span.size = m_at - span.start;
@@ -238,12 +240,12 @@ QChar GtfsTable::peek(qsizetype ahead) const
 
 bool GtfsTable::failCsv(int line, const QString &what)
 {
-    setFault(Fault::NotCsv, m_fileName + u": line " + QString::number(line) + u": " + what);
+    setFault(Fault::NotCsv, QCoreApplication::translate("GtfsFeed", "%1: line %2: %3").arg(m_fileName).arg(line).arg(what));
     return false;
 }
 
 bool GtfsTable::failLongRow()
 {
     return failCsv(m_rowLine,
-                   u"a row longer than " + QString::number(MaxRowCharacters) + u" characters");
+                   QCoreApplication::translate("GtfsFeed", "a row longer than %1 characters").arg(MaxRowCharacters));
 }

@@ -1,5 +1,7 @@
 #include "gtfs/libzip_functions.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <type_traits>
 
@@ -19,7 +21,7 @@ LibzipFunctions::LibzipFunctions(const char *library)
 {
     const QString name = QString::fromUtf8(library);
     if (!m_library) {
-        m_problem = u"the zip library " + name + u" is missing (install libzip4)";
+        m_problem = QCoreApplication::translate("GtfsFeed", "the zip library %1 is missing (install libzip4)").arg(name);
         return;
     }
     const char *missing = nullptr;
@@ -43,8 +45,7 @@ LibzipFunctions::LibzipFunctions(const char *library)
     find("zip_error_strerror", errorStrerror);
     find("zip_error_fini", errorFini);
     if (missing)
-        m_problem = u"the zip library " + name + u" has no " + QString::fromUtf8(missing)
-            + u" (install libzip4)";
+        m_problem = QCoreApplication::translate("GtfsFeed", "the zip library %1 has no %2 (install libzip4)").arg(name, QString::fromUtf8(missing));
 }
 
 LibzipFunctions::~LibzipFunctions()

@@ -2,6 +2,7 @@
 
 #include "announce/reading_dictionary.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::optional<QByteArray> merged(QByteArrayView existing,
                                                          | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder(line);
         if (decoder.hasError()) {
-            *error = u"line " + QString::number(lineNumber) + u" is not UTF-8 text";
+            *error = QCoreApplication::translate("GtfsRouteImport", "line %1 is not UTF-8 text").arg(lineNumber);
             return std::nullopt;
         }
         const bool marked = lineNumber == 1 && text.startsWith(u'\uFEFF');
@@ -44,8 +45,7 @@ std::optional<QByteArray> merged(QByteArrayView existing,
     for (const auto &[writing, reading] : readings)
         bytes += QString(writing + u',' + reading + u'\n').toUtf8();
     if (bytes.size() > ReadingDictionary::MaxFileBytes) {
-        *error = u"the readings would come to " + QString::number(bytes.size())
-            + u" bytes; the voice reads at most 4 MiB";
+        *error = QCoreApplication::translate("GtfsRouteImport", "the readings would come to %1 bytes; the voice reads at most 4 MiB").arg(bytes.size());
         return std::nullopt;
     }
     return bytes;

@@ -4,6 +4,7 @@
 #include "platform/folder_lock.h"
 #include "platform/folder_recovery.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -192,7 +193,7 @@ QString FileReplacement::commit()
     m_systemError = 0;
     const auto failure = [this](const QString &path, int error, const QString &reason) -> QString {
         m_systemError = error;
-        return u"cannot write " + path + u": " + reason;
+        return QCoreApplication::translate("FileReplacement", "cannot write %1: %2").arg(path, reason);
     };
 
     std::vector<QByteArray> targets;
@@ -206,7 +207,7 @@ QString FileReplacement::commit()
             return failure(file.path, errno, reasonOf(errno));
         // A link to nothing is there too, and is no regular file either.
         if (exists ? !S_ISREG(status.st_mode) : ::lstat(name.constData(), &status) == 0)
-            return failure(file.path, 0, QStringLiteral("it is not a regular file"));
+            return failure(file.path, 0, QCoreApplication::translate("InputFile", "it is not a regular file"));
         const QFileInfo info(file.path);
         const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
         if (folder.isEmpty())
@@ -325,12 +326,12 @@ QString FileReplacement::settleFailedCommit(const CommitRecord &record, const QS
     if (m_calls.rename(record.commit().constData(), undo.constData()) == 0) {
         CommitRecord::syncFolder(m_calls, record.folders().front());
         if (!record.rollBack(m_calls))
-            return reason + u"; the old files are put back when the folder is next opened";
+            return QCoreApplication::translate("FileReplacement", "%1; the old files are put back when the folder is next opened").arg(reason);
         record.removeAll(m_calls);
         return reason;
     }
     if (!record.rollForward(m_calls))
-        return reason + u"; the new files are put in place when the folder is next opened";
+        return QCoreApplication::translate("FileReplacement", "%1; the new files are put in place when the folder is next opened").arg(reason);
     record.removeAll(m_calls);
     m_systemError = 0;
     return {};

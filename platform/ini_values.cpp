@@ -14,7 +14,8 @@ IniValues IniValues::read(const QString &path)
     QString error;
     const std::optional<QByteArray> bytes = readInputFile(path, MaxFileBytes, QStringLiteral("64 KiB"), &error);
     if (!bytes) {
-        const QString line = QCoreApplication::applicationName() + u": " + error + u"; the defaults are used\n";
+        const QString line = QCoreApplication::applicationName() + u": "
+            + QCoreApplication::translate("IniValues", "%1; the defaults are used").arg(error) + u'\n';
         std::fputs(line.toUtf8().constData(), stderr);
         return {};
     }

@@ -2,6 +2,8 @@
 
 #include "platform/regular_file_reader.h"
 
+#include <QCoreApplication>
+
 std::optional<QByteArray> readInputFile(const QString &path, qint64 maxBytes,
                                         const QString &tooLarge, QString *error)
 {
@@ -9,11 +11,11 @@ std::optional<QByteArray> readInputFile(const QString &path, qint64 maxBytes,
     // One byte past the bound tells a file that would go on.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.problem() != RegularFileReader::Problem::None) {
-        *error = u"cannot read " + path + u": " + file.errorString();
+        *error = QCoreApplication::translate("InputFile", "cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     if (bytes.size() > maxBytes) {
-        *error = u"cannot read " + path + u": it is larger than " + tooLarge;
+        *error = QCoreApplication::translate("InputFile", "cannot read %1: it is larger than %2").arg(path, tooLarge);
         return std::nullopt;
     }
     return bytes;

@@ -1,5 +1,6 @@
 #include "platform/regular_file_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,7 +77,7 @@ void RegularFileReader::close()
 QString RegularFileReader::errorString() const
 {
     if (m_problem == Problem::NotRegular)
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("InputFile", "it is not a regular file");
     return QString::fromStdString(std::generic_category().message(m_error));
 }
 

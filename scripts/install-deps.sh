@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins
+    build-essential cmake pkg-config lintian
+    qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-dseg xfonts-shinonome pcf2bdf
     libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n

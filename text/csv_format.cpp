@@ -1,5 +1,7 @@
 #include "text/csv_format.h"
 
+#include <QCoreApplication>
+
 namespace Csv {
 namespace {
 
@@ -74,7 +76,7 @@ private:
 
     bool fail(int line, const QString &what)
     {
-        m_error = u"line " + QString::number(line) + u": " + what;
+        m_error = QCoreApplication::translate("Csv", "line %1: %2").arg(line).arg(what);
         return false;
     }
 
@@ -108,8 +110,8 @@ private:
                 continue;
             }
             if (peek() == u'\r')
-                return fail(m_line, QStringLiteral("a carriage return that does not end a line"));
-            return fail(m_line, QStringLiteral("a character after the closing double quote"));
+                return fail(m_line, QCoreApplication::translate("Csv", "a carriage return that does not end a line"));
+            return fail(m_line, QCoreApplication::translate("Csv", "a character after the closing double quote"));
         }
     }
 
@@ -122,7 +124,7 @@ private:
                 break;
             if (c == u'"')
                 return fail(m_line,
-                            QStringLiteral("a double quote inside a field that is not quoted"));
+                            QCoreApplication::translate("Csv", "a double quote inside a field that is not quoted"));
             ++m_at;
         }
         field = m_text.sliced(start, m_at - start).toString();
@@ -135,7 +137,7 @@ private:
         ++m_at;
         for (;;) {
             if (atEnd())
-                return fail(openedOn, QStringLiteral("a quoted field has no closing double quote"));
+                return fail(openedOn, QCoreApplication::translate("Csv", "a quoted field has no closing double quote"));
             const QChar c = peek();
             ++m_at;
             if (c == u'"') {

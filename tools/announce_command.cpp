@@ -51,7 +51,7 @@ QByteArray toJson(const std::vector<AnnouncementEntry> &entries)
 
 ToolResult toJson(const QStringList &arguments)
 {
-    CommandLine line(Commands[0], u"FILEtp.csv"_s, u"the announcement file to print"_s);
+    CommandLine line(Commands[0], u"FILEtp.csv"_s, QCoreApplication::translate("CommandLine", "the announcement file to print"));
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString &path = line.argument();

@@ -9,7 +9,7 @@
 namespace AnnounceCommand {
 
 inline constexpr ToolCommand Commands[] = {
-    {u"announce to-json", u"FILEtp.csv", u"print a route's announcement file as JSON"},
+    {u"announce to-json", u"FILEtp.csv", QT_TRANSLATE_NOOP("ToolCommand", "print a route's announcement file as JSON")},
 };
 
 // The arguments after "announce".

@@ -12,7 +12,7 @@ namespace CellsCommand {
 inline constexpr ToolCommand Command{u"cells",
     u"--fare-folder DIR --route TEXT --section TEXT [--stop P]"
     u" [--late-night] [--settings FILE.in4] [--labels]",
-    u"print a stop's fare cells, the route set as on the console"};
+    QT_TRANSLATE_NOOP("ToolCommand", "print a stop's fare cells, the route set as on the console")};
 
 ToolResult run(const QStringList &arguments);
 

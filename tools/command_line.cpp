@@ -130,15 +130,15 @@ QString CommandLine::split(const QStringList &arguments, QStringList &options, Q
             continue;
         }
         if (!option) {
-            problem = u"unknown option \"" + argument.section(u'=', 0, 0) + u'"';
+            problem = tr("unknown option \"%1\"").arg(argument.section(u'=', 0, 0));
         } else if (option->valueName.isEmpty()) {
             if (withValue)
-                problem = typed(option->names.front()) + u" takes no value";
+                problem = tr("%1 takes no value").arg(typed(option->names.front()));
             options.append(argument);
         } else if (withValue) {
             options.append(argument);
         } else if (i + 1 == arguments.size()) {
-            problem = typed(option->names.front()) + u" needs a value";
+            problem = tr("%1 needs a value").arg(typed(option->names.front()));
         } else {
             // A value is the option's, whatever it looks like.
             options.append(argument);
@@ -154,15 +154,15 @@ QString CommandLine::checkParsed(const QStringList &values)
     for (const QString &name : m_parser.optionNames()) {
         const Option *option = find(name);
         if (++counts[option] == 2)
-            return typed(option->names.front()) + u" is given twice";
+            return tr("%1 is given twice").arg(typed(option->names.front()));
     }
     if (m_argumentName.isEmpty()) {
         if (!values.isEmpty())
-            return u"unexpected argument \"" + values.front() + u'"';
+            return tr("unexpected argument \"%1\"").arg(values.front());
     } else if (values.isEmpty()) {
-        return m_command.name + u" needs " + m_argumentName;
+        return tr("%1 needs %2").arg(m_command.name, m_argumentName);
     } else if (values.size() > 1) {
-        return m_command.name + u" takes one " + m_argumentName;
+        return tr("%1 takes one %2").arg(m_command.name, m_argumentName);
     } else {
         m_argument = values.front();
     }
@@ -214,15 +214,29 @@ ToolResult CommandLine::misuse(const QString &problem) const
 QString CommandLine::needs(const QString &name) const
 {
     const Option *option = find(name);
-    return m_command.name + u" needs " + typed(name)
-        + (option && !option->valueName.isEmpty() ? u' ' + option->valueName : QString());
+    return tr("%1 needs %2")
+        .arg(m_command.name,
+             typed(name) + (option && !option->valueName.isEmpty() ? u' ' + option->valueName : QString()));
+}
+
+QString CommandLine::usageLead()
+{
+    return tr("usage:");
+}
+
+QString CommandLine::usageIndent(const QString &lead)
+{
+    // A kana or kanji takes two columns.
+    const qsizetype wide = std::count_if(lead.begin(), lead.end(), [](QChar c) { return c.unicode() >= 0x1100; });
+    return QString(lead.size() + wide + 1, u' ');
 }
 
 QString CommandLine::wrapped(const QString &lead, const QString &usage)
 {
     const QString indent(UsageIndent, u' ');
     QString text = lead;
-    qsizetype lineStart = 0;
+    // The first line is measured in columns: a wide lead takes more than its characters.
+    qsizetype lineStart = lead.size() + 1 - usageIndent(lead).size();
     for (const QString &part : usageParts(usage)) {
         if (text.size() - lineStart + 1 + part.size() > UsageWidth && text.size() - lineStart > indent.size()) {
             text += u'\n';
@@ -242,9 +256,12 @@ QString CommandLine::usage() const
 
 QString CommandLine::help() const
 {
-    QString text = wrapped(u"usage:"_s, usage()) + u"\n\n" + capitalised(m_command.summary) + u".\n";
+    QString text = wrapped(usageLead(), usage()) + u"\n\n"
+        + tr("%1.", "the command's summary as a sentence")
+              .arg(capitalised(QCoreApplication::translate("ToolCommand", m_command.summary)))
+        + u'\n';
     if (!m_argumentName.isEmpty())
-        text += u"\narguments:\n" + columns({{m_argumentName, m_argumentDescription}});
+        text += u'\n' + tr("arguments:") + u'\n' + columns({{m_argumentName, m_argumentDescription}});
     QList<std::pair<QString, QString>> rows;
     for (const Option &option : m_options) {
         QStringList names;
@@ -253,6 +270,6 @@ QString CommandLine::help() const
         rows.append({names.join(u", ") + (option.valueName.isEmpty() ? QString() : u' ' + option.valueName),
                      option.description});
     }
-    rows.append({u"-h, --help"_s, u"print this help"_s});
-    return text + u"\noptions:\n" + columns(rows);
+    rows.append({u"-h, --help"_s, tr("print this help")});
+    return text + u'\n' + tr("options:") + u'\n' + columns(rows);
 }

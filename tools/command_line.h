@@ -4,6 +4,7 @@
 #include "tools/tool_result.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,8 @@
 // or an option given twice is a misuse.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     struct Option
     {
@@ -50,6 +53,10 @@ public:
     // The usage after lead ("usage:"), broken at its parts into lines of at most 80 columns
     // where it can be, the later ones indented.
     static QString wrapped(const QString &lead, const QString &usage);
+    // "usage:" in the user's language.
+    static QString usageLead();
+    // The indent under the lead, as wide as the lead and its space on a terminal.
+    static QString usageIndent(const QString &lead);
     // "-o", "--encoding": an option's name as it is typed.
     static QString typed(const QString &name);
 

@@ -6,6 +6,7 @@
 #include "text/csv_format.h"
 #include "tools/fare_csv_columns.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 constexpr qsizetype MaxNameBytes = std::numeric_limits<quint16>::max();
 constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
 
-constexpr QStringView HeaderForm = u"stop,name,ticket,f1,...,fK with K from 0 to 150";
+constexpr const char *HeaderForm = QT_TRANSLATE_NOOP("CsvToHy3", "stop,name,ticket,f1,...,fK with K from 0 to 150");
 
 // The text of a field as a message can show it on one line.
 QString shown(QStringView field)
@@ -84,6 +85,8 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes)
 
 class Importer
 {
+    Q_DECLARE_TR_FUNCTIONS(CsvToHy3)
+
 public:
     ToolResult run(QByteArrayView csv, CsvEncoding encoding)
     {
@@ -93,38 +96,33 @@ public:
                 csv = csv.sliced(Utf8Bom.size());
             text = decodeUtf8(csv);
             if (!text)
-                return ToolResult::failure(u"line "
-                                           + QString::number(firstInvalidLine(csv, decodeUtf8))
-                                           + u": not valid UTF-8");
+                return ToolResult::failure(tr("line %1: not valid UTF-8").arg(firstInvalidLine(csv, decodeUtf8)));
         } else {
             text = m_codec.decodeStrict(csv);
             if (!text)
-                return ToolResult::failure(
-                    u"line "
-                    + QString::number(firstInvalidLine(
-                        csv, [this](QByteArrayView line) { return m_codec.decodeStrict(line); }))
-                    + u": not valid code page 932");
+                return ToolResult::failure(tr("line %1: not valid code page 932")
+                                               .arg(firstInvalidLine(csv, [this](QByteArrayView line) {
+                                                   return m_codec.decodeStrict(line);
+                                               })));
         }
 
         const Csv::Parsed parsed = Csv::parse(*text);
         if (!parsed.error.isEmpty())
             return ToolResult::failure(parsed.error);
         if (parsed.rows.empty())
-            return ToolResult::failure(u"the header is missing; it must be " + HeaderForm);
+            return ToolResult::failure(tr("the header is missing; it must be %1").arg(tr(HeaderForm)));
         const Csv::Row &header = parsed.rows.front();
         if (const QString problem = headerProblem(header.fields); !problem.isEmpty())
-            return ToolResult::failure(u"line " + QString::number(header.line) + u": " + problem);
+            return ToolResult::failure(tr("line %1: %2").arg(header.line).arg(problem));
 
         std::vector<FareFile::Record> records;
         for (size_t i = 1; i < parsed.rows.size(); ++i) {
             const int stop = static_cast<int>(i);
             const Csv::Row &row = parsed.rows[i];
-            const QString where
-                = u"stop " + QString::number(stop) + u" (line " + QString::number(row.line) + u')';
+            const QString where = tr("stop %1 (line %2)").arg(stop).arg(row.line);
             if (stop > FareTable::Size)
                 return ToolResult::failure(
-                    where + u": more than " + QString::number(FareTable::Size)
-                    + u" stops; the simulator holds at most " + QString::number(FareTable::Size));
+                    where + tr(": more than %1 stops; the simulator holds at most %1").arg(FareTable::Size));
             FareFile::Record &record = records.emplace_back();
             if (const QString problem = readRecord(row.fields, header.fields, record);
                 !problem.isEmpty())
@@ -139,16 +137,20 @@ private:
     static QString headerProblem(const QStringList &header)
     {
         if (header.size() > FareCsvColumns::Count)
-            return u"the header has " + QString::number(header.size()) + u" columns, more than the "
-                + QString::number(FareCsvColumns::Count) + u" of " + HeaderForm;
+            return tr("the header has %1 columns, more than the %2 of %3")
+                .arg(header.size())
+                .arg(FareCsvColumns::Count)
+                .arg(tr(HeaderForm));
         for (int i = 0; i < header.size() || i <= FareCsvColumns::TicketIndex; ++i) {
             const QString expected = FareCsvColumns::name(i);
             if (i >= header.size())
-                return u"the header ends before column " + QString::number(i + 1) + u" \""
-                    + expected + u"\"; it must be " + HeaderForm;
+                return tr("the header ends before column %1 \"%2\"; it must be %3")
+                    .arg(i + 1)
+                    .arg(expected, tr(HeaderForm));
             if (header.at(i) != expected)
-                return u"header column " + QString::number(i + 1) + u" is " + shown(header.at(i))
-                    + u" where \"" + expected + u"\" belongs; the header must be " + HeaderForm;
+                return tr("header column %1 is %2 where \"%3\" belongs; the header must be %4")
+                    .arg(i + 1)
+                    .arg(shown(header.at(i)), expected, tr(HeaderForm));
         }
         return {};
     }
@@ -159,28 +161,25 @@ private:
                        FareFile::Record &record) const
     {
         if (fields.size() > header.size())
-            return u": " + QString::number(fields.size()) + u" fields, but the header has "
-                + QString::number(header.size()) + u" columns";
+            return tr(": %1 fields, but the header has %2 columns").arg(fields.size()).arg(header.size());
         if (fields.size() <= FareCsvColumns::TicketIndex)
-            return u", column " + header.at(FareCsvColumns::TicketIndex)
-                + u": the field is missing";
+            return tr(", column %1: the field is missing").arg(header.at(FareCsvColumns::TicketIndex));
 
         const Cp932Codec::Encoded name = m_codec.encode(fields.at(FareCsvColumns::NameIndex));
         if (!name.ok())
-            return u", column " + header.at(FareCsvColumns::NameIndex) + u": "
-                + name.failedCharDescription() + u" is not in code page 932";
+            return tr(", column %1: %2 is not in code page 932")
+                .arg(header.at(FareCsvColumns::NameIndex), name.failedCharDescription());
         if (name.bytes.size() > MaxNameBytes)
-            return u", column " + header.at(FareCsvColumns::NameIndex) + u": the name takes "
-                + QString::number(name.bytes.size())
-                + u" bytes in code page 932; a fare file holds at most "
-                + QString::number(MaxNameBytes);
+            return tr(", column %1: the name takes %2 bytes in code page 932; a fare file holds at most %3")
+                .arg(header.at(FareCsvColumns::NameIndex))
+                .arg(name.bytes.size())
+                .arg(MaxNameBytes);
         record.name = name.bytes;
 
         for (qsizetype i = FareCsvColumns::TicketIndex; i < fields.size(); ++i) {
             const std::optional<qint16> value = parseInt16(fields.at(i));
             if (!value)
-                return u", column " + header.at(i) + u": " + shown(fields.at(i))
-                    + u" is not an integer in -32768..32767";
+                return tr(", column %1: %2 is not an integer in -32768..32767").arg(header.at(i), shown(fields.at(i)));
             if (i == FareCsvColumns::TicketIndex)
                 record.ticketNumber = *value;
             else

@@ -69,19 +69,19 @@ std::optional<qint16> parseSetting(const QString &text)
 // The settings read from the arguments, or what to give back at once: the help or the misuse.
 std::optional<ToolResult> read(const QStringList &arguments, Settings &settings)
 {
-    CommandLine line(Command, u"VALUE"_s, u"the cell's value: a number, or any text"_s);
+    CommandLine line(Command, u"VALUE"_s, QCoreApplication::translate("CommandLine", "the cell's value: a number, or any text"));
     const std::pair<QString, std::optional<qint16> *> numbers[] = {
         {u"keta"_s, &settings.keta},
         {u"zero-mode"_s, &settings.zeroMode},
         {u"shift"_s, &settings.shift},
         {u"fill-zero"_s, &settings.fillZero},
     };
-    line.addOption({{u"keta"_s}, u"N"_s, u"the number of digit positions"_s});
-    line.addOption({{u"zero-mode"_s}, u"N"_s, u"how a zero shows"_s});
-    line.addOption({{u"shift"_s}, u"N"_s, u"the positions the value moves left"_s});
-    line.addOption({{u"fill-zero"_s}, u"N"_s, u"whether the empty positions show 0"_s});
-    line.addOption({{u"text"_s}, {}, u"take VALUE as a text, even when it reads as a number"_s});
-    line.addOption({{u"o"_s}, u"FILE.png"_s, u"also save the cell as a picture"_s});
+    line.addOption({{u"keta"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the number of digit positions")});
+    line.addOption({{u"zero-mode"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "how a zero shows")});
+    line.addOption({{u"shift"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the positions the value moves left")});
+    line.addOption({{u"fill-zero"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "whether the empty positions show 0")});
+    line.addOption({{u"text"_s}, {}, QCoreApplication::translate("CommandLine", "take VALUE as a text, even when it reads as a number")});
+    line.addOption({{u"o"_s}, u"FILE.png"_s, QCoreApplication::translate("CommandLine", "also save the cell as a picture")});
     if (std::optional<ToolResult> done = line.read(arguments))
         return done;
     for (const auto &[name, setting] : numbers) {
@@ -90,8 +90,8 @@ std::optional<ToolResult> read(const QStringList &arguments, Settings &settings)
             continue;
         *setting = parseSetting(*value);
         if (!*setting)
-            return line.misuse(CommandLine::typed(name)
-                               + u" needs a whole number from -32768 to 32767, not \"" + *value + u'"');
+            return line.misuse(QCoreApplication::translate("DigitCommand", "%1 needs a whole number from -32768 to 32767, not \"%2\"")
+                                   .arg(CommandLine::typed(name), *value));
     }
     settings.value = line.argument();
     settings.text = line.isSet(u"text"_s);

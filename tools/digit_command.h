@@ -12,7 +12,7 @@ namespace DigitCommand {
 inline constexpr ToolCommand Command{u"digit",
     u"VALUE [--keta N] [--zero-mode N] [--shift N] [--fill-zero N] [--text]"
     u" [-o FILE.png]",
-    u"print what a fare cell with these settings lights"};
+    QT_TRANSLATE_NOOP("ToolCommand", "print what a fare cell with these settings lights")};
 
 // The arguments after "digit".
 ToolResult run(const QStringList &arguments);

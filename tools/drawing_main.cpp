@@ -5,6 +5,7 @@
 #include "tools/ticket_command.h"
 #include "tools/tool_dispatch.h"
 #include "tools/tool_output.h"
+#include "translations/message_catalogue.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     const OffscreenEnvironment offscreen;
     keepQtNotesOffStandardError();
     const QGuiApplication app(argc, argv);
+    MessageCatalogue::installFor(QLocale::system());
     installSystemFaceSubstitutions();
     return writeToolResult(runTool(QCoreApplication::arguments().mid(1), DrawingSubcommands));
 }

@@ -40,7 +40,7 @@ QString oneColumn(QString text)
 
 ToolResult list(const QStringList &arguments)
 {
-    CommandLine line(Commands[0], u"FEED"_s, u"the feed: a .zip file or a folder"_s);
+    CommandLine line(Commands[0], u"FEED"_s, QCoreApplication::translate("CommandLine", "the feed: a .zip file or a folder"));
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     QString error;
@@ -81,13 +81,13 @@ struct ImportRequest
 // The request read from the arguments, or what to give back at once: the help or the misuse.
 std::variant<ImportRequest, ToolResult> readImport(const QStringList &arguments)
 {
-    CommandLine line(Commands[1], u"FEED"_s, u"the feed: a .zip file or a folder"_s);
-    line.addOption({{u"trip"_s}, u"TRIP_ID"_s, u"import the stops of this trip"_s});
-    line.addOption({{u"route"_s}, u"ROUTE_ID"_s, u"import the stops most trips of this route make"_s});
-    line.addOption({{u"direction"_s}, u"D"_s, u"with --route: only its trips in this direction_id"_s});
-    line.addOption({{u"route-number"_s}, u"TEXT"_s, u"the route's number as the console types it"_s, true});
-    line.addOption({{u"o"_s}, u"DIR"_s, u"the folder to write the files into"_s, true});
-    line.addOption({{u"ticket-by"_s}, u"stop|zone|stage"_s, u"what a ticket number stands for"_s});
+    CommandLine line(Commands[1], u"FEED"_s, QCoreApplication::translate("CommandLine", "the feed: a .zip file or a folder"));
+    line.addOption({{u"trip"_s}, u"TRIP_ID"_s, QCoreApplication::translate("CommandLine", "import the stops of this trip")});
+    line.addOption({{u"route"_s}, u"ROUTE_ID"_s, QCoreApplication::translate("CommandLine", "import the stops most trips of this route make")});
+    line.addOption({{u"direction"_s}, u"D"_s, QCoreApplication::translate("CommandLine", "with --route: only its trips in this direction_id")});
+    line.addOption({{u"route-number"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the route's number as the console types it"), true});
+    line.addOption({{u"o"_s}, u"DIR"_s, QCoreApplication::translate("CommandLine", "the folder to write the files into"), true});
+    line.addOption({{u"ticket-by"_s}, u"stop|zone|stage"_s, QCoreApplication::translate("CommandLine", "what a ticket number stands for")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     ImportRequest request;
@@ -102,17 +102,17 @@ std::variant<ImportRequest, ToolResult> readImport(const QStringList &arguments)
                                                            {u"stage"_s, TicketNumbering::ByStage}};
     if (const std::optional<QString> numbering = line.value(u"ticket-by"_s)) {
         if (!numberings.contains(*numbering))
-            return line.misuse(u"unknown --ticket-by \"" + *numbering + u"\"; it must be stop, zone or stage");
+            return line.misuse(QCoreApplication::translate("GtfsCommand", "unknown --ticket-by \"%1\"; it must be stop, zone or stage").arg(*numbering));
         request.numbering = numberings.value(*numbering);
     }
     if (line.isSet(u"trip"_s) == line.isSet(u"route"_s))
-        return line.misuse(u"gtfs import needs either --trip or --route"_s);
+        return line.misuse(QCoreApplication::translate("GtfsCommand", "gtfs import needs either --trip or --route"));
     if (request.direction && !line.isSet(u"route"_s))
-        return line.misuse(u"--direction goes with --route"_s);
+        return line.misuse(QCoreApplication::translate("GtfsCommand", "--direction goes with --route"));
     if (!RouteNumber::isRouteNumber(*request.routeNumber))
-        return line.misuse(u"--route-number \"" + *request.routeNumber
-                           + u"\" is not a route number the console can type: 1 to "
-                           + QString::number(RouteNumber::MaxDigits) + u" digits, not all 0");
+        return line.misuse(QCoreApplication::translate("GtfsCommand", "--route-number \"%1\" is not a route number the console can type: 1 to %2 digits, not all 0")
+                               .arg(*request.routeNumber)
+                               .arg(RouteNumber::MaxDigits));
     if (request.folder.isEmpty())
         return line.misuse(line.needs(u"o"_s));
     return request;
@@ -126,11 +126,11 @@ std::optional<GtfsPattern> choosePattern(const GtfsFeed &feed, const ImportReque
     if (!request.tripId.isEmpty()) {
         const GtfsFeed::Trip *trip = feed.trip(request.tripId);
         if (!trip) {
-            *error = u"the feed has no trip \"" + request.tripId + u'"';
+            *error = QCoreApplication::translate("GtfsCommand", "the feed has no trip \"%1\"").arg(request.tripId);
             return std::nullopt;
         }
         if (trip->stops.empty()) {
-            *error = u"trip \"" + request.tripId + u"\" has no stops in stop_times.txt";
+            *error = QCoreApplication::translate("GtfsCommand", "trip \"%1\" has no stops in stop_times.txt").arg(request.tripId);
             return std::nullopt;
         }
         GtfsPattern pattern;
@@ -151,8 +151,9 @@ std::optional<GtfsPattern> choosePattern(const GtfsFeed &feed, const ImportReque
             best = &pattern;
     }
     if (!best) {
-        *error = u"the feed has no trip of route \"" + request.routeId + u'"'
-            + (request.direction ? u" in direction \"" + *request.direction + u'"' : QString());
+        *error = request.direction
+            ? QCoreApplication::translate("GtfsCommand", "the feed has no trip of route \"%1\" in direction \"%2\"").arg(request.routeId, *request.direction)
+            : QCoreApplication::translate("GtfsCommand", "the feed has no trip of route \"%1\"").arg(request.routeId);
         return std::nullopt;
     }
     return *best;

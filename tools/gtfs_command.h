@@ -10,11 +10,11 @@
 namespace GtfsCommand {
 
 inline constexpr ToolCommand Commands[] = {
-    {u"gtfs list", u"FEED", u"print the stop patterns of a GTFS-JP feed, one line each"},
+    {u"gtfs list", u"FEED", QT_TRANSLATE_NOOP("ToolCommand", "print the stop patterns of a GTFS-JP feed, one line each")},
     {u"gtfs import",
      u"FEED (--trip TRIP_ID | --route ROUTE_ID [--direction D]) --route-number TEXT -o DIR"
      u" [--ticket-by stop|zone|stage]",
-     u"write a route's fare, announcement and readings files"},
+     QT_TRANSLATE_NOOP("ToolCommand", "write a route's fare, announcement and readings files")},
 };
 
 // The arguments after "gtfs".

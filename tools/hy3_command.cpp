@@ -25,15 +25,16 @@ constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
 
 ToolResult toCsv(const QStringList &arguments)
 {
-    CommandLine line(Commands[0], u"FILE.hy3"_s, u"the fare file to print"_s);
+    CommandLine line(Commands[0], u"FILE.hy3"_s, QCoreApplication::translate("CommandLine", "the fare file to print"));
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     QString error;
     const std::optional<QByteArray> bytes = readInputFile(
         line.argument(), MaxFareFileBytes,
-        QString::number(MaxFareFileBytes) + u" bytes, the most a fare file can hold ("
-            + QString::number(FareTable::Size) + u" stops of at most "
-            + QString::number(FareFile::MaxRecordSize) + u" bytes)",
+        QCoreApplication::translate("Hy3Command", "%1 bytes, the most a fare file can hold (%2 stops of at most %3 bytes)")
+            .arg(MaxFareFileBytes)
+            .arg(FareTable::Size)
+            .arg(FareFile::MaxRecordSize),
         &error);
     if (!bytes)
         return ToolResult::failure(error);
@@ -42,14 +43,15 @@ ToolResult toCsv(const QStringList &arguments)
 
 ToolResult fromCsv(const QStringList &arguments)
 {
-    CommandLine line(Commands[1], u"FILE.csv"_s, u"the CSV to read (stop,name,ticket,f1,...)"_s);
-    line.addOption({{u"o"_s}, u"FILE.hy3"_s, u"the fare file to write"_s, true});
-    line.addOption({{u"encoding"_s}, u"utf-8|cp932"_s, u"how the CSV is encoded (utf-8 unless given)"_s});
+    CommandLine line(Commands[1], u"FILE.csv"_s, QCoreApplication::translate("CommandLine", "the CSV to read (stop,name,ticket,f1,...)"));
+    line.addOption({{u"o"_s}, u"FILE.hy3"_s, QCoreApplication::translate("CommandLine", "the fare file to write"), true});
+    line.addOption({{u"encoding"_s}, u"utf-8|cp932"_s, QCoreApplication::translate("CommandLine", "how the CSV is encoded (utf-8 unless given)")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString encodingName = line.value(u"encoding"_s).value_or(u"utf-8"_s);
     if (encodingName != u"utf-8" && encodingName != u"cp932")
-        return line.misuse(u"unknown encoding \"" + encodingName + u"\"; it must be utf-8 or cp932");
+        return line.misuse(QCoreApplication::translate("Hy3Command", "unknown encoding \"%1\"; it must be utf-8 or cp932")
+                               .arg(encodingName));
     const CsvEncoding encoding = encodingName == u"cp932" ? CsvEncoding::Cp932 : CsvEncoding::Utf8;
     const QString input = line.argument();
     const QString output = *line.value(u"o"_s);

@@ -9,9 +9,9 @@
 namespace Hy3Command {
 
 inline constexpr ToolCommand Commands[] = {
-    {u"hy3 to-csv", u"FILE.hy3", u"print a fare file as CSV, one row per stop"},
+    {u"hy3 to-csv", u"FILE.hy3", QT_TRANSLATE_NOOP("ToolCommand", "print a fare file as CSV, one row per stop")},
     {u"hy3 from-csv", u"FILE.csv -o FILE.hy3 [--encoding utf-8|cp932]",
-     u"write a fare file from a CSV of that form"},
+     QT_TRANSLATE_NOOP("ToolCommand", "write a fare file from a CSV of that form")},
 };
 
 // The arguments after "hy3".

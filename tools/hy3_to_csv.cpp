@@ -23,10 +23,9 @@ ToolResult hy3ToCsv(QByteArrayView fareFile)
 {
     const std::optional<qint16> count = FareFile::readCount(fareFile);
     if (!count)
-        return ToolResult::failure(QStringLiteral("the file ends before the 2-byte stop count"));
+        return ToolResult::failure(QCoreApplication::translate("Hy3ToCsv", "the file ends before the 2-byte stop count"));
     if (*count < 0)
-        return ToolResult::failure(u"the stop count is negative (" + QString::number(*count)
-                                   + u')');
+        return ToolResult::failure(QCoreApplication::translate("Hy3ToCsv", "the stop count is negative (%1)").arg(*count));
 
     const FareFile::Records read
         = FareFile::readRecords(fareFile.sliced(FareFile::CountSize), *count);
@@ -38,28 +37,24 @@ ToolResult hy3ToCsv(QByteArrayView fareFile)
         ++stop;
         const std::optional<QString> name = codec.decodeStrict(record.name);
         if (!name)
-            return ToolResult::failure(u"stop " + QString::number(stop)
-                                       + u": the name is not valid code page 932 (bytes "
-                                       + hexBytes(record.name) + u')');
+            return ToolResult::failure(QCoreApplication::translate("Hy3ToCsv", "stop %1: the name is not valid code page 932 (bytes %2)")
+                                           .arg(stop)
+                                           .arg(hexBytes(record.name)));
         const Cp932Codec::Encoded written = codec.encode(*name);
         if (written.bytes != record.name)
-            result.warnings.append(u"stop " + QString::number(stop) + u": the name bytes "
-                                   + hexBytes(record.name)
-                                   + u" are not the form code page 932 writes back ("
-                                   + hexBytes(written.bytes) + u"); from-csv will give those");
+            result.warnings.append(
+                QCoreApplication::translate("Hy3ToCsv", "stop %1: the name bytes %2 are not the form code page 932 writes back (%3); from-csv will give those")
+                    .arg(stop)
+                    .arg(hexBytes(record.name), hexBytes(written.bytes)));
         QStringList fields{QString::number(stop), *name, QString::number(record.ticketNumber)};
         for (const qint16 fare : record.fares)
             fields.append(QString::number(fare));
         csv += Csv::formatRow(fields);
     }
     if (read.truncatedInStop > 0)
-        return ToolResult::failure(u"the file ends inside stop "
-                                   + QString::number(read.truncatedInStop) + u" of "
-                                   + QString::number(*count));
+        return ToolResult::failure(QCoreApplication::translate("Hy3ToCsv", "the file ends inside stop %1 of %2").arg(read.truncatedInStop).arg(*count));
     if (*count > FareTable::Size)
-        result.warnings.append(u"the file holds " + QString::number(*count)
-                               + u" stops; the simulator loads at most "
-                               + QString::number(FareTable::Size));
+        result.warnings.append(QCoreApplication::translate("Hy3ToCsv", "the file holds %1 stops; the simulator loads at most %2").arg(*count).arg(FareTable::Size));
     result.output = csv.toUtf8();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "tools/helper_program.h"
 #include "tools/tool_output.h"
 #include "tools/tool_subcommands.h"
+#include "translations/message_catalogue.h"
 
 #include <QCoreApplication>
 
@@ -30,5 +31,6 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     keepQtNotesOffStandardError();
     const QCoreApplication app(count, arguments.data());
+    MessageCatalogue::installFor(QLocale::system());
     return writeToolResult(runTool(QCoreApplication::arguments().mid(1), toolSubcommands()));
 }

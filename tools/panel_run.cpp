@@ -117,17 +117,17 @@ void PanelRun::showConsoleSettings(const ProgramSettings::Console &settings)
 
 void PanelRun::addOptions(CommandLine &line, bool withOutput)
 {
-    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's fare files"_s, true});
-    line.addOption({{u"route"_s}, u"TEXT"_s, u"the route as typed after \"系統\""_s, true});
-    line.addOption({{u"section"_s}, u"TEXT"_s, u"the section as typed after \"区間\""_s, true});
-    line.addOption({{u"stop"_s}, u"P"_s, u"step to the stop at this position, from 1"_s});
-    line.addOption({{u"late-night"_s}, {}, u"late-night fares, as \"深夜料金\" sets them"_s});
-    line.addOption({{u"settings"_s}, u"FILE.in4"_s, u"apply a settings file first, as the start-up does"_s});
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, QCoreApplication::translate("CommandLine", "the folder of the route's fare files"), true});
+    line.addOption({{u"route"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the route as typed after \"系統\""), true});
+    line.addOption({{u"section"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the section as typed after \"区間\""), true});
+    line.addOption({{u"stop"_s}, u"P"_s, QCoreApplication::translate("CommandLine", "step to the stop at this position, from 1")});
+    line.addOption({{u"late-night"_s}, {}, QCoreApplication::translate("CommandLine", "late-night fares, as \"深夜料金\" sets them")});
+    line.addOption({{u"settings"_s}, u"FILE.in4"_s, QCoreApplication::translate("CommandLine", "apply a settings file first, as the start-up does")});
     if (withOutput) {
-        line.addOption({{u"o"_s}, u"FILE.png"_s, u"the picture to write"_s, true});
-        line.addOption({{u"scale"_s}, u"N"_s, u"draw at N times the size, from 1 to 4"_s});
+        line.addOption({{u"o"_s}, u"FILE.png"_s, QCoreApplication::translate("CommandLine", "the picture to write"), true});
+        line.addOption({{u"scale"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "draw at N times the size, from 1 to 4")});
     } else {
-        line.addOption({{u"labels"_s}, {}, u"print the ticket numbers instead of the fares"_s});
+        line.addOption({{u"labels"_s}, {}, QCoreApplication::translate("CommandLine", "print the ticket numbers instead of the fares")});
     }
 }
 
@@ -142,7 +142,7 @@ QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options 
         bool ok = false;
         options.stop = stop->toInt(&ok);
         if (!ok || *options.stop < 1)
-            return u"--stop needs a stop position from 1, not \"" + *stop + u'"';
+            return QCoreApplication::translate("PanelRun", "--stop needs a stop position from 1, not \"%1\"").arg(*stop);
     }
     if (!withOutput) {
         options.labels = line.isSet(u"labels"_s);
@@ -156,7 +156,7 @@ QString PanelRun::readOptions(const CommandLine &line, bool withOutput, Options 
         options.scale = scale->toDouble(&ok);
         // Written so that NaN, which compares false with everything, is refused too.
         if (!ok || !(options.scale >= 1 && options.scale <= 4))
-            return u"--scale needs a number from 1 to 4, not \"" + *scale + u'"';
+            return QCoreApplication::translate("PanelRun", "--scale needs a number from 1 to 4, not \"%1\"").arg(*scale);
     }
     return {};
 }
@@ -206,7 +206,7 @@ ToolResult PanelRun::setUp(const Options &given, const ConsoleMaker &makeConsole
     const RouteData &route = m_route;
     if (options.stop) {
         if (*options.stop > route.StopCount)
-            return ToolResult::failure(QStringLiteral("--stop %1 is beyond the route's %2 stops")
+            return ToolResult::failure(QCoreApplication::translate("PanelRun", "--stop %1 is beyond the route's %2 stops")
                                            .arg(*options.stop)
                                            .arg(route.StopCount));
         while (route.CurrentStop + 1 < *options.stop)

@@ -2,6 +2,7 @@
 
 #include "platform/file_replacement.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 
@@ -11,6 +12,6 @@ QString writePicture(const QString &path, const QImage &picture)
     png.open(QIODevice::WriteOnly);
     QImageWriter writer(&png, "png");
     if (!writer.write(picture))
-        return u"cannot write " + path + u": " + writer.errorString();
+        return QCoreApplication::translate("FileReplacement", "cannot write %1: %2").arg(path, writer.errorString());
     return replaceFile(path, png.data());
 }

@@ -5,6 +5,8 @@
 #include "platform/input_file.h"
 #include "tools/command_line.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace ReadingsCommand {
@@ -16,19 +18,25 @@ ToolResult run(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary)
 {
-    CommandLine line(Command, u"FILE.hy3"_s, u"the route's fare file, whose stop names are read"_s);
-    line.addOption({{u"readings"_s}, u"FILE"_s, u"the route's readings.csv, whose readings come first"_s});
+    CommandLine line(Command, u"FILE.hy3"_s,
+                     QCoreApplication::translate("CommandLine", "the route's fare file, whose stop names are read"));
+    line.addOption({{u"readings"_s}, u"FILE"_s,
+                    QCoreApplication::translate("CommandLine", "the route's readings.csv, whose readings come first")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const std::optional<QString> readingsFile = line.value(u"readings"_s);
     if (readingsFile && readingsFile->isEmpty())
-        return line.misuse(CommandLine::typed(u"readings"_s) + u" needs a file name");
+        return line.misuse(
+            QCoreApplication::translate("ReadingsCommand", "%1 needs a file name").arg(CommandLine::typed(u"readings"_s)));
 
     RouteData route;
     const FareLoadResult loaded = route.loadFareFile(line.argument());
     if (loaded.outcome == FareLoadOutcome::Missing || loaded.outcome == FareLoadOutcome::Failed) {
-        return ToolResult::failure(u"cannot read the route file " + line.argument() + u": "
-                                   + (loaded.description.isEmpty() ? u"no such file"_s : loaded.description));
+        return ToolResult::failure(
+            QCoreApplication::translate("ReadingsCommand", "cannot read the route file %1: %2")
+                .arg(line.argument(), loaded.description.isEmpty()
+                                          ? QCoreApplication::translate("ReadingsCommand", "no such file")
+                                          : loaded.description));
     }
     // A list the voice would skip is an error here: the author is checking it.
     ReadingDictionary readings;
@@ -42,7 +50,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     }
     ToolResult result;
     for (const QString &problem : readings.problems())
-        result.warnings.append(*readingsFile + u": " + problem + u", skipped");
+        result.warnings.append(QCoreApplication::translate("ReadingsCommand", "%1: %2, skipped").arg(*readingsFile, problem));
 
     const StopReadingCheck check(route.stopNames(), readings, analyserDictionary);
     if (!check.hasAnalyser())

@@ -14,7 +14,7 @@
 namespace ReadingsCommand {
 
 inline constexpr ToolCommand Command{u"readings", u"FILE.hy3 [--readings FILE]",
-    u"print how the voice reads a route's stops, with doubts"};
+    QT_TRANSLATE_NOOP("ToolCommand", "print how the voice reads a route's stops, with doubts")};
 
 ToolResult run(const QStringList &arguments);
 // The same with another dictionary for the analyser.

@@ -87,13 +87,13 @@ QString readRequest(const CommandLine &line, Request &request)
     request.fareFolder = *line.value(u"fare-folder"_s);
     request.route = *line.value(u"route"_s);
     if (!RouteNumber::isRouteNumber(request.route))
-        return u"--route \"" + request.route + u"\" is not a route number the console can type";
+        return QCoreApplication::translate("RecordCommand", "--route \"%1\" is not a route number the console can type").arg(request.route);
     request.section = line.value(u"section"_s).value_or(request.section);
     request.trip = line.value(u"trip"_s);
     if (const std::optional<QString> text = line.value(u"speed"_s)) {
         const std::optional<int> speed = numberIn(*text, 1, 60);
         if (!speed || std::find(RideClock::Speeds.begin(), RideClock::Speeds.end(), *speed) == RideClock::Speeds.end())
-            return u"--speed \"" + *text + u"\" is none of 1, 2, 5, 10, 30, 60";
+            return QCoreApplication::translate("RecordCommand", "--speed \"%1\" is none of 1, 2, 5, 10, 30, 60").arg(*text);
         request.speed = *speed;
     }
     if (const std::optional<QString> text = line.value(u"stop-requests"_s)) {
@@ -104,9 +104,7 @@ QString readRequest(const CommandLine &line, Request &request)
         bool seedOk = true;
         const uint seed = parts.size() == 2 ? parts[1].toUInt(&seedOk) : 1;
         if (!ok || !seedOk)
-            return u"--stop-requests needs a probability from 0 to 1 and a seed, not "
-                   u"\""
-                + *text + u'"';
+            return QCoreApplication::translate("RecordCommand", "--stop-requests needs a probability from 0 to 1 and a seed, not \"%1\"").arg(*text);
         request.passengers = {probability, seed};
     }
     if (const std::optional<QString> text = line.value(u"stop-request-at"_s)) {
@@ -114,7 +112,7 @@ QString readRequest(const CommandLine &line, Request &request)
             bool ok = false;
             const double seconds = part.toDouble(&ok);
             if (!ok || seconds < 0 || seconds > 86'400)
-                return u"--stop-request-at needs seconds of the video from 0 to 86400, not \"" + *text + u'"';
+                return QCoreApplication::translate("RecordCommand", "--stop-request-at needs seconds of the video from 0 to 86400, not \"%1\"").arg(*text);
             request.stopRequestTimes.push_back(qRound64(seconds * 1000));
         }
         std::sort(request.stopRequestTimes.begin(), request.stopRequestTimes.end());
@@ -124,7 +122,7 @@ QString readRequest(const CommandLine &line, Request &request)
         const std::optional<int> width = numberIn(sides.value(0), MinSize.width(), MaxSize.width());
         const std::optional<int> height = numberIn(sides.value(1), MinSize.height(), MaxSize.height());
         if (sides.size() != 2 || !width || !height)
-            return QStringLiteral("--size needs WIDTHxHEIGHT from %1x%2 to %3x%4, not \"%5\"")
+            return QCoreApplication::translate("RecordCommand", "--size needs WIDTHxHEIGHT from %1x%2 to %3x%4, not \"%5\"")
                 .arg(MinSize.width())
                 .arg(MinSize.height())
                 .arg(MaxSize.width())
@@ -137,35 +135,35 @@ QString readRequest(const CommandLine &line, Request &request)
     if (const std::optional<QString> text = line.value(u"fps"_s)) {
         const std::optional<int> fps = numberIn(*text, 1, MaxFps);
         if (!fps)
-            return QStringLiteral("--fps needs 1 to %1 frames a second, not \"%2\"").arg(MaxFps).arg(*text);
+            return QCoreApplication::translate("RecordCommand", "--fps needs 1 to %1 frames a second, not \"%2\"").arg(MaxFps).arg(*text);
         request.fps = *fps;
     }
     if (const std::optional<QString> text = line.value(u"layout"_s)) {
         const std::optional<RecordLayout::Layout> layout = RecordLayout::layoutOf(*text);
         if (!layout)
-            return u"--layout needs panel, lcd or both, not \"" + *text + u'"';
+            return QCoreApplication::translate("RecordCommand", "--layout needs panel, lcd or both, not \"%1\"").arg(*text);
         request.layout = *layout;
     }
     for (const QString &name : {u"from"_s, u"to"_s}) {
         if (const std::optional<QString> text = line.value(name)) {
             const std::optional<int> stop = numberIn(*text, 1, 301);
             if (!stop)
-                return u"--" + name + u" needs a stop position from 1 to 301, not \"" + *text + u'"';
+                return QCoreApplication::translate("RecordCommand", "--%1 needs a stop position from 1 to 301, not \"%2\"").arg(name, *text);
             (name == u"from" ? request.from : request.to.emplace()) = *stop;
         }
     }
     if (request.to && *request.to <= request.from)
-        return QStringLiteral("--to must come after --from");
+        return QCoreApplication::translate("RecordCommand", "--to must come after --from");
     request.settingsFile = line.value(u"settings"_s).value_or(QString());
     if (const std::optional<QString> path = line.value(u"lcd-settings"_s)) {
         if (!QFileInfo(*path).isFile())
-            return u"--lcd-settings \"" + *path + u"\" is not a file";
+            return QCoreApplication::translate("RecordCommand", "--lcd-settings \"%1\" is not a file").arg(*path);
         request.lcd = LcdSettings::load(*path);
     }
     request.output = *line.value(u"o"_s);
     const std::optional<VideoEncoder::Format> format = VideoEncoder::formatOf(request.output);
     if (!format)
-        return u"-o \"" + request.output + u"\" needs the suffix .mp4 or .webm";
+        return QCoreApplication::translate("RecordCommand", "-o \"%1\" needs the suffix .mp4 or .webm").arg(request.output);
     request.format = *format;
     return {};
 }
@@ -383,21 +381,21 @@ void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
 ToolResult run(const QStringList &arguments)
 {
     CommandLine line(Command);
-    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's files"_s, true});
-    line.addOption({{u"route"_s}, u"N"_s, u"the route's number as the console types it"_s, true});
-    line.addOption({{u"section"_s}, u"TEXT"_s, u"the section after \"区間\" (1)"_s});
-    line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
-    line.addOption({{u"speed"_s}, u"X"_s, u"the ride X times as fast: 1, 2, 5, 10, 30, 60"_s});
-    line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, u"a stop request at each stop with probability P"_s});
-    line.addOption({{u"stop-request-at"_s}, u"S[,S...]"_s, u"the driver's stop request at these seconds"_s});
-    line.addOption({{u"size"_s}, u"WxH"_s, u"the frame's size, even numbers (1920x1080)"_s});
-    line.addOption({{u"fps"_s}, u"N"_s, u"frames a second (30)"_s});
-    line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, u"the panel, the LCD, or both stacked (both)"_s});
-    line.addOption({{u"from"_s}, u"K"_s, u"start at the stop at this position, from 1"_s});
-    line.addOption({{u"to"_s}, u"K"_s, u"end on leaving the stop at this position"_s});
-    line.addOption({{u"settings"_s}, u"FILE.in4"_s, u"apply a settings file first, as the start-up does"_s});
-    line.addOption({{u"lcd-settings"_s}, u"FILE"_s, u"the LCD window's look: its lcd_display.ini"_s});
-    line.addOption({{u"o"_s}, u"FILE.mp4|FILE.webm"_s, u"the video: H.264+AAC or VP9+Opus"_s, true});
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, QCoreApplication::translate("CommandLine", "the folder of the route's files"), true});
+    line.addOption({{u"route"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the route's number as the console types it"), true});
+    line.addOption({{u"section"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the section after \"区間\" (1)")});
+    line.addOption({{u"trip"_s}, u"ID"_s, QCoreApplication::translate("CommandLine", "the trip of the route's timetable; else its first")});
+    line.addOption({{u"speed"_s}, u"X"_s, QCoreApplication::translate("CommandLine", "the ride X times as fast: 1, 2, 5, 10, 30, 60")});
+    line.addOption({{u"stop-requests"_s}, u"P[,SEED]"_s, QCoreApplication::translate("CommandLine", "a stop request at each stop with probability P")});
+    line.addOption({{u"stop-request-at"_s}, u"S[,S...]"_s, QCoreApplication::translate("CommandLine", "the driver's stop request at these seconds")});
+    line.addOption({{u"size"_s}, u"WxH"_s, QCoreApplication::translate("CommandLine", "the frame's size, even numbers (1920x1080)")});
+    line.addOption({{u"fps"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "frames a second (30)")});
+    line.addOption({{u"layout"_s}, u"panel|lcd|both"_s, QCoreApplication::translate("CommandLine", "the panel, the LCD, or both stacked (both)")});
+    line.addOption({{u"from"_s}, u"K"_s, QCoreApplication::translate("CommandLine", "start at the stop at this position, from 1")});
+    line.addOption({{u"to"_s}, u"K"_s, QCoreApplication::translate("CommandLine", "end on leaving the stop at this position")});
+    line.addOption({{u"settings"_s}, u"FILE.in4"_s, QCoreApplication::translate("CommandLine", "apply a settings file first, as the start-up does")});
+    line.addOption({{u"lcd-settings"_s}, u"FILE"_s, QCoreApplication::translate("CommandLine", "the LCD window's look: its lcd_display.ini")});
+    line.addOption({{u"o"_s}, u"FILE.mp4|FILE.webm"_s, QCoreApplication::translate("CommandLine", "the video: H.264+AAC or VP9+Opus"), true});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     Request request;
@@ -411,7 +409,7 @@ ToolResult run(const QStringList &arguments)
         return ToolResult::failure(error);
     if (request.from > static_cast<int>(ride->stops().size())
         || (request.to && *request.to > static_cast<int>(ride->stops().size())))
-        return ToolResult::failure(QStringLiteral("the route has %1 stops").arg(ride->stops().size()));
+        return ToolResult::failure(QCoreApplication::translate("RecordCommand", "the route has %1 stops").arg(ride->stops().size()));
 
     qint64 now = 0;
     SoundMix mix;
@@ -461,7 +459,7 @@ ToolResult run(const QStringList &arguments)
     Recording recording(request, *ride, run, strip, mix, cues, now, std::move(announcements));
     recording.begin(firstArrivals);
     if (!recording.voiceWorks())
-        result.warnings.append(u"no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"_s);
+        result.warnings.append(QCoreApplication::translate("RecordCommand", "no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"));
     const FrameClock clock(request.fps);
     const qint64 frames = clock.frameCount(recording.videoTime(endTime) + TailMicroseconds);
 
@@ -495,12 +493,12 @@ ToolResult run(const QStringList &arguments)
         if (!(picture ? encoder->addFrame(*picture, &error) : encoder->repeatFrame(&error))
             || !encoder->addSound(mix.take(SoundMix::sampleAt(clock.frameTime(frame + 1))), &error)) {
             std::fputc('\n', stderr);
-            return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+            return ToolResult::failure(QCoreApplication::translate("RecordCommand", "%1: %2; nothing written").arg(request.output, error));
         }
         QCoreApplication::processEvents();
         if (stopped) {
             std::fputc('\n', stderr);
-            return ToolResult::failure(u"stopped: "_s + request.output + u" not written");
+            return ToolResult::failure(QCoreApplication::translate("RecordCommand", "stopped: %1 not written").arg(request.output));
         }
         if (wall.elapsed() - shownAt >= 500 || frame + 1 == frames) {
             shownAt = wall.elapsed();
@@ -509,7 +507,7 @@ ToolResult run(const QStringList &arguments)
     }
     std::fputc('\n', stderr);
     if (!encoder->finish(&error))
-        return ToolResult::failure(request.output + u": " + error + u"; nothing written");
+        return ToolResult::failure(QCoreApplication::translate("RecordCommand", "%1: %2; nothing written").arg(request.output, error));
     // Readable as any file written here, not only by its owner as a temporary is.
     QFile::setPermissions(temporary.fileName(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

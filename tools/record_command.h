@@ -13,7 +13,7 @@ inline constexpr ToolCommand Command{u"record",
     u"--fare-folder DIR --route N [--section TEXT] [--trip ID] [--speed X]"
     u" [--stop-requests P[,SEED]] [--size WxH] [--fps N] [--layout panel|lcd|both]"
     u" [--from K] [--to K] -o FILE.mp4|FILE.webm",
-    u"record a ride with its sounds to a video, offline"};
+    QT_TRANSLATE_NOOP("ToolCommand", "record a ride with its sounds to a video, offline")};
 
 ToolResult run(const QStringList &arguments);
 

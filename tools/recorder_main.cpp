@@ -3,6 +3,7 @@
 #include "tools/record_command.h"
 #include "tools/tool_dispatch.h"
 #include "tools/tool_output.h"
+#include "translations/message_catalogue.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     const OffscreenEnvironment offscreen;
     keepQtNotesOffStandardError();
     const QApplication app(argc, argv);
+    MessageCatalogue::installFor(QLocale::system());
     installSystemFaceSubstitutions();
     return writeToolResult(runTool(QCoreApplication::arguments().mid(1), RecorderSubcommands));
 }

@@ -31,20 +31,20 @@ QString readSubject(const CommandLine &line, Subject &subject)
     const std::optional<QString> window = line.value(u"window"_s);
     const std::optional<QString> page = line.value(u"options-page"_s);
     if (window && page)
-        return QStringLiteral("--window and --options-page cannot be given together");
+        return QCoreApplication::translate("RenderCommand", "--window and --options-page cannot be given together");
     if (window) {
         if (*window == u"panel")
             subject.window = Window::Panel;
         else if (*window == u"console")
             subject.window = Window::Console;
         else
-            return u"--window needs panel or console, not \"" + *window + u'"';
+            return QCoreApplication::translate("RenderCommand", "--window needs panel or console, not \"%1\"").arg(*window);
     }
     if (page) {
         bool ok = false;
         subject.optionsPage = page->toInt(&ok);
         if (!ok || subject.optionsPage < 0 || subject.optionsPage >= OptionsDialog::PageCount)
-            return QStringLiteral("--options-page needs a page from 0 to %1, not \"%2\"")
+            return QCoreApplication::translate("RenderCommand", "--options-page needs a page from 0 to %1, not \"%2\"")
                 .arg(OptionsDialog::PageCount - 1)
                 .arg(*page);
         subject.window = Window::Options;
@@ -70,8 +70,8 @@ ToolResult run(const QStringList &arguments)
 {
     CommandLine line(Command);
     PanelRun::addOptions(line, true);
-    line.addOption({{u"window"_s}, u"panel|console"_s, u"the window to save (panel unless given)"_s});
-    line.addOption({{u"options-page"_s}, u"N"_s, u"save the options at this page instead"_s});
+    line.addOption({{u"window"_s}, u"panel|console"_s, QCoreApplication::translate("CommandLine", "the window to save (panel unless given)")});
+    line.addOption({{u"options-page"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "save the options at this page instead")});
     LcdRender::addOptions(line);
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
@@ -81,7 +81,7 @@ ToolResult run(const QStringList &arguments)
     if (problem.isEmpty())
         problem = LcdRender::read(line, lcd);
     if (problem.isEmpty() && lcd.lcd && subject.window != Window::Panel)
-        problem = QStringLiteral("--display lcd cannot be given with --window or --options-page");
+        problem = QCoreApplication::translate("RenderCommand", "--display lcd cannot be given with --window or --options-page");
     if (!problem.isEmpty())
         return line.misuse(problem);
     PanelRun run;

@@ -15,7 +15,7 @@ inline constexpr ToolCommand Command{u"render",
     u" --options-page N] -o FILE.png [--scale N]"
     u" [--display panel|lcd [--page N] [--name-turn N] [--lcd-style white|black]"
     u" [--child-fares] [--screens 1|2] [--width PX]]",
-    u"save a window with a route set as on the console, as a PNG"};
+    QT_TRANSLATE_NOOP("ToolCommand", "save a window with a route set as on the console, as a PNG")};
 
 ToolResult run(const QStringList &arguments);
 

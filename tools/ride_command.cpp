@@ -36,27 +36,27 @@ std::optional<int> secondsIn(const QString &text)
 ToolResult run(const QStringList &arguments)
 {
     CommandLine line(Commands[0]);
-    line.addOption({{u"fare-folder"_s}, u"DIR"_s, u"the folder of the route's files"_s, true});
-    line.addOption({{u"route"_s}, u"N"_s, u"the route's number as the console types it"_s, true});
-    line.addOption({{u"trip"_s}, u"ID"_s, u"the trip of the route's timetable; else its first"_s});
-    line.addOption({{u"speed"_s}, u"X"_s, u"pace it in real time, X times as fast: 1, 2, 5, 10, 30, 60"_s});
-    line.addOption({{u"between"_s}, u"SECONDS"_s, u"without a timetable: from stop to stop (90)"_s});
-    line.addOption({{u"dwell"_s}, u"SECONDS"_s, u"without a timetable: at each stop (20)"_s});
-    line.addOption({{u"macrons"_s}, {}, u"long vowels of names in Latin letters with macrons (ō)"_s});
-    line.addOption({{u"json"_s}, {}, u"one JSON object per event"_s});
+    line.addOption({{u"fare-folder"_s}, u"DIR"_s, QCoreApplication::translate("CommandLine", "the folder of the route's files"), true});
+    line.addOption({{u"route"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the route's number as the console types it"), true});
+    line.addOption({{u"trip"_s}, u"ID"_s, QCoreApplication::translate("CommandLine", "the trip of the route's timetable; else its first")});
+    line.addOption({{u"speed"_s}, u"X"_s, QCoreApplication::translate("CommandLine", "pace it in real time, X times as fast: 1, 2, 5, 10, 30, 60")});
+    line.addOption({{u"between"_s}, u"SECONDS"_s, QCoreApplication::translate("CommandLine", "without a timetable: from stop to stop (90)")});
+    line.addOption({{u"dwell"_s}, u"SECONDS"_s, QCoreApplication::translate("CommandLine", "without a timetable: at each stop (20)")});
+    line.addOption({{u"macrons"_s}, {}, QCoreApplication::translate("CommandLine", "long vowels of names in Latin letters with macrons (ō)")});
+    line.addOption({{u"json"_s}, {}, QCoreApplication::translate("CommandLine", "one JSON object per event")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString routeNumber = *line.value(u"route"_s);
     if (!RouteNumber::isRouteNumber(routeNumber))
-        return line.misuse(u"--route \"" + routeNumber
-                           + u"\" is not a route number the console can type: 1 to "
-                           + QString::number(RouteNumber::MaxDigits) + u" digits, not all 0");
+        return line.misuse(QCoreApplication::translate("RideCommand", "--route \"%1\" is not a route number the console can type: 1 to %2 digits, not all 0")
+                               .arg(routeNumber)
+                               .arg(RouteNumber::MaxDigits));
     std::optional<int> speed;
     if (const std::optional<QString> text = line.value(u"speed"_s)) {
         bool ok = false;
         speed = text->toInt(&ok);
         if (!ok || std::find(RideClock::Speeds.begin(), RideClock::Speeds.end(), *speed) == RideClock::Speeds.end())
-            return line.misuse(u"--speed \"" + *text + u"\" is none of 1, 2, 5, 10, 30, 60");
+            return line.misuse(QCoreApplication::translate("RideCommand", "--speed \"%1\" is none of 1, 2, 5, 10, 30, 60").arg(*text));
     }
     Ride::Setup setup;
     for (const QString &name : {u"between"_s, u"dwell"_s}) {
@@ -65,8 +65,9 @@ ToolResult run(const QStringList &arguments)
             continue;
         const std::optional<int> seconds = secondsIn(*text);
         if (!seconds)
-            return line.misuse(u"--" + name + u" \"" + *text + u"\" is not a number of seconds from 0 to "
-                               + QString::number(MaxSeconds));
+            return line.misuse(QCoreApplication::translate("RideCommand", "--%1 \"%2\" is not a number of seconds from 0 to %3")
+                                   .arg(name, *text)
+                                   .arg(MaxSeconds));
         (name == u"between" ? setup.timing.secondsBetweenStops : setup.timing.dwellSeconds) = *seconds;
     }
 

@@ -11,7 +11,7 @@ namespace RideCommand {
 inline constexpr ToolCommand Commands[] = {
     {u"ride",
      u"--fare-folder DIR --route N [--trip ID] [--speed X] [--between SECONDS] [--dwell SECONDS] [--json]",
-     u"run a trip by itself and print its events"},
+     QT_TRANSLATE_NOOP("ToolCommand", "run a trip by itself and print its events")},
 };
 
 // The arguments after "ride".

@@ -59,8 +59,8 @@ std::optional<QStringList> stopNamesOf(const QString &path, QString *problem)
     RouteData route;
     const FareLoadResult loaded = route.loadFareFile(path);
     if (loaded.outcome == FareLoadOutcome::Missing || loaded.outcome == FareLoadOutcome::Failed) {
-        *problem = u"cannot read the route file " + path + u": "
-            + (loaded.description.isEmpty() ? QStringLiteral("no such file") : loaded.description);
+        *problem = QCoreApplication::translate("SayCommand", "cannot read the route file %1: %2")
+                       .arg(path, loaded.description.isEmpty() ? QCoreApplication::translate("SayCommand", "no such file") : loaded.description);
         return std::nullopt;
     }
     return route.stopNames();
@@ -75,11 +75,11 @@ ToolResult run(const QStringList &arguments)
 
 ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDictionary)
 {
-    CommandLine line(Command, u"TEXT"_s, u"the text to read, as an announcement holds it"_s);
-    line.addOption({{u"readings"_s}, u"FILE"_s, u"a readings.csv whose readings come first"_s});
-    line.addOption({{u"route-file"_s}, u"FILE.hy3"_s, u"read place names as in the region of its stops"_s});
-    line.addOption({{u"english"_s}, u"TEXT"_s, u"English to speak in English after the Japanese"_s});
-    line.addOption({{u"o"_s}, u"FILE.wav"_s, u"write the speech as a WAV instead of speaking it"_s});
+    CommandLine line(Command, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the text to read, as an announcement holds it"));
+    line.addOption({{u"readings"_s}, u"FILE"_s, QCoreApplication::translate("CommandLine", "a readings.csv whose readings come first")});
+    line.addOption({{u"route-file"_s}, u"FILE.hy3"_s, QCoreApplication::translate("CommandLine", "read place names as in the region of its stops")});
+    line.addOption({{u"english"_s}, u"TEXT"_s, QCoreApplication::translate("CommandLine", "English to speak in English after the Japanese")});
+    line.addOption({{u"o"_s}, u"FILE.wav"_s, QCoreApplication::translate("CommandLine", "write the speech as a WAV instead of speaking it")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const std::optional<QString> text = line.argument();
@@ -89,7 +89,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     const QString english = line.value(u"english"_s).value_or(QString());
     for (const QString &name : {u"readings"_s, u"route-file"_s, u"o"_s}) {
         if (const std::optional<QString> value = line.value(name); value && value->isEmpty())
-            return line.misuse(CommandLine::typed(name) + u" needs a file name");
+            return line.misuse(QCoreApplication::translate("SayCommand", "%1 needs a file name").arg(CommandLine::typed(name)));
     }
     // Read as the voice reads it, but a list that cannot be read is an error here, not a silence.
     ReadingDictionary dictionary;
@@ -104,7 +104,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
 
     ToolResult result;
     for (const QString &problem : dictionary.problems())
-        result.warnings.append(*readings + u": " + problem + u", skipped");
+        result.warnings.append(QCoreApplication::translate("SayCommand", "%1: %2, skipped").arg(*readings, problem));
     // As the console reads with a route set: place names as in the prefecture its stops lie in.
     int prefecture = 0;
     if (routeFile) {
@@ -122,7 +122,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
 
     EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
     if (!synthesizer)
-        return ToolResult::failure(QStringLiteral("espeak-ng or its Japanese voice cannot be set up"));
+        return ToolResult::failure(QCoreApplication::translate("SayCommand", "espeak-ng or its Japanese voice cannot be set up"));
     const std::atomic_bool never = false;
     std::vector<qint16> samples = synthesizer->synthesizeWithEnglish(
         kana, english, VoiceSettings::load(VoiceSettings::defaultPath()), never);
@@ -133,7 +133,7 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
     } else {
         PcmChannel channel;
         if (!channel.isReady())
-            return ToolResult::failure(QStringLiteral("no audio device can be opened"));
+            return ToolResult::failure(QCoreApplication::translate("SayCommand", "no audio device can be opened"));
         auto source = std::make_shared<std::unique_ptr<PcmSource>>(
             std::make_unique<MemoryPcmSource>(std::move(samples), EspeakSynthesizer::SampleRate, 1));
         channel.play([source] { return std::move(*source); });

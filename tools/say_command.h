@@ -14,7 +14,7 @@ namespace SayCommand {
 
 inline constexpr ToolCommand Command{u"say",
     u"TEXT [--readings FILE] [--route-file FILE.hy3] [--english TEXT] [-o FILE.wav]",
-    u"print the kana the voice makes of a text, and speak it"};
+    QT_TRANSLATE_NOOP("ToolCommand", "print the kana the voice makes of a text, and speak it")};
 
 // The arguments after "say".
 ToolResult run(const QStringList &arguments);

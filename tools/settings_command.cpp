@@ -24,7 +24,7 @@ constexpr qint64 MaxJsonBytes = 16 * 1024 * 1024;
 
 ToolResult toJson(const QStringList &arguments)
 {
-    CommandLine line(Commands[0], u"FILE.in4"_s, u"the settings file to print"_s);
+    CommandLine line(Commands[0], u"FILE.in4"_s, QCoreApplication::translate("CommandLine", "the settings file to print"));
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString &path = line.argument();
@@ -39,11 +39,9 @@ ToolResult toJson(const QStringList &arguments)
                                               .arg(decoded.shortAt)
                                               .arg(bytes->size()));
     if (decoded.extraBytes > 0)
-        return ToolResult::failure(path + QStringLiteral(": %1 bytes follow DigitCellSettings")
-                                              .arg(decoded.extraBytes));
+        return ToolResult::failure(QCoreApplication::translate("SettingsCommand", "%1: %2 bytes follow DigitCellSettings").arg(path).arg(decoded.extraBytes));
     if (!decoded.undecodableAt.isEmpty())
-        return ToolResult::failure(path + u": " + decoded.undecodableAt
-                                   + u" is not code page 932 text");
+        return ToolResult::failure(QCoreApplication::translate("SettingsCommand", "%1: %2 is not code page 932 text").arg(path, decoded.undecodableAt));
     if (const SettingsFileCodec::Recoded &recoded = decoded.recoded; !recoded.field.isEmpty())
         return ToolResult::failure(
             path
@@ -58,8 +56,8 @@ ToolResult toJson(const QStringList &arguments)
 
 ToolResult fromJson(const QStringList &arguments)
 {
-    CommandLine line(Commands[1], u"FILE.json"_s, u"the JSON object to read, as to-json prints it"_s);
-    line.addOption({{u"o"_s}, u"FILE.in4"_s, u"the settings file to write"_s, true});
+    CommandLine line(Commands[1], u"FILE.json"_s, QCoreApplication::translate("CommandLine", "the JSON object to read, as to-json prints it"));
+    line.addOption({{u"o"_s}, u"FILE.in4"_s, QCoreApplication::translate("CommandLine", "the settings file to write"), true});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const QString &path = line.argument();

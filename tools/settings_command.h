@@ -10,8 +10,8 @@
 namespace SettingsCommand {
 
 inline constexpr ToolCommand Commands[] = {
-    {u"settings to-json", u"FILE.in4", u"print a settings file as one JSON object"},
-    {u"settings from-json", u"FILE.json -o FILE.in4", u"write a settings file from a JSON object of that form"},
+    {u"settings to-json", u"FILE.in4", QT_TRANSLATE_NOOP("ToolCommand", "print a settings file as one JSON object")},
+    {u"settings from-json", u"FILE.json -o FILE.in4", QT_TRANSLATE_NOOP("ToolCommand", "write a settings file from a JSON object of that form")},
 };
 
 // The arguments after "settings".

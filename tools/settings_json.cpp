@@ -1,5 +1,6 @@
 #include "tools/settings_json.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,7 +54,7 @@ public:
     bool record(const QJsonValue &value, const QString &where, Record &record)
     {
         if (!value.isObject())
-            return fail(where + u" must be an object");
+            return fail(QCoreApplication::translate("SettingsJson", "%1 must be an object").arg(where));
         const QJsonObject object = value.toObject();
         QSet<QString> known;
         for (const RecordField<Record> &field : Record::Fields) {
@@ -61,7 +62,7 @@ public:
             known.insert(name);
             const QString at = where + u'.' + name;
             if (!object.contains(name))
-                return fail(at + u" is missing");
+                return fail(QCoreApplication::translate("SettingsJson", "%1 is missing").arg(at));
             const QJsonValue stored = object.value(name);
             bool ok = true;
             std::visit(
@@ -71,7 +72,7 @@ public:
                     if constexpr (std::is_same_v<Target, QString>) {
                         // A NUL too, as \u0000: the file's strings are counted, and keep what they hold.
                         if (!stored.isString())
-                            ok = fail(at + u" must be a string");
+                            ok = fail(QCoreApplication::translate("SettingsJson", "%1 must be a string").arg(at));
                         else
                             target = stored.toString();
                     } else {
@@ -84,7 +85,7 @@ public:
         }
         for (auto key = object.begin(); key != object.end(); ++key) {
             if (!known.contains(key.key()))
-                return fail(where + u'.' + key.key() + u" is no field of " + where);
+                return fail(QCoreApplication::translate("SettingsJson", "%1 is no field of %2").arg(where + u'.' + key.key(), where));
         }
         return true;
     }
@@ -244,16 +245,15 @@ Parsed fromJson(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        parsed.error = u"not JSON: " + parseError.errorString() + u" at byte "
-            + QString::number(parseError.offset);
+        parsed.error = QCoreApplication::translate("SettingsJson", "not JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset);
         return parsed;
     }
     if (!document.isObject()) {
-        parsed.error = QStringLiteral("the settings must be one JSON object");
+        parsed.error = QCoreApplication::translate("SettingsJson", "the settings must be one JSON object");
         return parsed;
     }
     if (const std::optional<QString> twice = DuplicateKeys(json).find()) {
-        parsed.error = *twice + u" is given twice";
+        parsed.error = QCoreApplication::translate("SettingsJson", "%1 is given twice").arg(*twice);
         return parsed;
     }
     const QJsonObject object = document.object();
@@ -262,13 +262,13 @@ Parsed fromJson(const QByteArray &json)
                             u"CustomColors"_s, u"DigitCellCount"_s, u"DigitCellSettings"_s};
     for (const QString &item : items) {
         if (!object.contains(item)) {
-            parsed.error = item + u" is missing";
+            parsed.error = QCoreApplication::translate("SettingsJson", "%1 is missing").arg(item);
             return parsed;
         }
     }
     for (auto key = object.begin(); key != object.end(); ++key) {
         if (!items.contains(key.key())) {
-            parsed.error = key.key() + u" is no item of the settings file";
+            parsed.error = QCoreApplication::translate("SettingsJson", "%1 is no item of the settings file").arg(key.key());
             return parsed;
         }
     }

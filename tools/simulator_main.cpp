@@ -6,6 +6,7 @@
 #include "tools/say_command.h"
 #include "tools/tool_dispatch.h"
 #include "tools/tool_output.h"
+#include "translations/message_catalogue.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     keepQtNotesOffStandardError();
     applyRenderScale(argc, argv);
     const QApplication app(argc, argv);
+    MessageCatalogue::installFor(QLocale::system());
     installSystemFaceSubstitutions();
     return writeToolResult(runTool(QCoreApplication::arguments().mid(1), SimulatorSubcommands));
 }

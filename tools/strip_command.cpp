@@ -41,12 +41,12 @@ QByteArray asciiPicture(const QImage &picture, QRgb dotColor)
 
 ToolResult run(const QStringList &arguments)
 {
-    CommandLine line(Command, u"TEXT"_s, u"the stop name, as a fare file holds it"_s);
-    line.addOption({{u"mode"_s}, u"N"_s, u"the strip's mode, as the options set it"_s});
-    line.addOption({{u"font-mode"_s}, u"N"_s, u"the strip's font mode, as the options set it"_s});
-    line.addOption({{u"bold"_s}, {}, u"bold glyphs"_s});
-    line.addOption({{u"ascii"_s}, {}, u"print the dots as lines of \"#\" and \".\""_s});
-    line.addOption({{u"o"_s}, u"FILE.png"_s, u"save the picture"_s});
+    CommandLine line(Command, u"TEXT"_s, QCoreApplication::translate("CommandLine", "the stop name, as a fare file holds it"));
+    line.addOption({{u"mode"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the strip's mode, as the options set it")});
+    line.addOption({{u"font-mode"_s}, u"N"_s, QCoreApplication::translate("CommandLine", "the strip's font mode, as the options set it")});
+    line.addOption({{u"bold"_s}, {}, QCoreApplication::translate("CommandLine", "bold glyphs")});
+    line.addOption({{u"ascii"_s}, {}, QCoreApplication::translate("CommandLine", "print the dots as lines of \"#\" and \".\"")});
+    line.addOption({{u"o"_s}, u"FILE.png"_s, QCoreApplication::translate("CommandLine", "save the picture")});
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     std::optional<qint16> settings[2];
@@ -55,8 +55,8 @@ ToolResult run(const QStringList &arguments)
         if (const std::optional<QString> value = line.value(names[at])) {
             settings[at] = parseShort(*value);
             if (!settings[at])
-                return line.misuse(CommandLine::typed(names[at])
-                                   + u" needs a whole number from -32768 to 32767, not \"" + *value + u'"');
+                return line.misuse(QCoreApplication::translate("StripCommand", "%1 needs a whole number from -32768 to 32767, not \"%2\"")
+                                       .arg(CommandLine::typed(names[at]), *value));
         }
     }
     const std::optional<qint16> mode = settings[0];
@@ -65,9 +65,9 @@ ToolResult run(const QStringList &arguments)
     const bool ascii = line.isSet(u"ascii"_s);
     const std::optional<QString> output = line.value(u"o"_s);
     if (output && output->isEmpty())
-        return line.misuse(u"-o needs a file name"_s);
+        return line.misuse(QCoreApplication::translate("StripCommand", "-o needs a file name"));
     if (ascii == output.has_value())
-        return line.misuse(u"give exactly one of --ascii and -o"_s);
+        return line.misuse(QCoreApplication::translate("StripCommand", "give exactly one of --ascii and -o"));
     const QString &text = line.argument();
 
     StripEngine strip(std::make_unique<FrameTimerClock>());

@@ -11,7 +11,7 @@ namespace StripCommand {
 
 inline constexpr ToolCommand Command{u"strip",
     u"TEXT [--mode N] [--font-mode N] [--bold] (--ascii | -o FILE.png)",
-    u"show how a stop name comes out on the dot-matrix strip"};
+    QT_TRANSLATE_NOOP("ToolCommand", "show how a stop name comes out on the dot-matrix strip")};
 
 // The arguments after "strip".
 ToolResult run(const QStringList &arguments);

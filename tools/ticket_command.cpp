@@ -20,14 +20,14 @@ namespace {
 
 // What the ticket takes, and what a ticket needs unless --info asks for the properties.
 const CommandLine::Option ValueOptions[] = {
-    {{u"stop-name"_s}, u"NAME"_s, u"the stop's name printed on the ticket"_s, false},
-    {{u"date"_s}, u"TEXT"_s, u"the date printed on it"_s, false},
-    {{u"time"_s}, u"TEXT"_s, u"the time printed on it"_s, false},
-    {{u"route"_s}, u"N"_s, u"the route's number"_s, false},
-    {{u"ticket"_s}, u"N"_s, u"the ticket number"_s, false},
-    {{u"stop"_s}, u"N"_s, u"the stop's position"_s, false},
-    {{u"company"_s}, u"I"_s, u"the company's index in the plug-in (-1 unless given)"_s, false},
-    {{u"o"_s}, u"FILE.png"_s, u"save the ticket as a picture"_s, false},
+    {{u"stop-name"_s}, u"NAME"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the stop's name printed on the ticket")), false},
+    {{u"date"_s}, u"TEXT"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the date printed on it")), false},
+    {{u"time"_s}, u"TEXT"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the time printed on it")), false},
+    {{u"route"_s}, u"N"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the route's number")), false},
+    {{u"ticket"_s}, u"N"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the ticket number")), false},
+    {{u"stop"_s}, u"N"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the stop's position")), false},
+    {{u"company"_s}, u"I"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "the company's index in the plug-in (-1 unless given)")), false},
+    {{u"o"_s}, u"FILE.png"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "save the ticket as a picture")), false},
 };
 
 std::optional<qint64> number(const QString &text, qint64 lowest, qint64 highest)
@@ -43,10 +43,12 @@ std::optional<qint64> number(const QString &text, qint64 lowest, qint64 highest)
 
 ToolResult run(const QStringList &arguments)
 {
-    CommandLine line(Command, u"PLUGIN.4SP"_s, u"the ticket plug-in"_s);
-    line.addOption({{u"info"_s}, {}, u"print the plug-in's properties instead"_s});
-    for (const CommandLine::Option &option : ValueOptions)
+    CommandLine line(Command, u"PLUGIN.4SP"_s, QCoreApplication::translate("CommandLine", "the ticket plug-in"));
+    line.addOption({{u"info"_s}, {}, QCoreApplication::translate("CommandLine", "print the plug-in's properties instead")});
+    for (CommandLine::Option option : ValueOptions) {
+        option.description = QCoreApplication::translate("CommandLine", option.description.toUtf8().constData());
         line.addOption(option);
+    }
     if (const std::optional<ToolResult> done = line.read(arguments))
         return *done;
     const bool info = line.isSet(u"info"_s);
@@ -56,18 +58,18 @@ ToolResult run(const QStringList &arguments)
             values.insert(option.names.front(), *value);
     }
     if (info && !values.isEmpty())
-        return line.misuse(u"--info takes no other option"_s);
+        return line.misuse(QCoreApplication::translate("TicketCommand", "--info takes no other option"));
     const QString &pluginPath = line.argument();
 
     const Cp932Codec codec;
     const Cp932Codec::Encoded path = codec.encode(pluginPath);
     if (!path.ok())
-        return ToolResult::failure(pluginPath + u": the path holds " + path.failedCharDescription()
-                                   + u", which code page 932 lacks");
+        return ToolResult::failure(QCoreApplication::translate("TicketCommand", "%1: the path holds %2, which code page 932 lacks")
+                                       .arg(pluginPath, path.failedCharDescription()));
     QString problem;
     const std::optional<TicketPlugin> plugin = TicketPluginHost::load(path.bytes, &problem);
     if (!plugin)
-        return ToolResult::failure(pluginPath + u": not a ticket plug-in: " + problem);
+        return ToolResult::failure(QCoreApplication::translate("TicketCommand", "%1: not a ticket plug-in: %2").arg(pluginPath, problem));
 
     ToolResult result;
     if (info) {
@@ -88,15 +90,15 @@ ToolResult run(const QStringList &arguments)
     const std::optional<qint64> company = number(values.value(QStringLiteral("company"), QStringLiteral("-1")),
                                                  -32768, 32767);
     if (!route)
-        return line.misuse(QStringLiteral("--route takes a whole number of 32 bits"));
+        return line.misuse(QCoreApplication::translate("TicketCommand", "--route takes a whole number of 32 bits"));
     if (!ticket || !stop || !company)
-        return line.misuse(QStringLiteral("--ticket, --stop and --company take a whole number from -32768 to 32767"));
+        return line.misuse(QCoreApplication::translate("TicketCommand", "--ticket, --stop and --company take a whole number from -32768 to 32767"));
     QHash<QString, QByteArray> texts;
     for (const QString &option : {QStringLiteral("stop-name"), QStringLiteral("date"), QStringLiteral("time")}) {
         const Cp932Codec::Encoded encoded = codec.encode(values.value(option));
         if (!encoded.ok())
-            return ToolResult::failure(CommandLine::typed(option) + u" holds " + encoded.failedCharDescription()
-                                       + u", which code page 932 lacks");
+            return ToolResult::failure(QCoreApplication::translate("TicketCommand", "%1 holds %2, which code page 932 lacks")
+                                           .arg(CommandLine::typed(option), encoded.failedCharDescription()));
         texts.insert(option, encoded.bytes);
     }
 
@@ -107,7 +109,7 @@ ToolResult run(const QStringList &arguments)
         texts.value(QStringLiteral("time")), static_cast<qint32>(*route), static_cast<qint16>(*ticket),
         static_cast<qint16>(*stop), static_cast<qint16>(*company));
     if (!refused.isEmpty())
-        return ToolResult::failure(pluginPath + u": the ticket is not drawn: " + refused);
+        return ToolResult::failure(QCoreApplication::translate("TicketCommand", "%1: the ticket is not drawn: %2").arg(pluginPath, refused));
     const QString written = writePicture(values.value(QStringLiteral("o")), picture);
     if (!written.isEmpty())
         return ToolResult::failure(written);

@@ -12,7 +12,7 @@ namespace TicketCommand {
 inline constexpr ToolCommand Command{u"ticket",
     u"PLUGIN.4SP (--info | --stop-name NAME --date TEXT --time TEXT --route"
     u" N --ticket N --stop N [--company I] -o FILE.png)",
-    u"draw the ticket a plug-in prints, or print its properties"};
+    QT_TRANSLATE_NOOP("ToolCommand", "draw the ticket a plug-in prints, or print its properties")};
 
 // The arguments after "ticket".
 ToolResult run(const QStringList &arguments);

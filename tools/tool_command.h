@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <QtGlobal>
 
 // One command of the tool as its user types it: a subcommand ("strip") or a subcommand's
 // action ("hy3 to-csv"). The programs list these in their help and their manual page, and
@@ -9,5 +10,7 @@ struct ToolCommand
 {
     QStringView name;     // "hy3 to-csv"
     QStringView synopsis; // what follows the name on its usage line
-    QStringView summary;  // one line of the tool's help, starting in lower case
+    // One line of the tool's help, starting in lower case; marked for translation
+    // (QT_TRANSLATE_NOOP in the context "ToolCommand").
+    const char *summary;
 };

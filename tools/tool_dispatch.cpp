@@ -3,6 +3,8 @@
 #include "build_version.h"
 #include "tools/command_line.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +25,8 @@ QString commandColumns(const std::vector<const ToolCommand *> &commands)
         width = std::max(width, command->name.size());
     QString text;
     for (const ToolCommand *command : commands)
-        text += u"  " + command->name.toString().leftJustified(width + 2) + command->summary + u'\n';
+        text += u"  " + command->name.toString().leftJustified(width + 2)
+            + QCoreApplication::translate("ToolCommand", command->summary) + u'\n';
     return text;
 }
 
@@ -34,19 +37,23 @@ QString toolHelp(std::span<const Subcommand> subcommands)
         for (const ToolCommand &command : subcommand.commands)
             commands.push_back(&command);
     }
-    return u"usage: " + ToolUsage
-        + u"\n       unario-tool SUBCOMMAND [ACTION] --help\n       unario-tool help [SUBCOMMAND [ACTION]]"
-          u"\n       unario-tool --version\n\n"
-          u"Makes and checks fare data for the unario fare panel simulator.\n\n"
-          u"subcommands:\n"
-        + commandColumns(commands)
-        + u"\nEvery subcommand writes UTF-8 and exits 0 on success, 2 on bad input and 1"
-          u"\nwhere the simulator refuses a route. The manual page is unario-tool(1).\n";
+    const QString usage = CommandLine::usageLead();
+    const QString indent = CommandLine::usageIndent(usage);
+    return usage + u' ' + ToolUsage + u'\n' + indent + u"unario-tool SUBCOMMAND [ACTION] --help\n" + indent
+        + u"unario-tool help [SUBCOMMAND [ACTION]]\n" + indent + u"unario-tool --version\n\n"
+        + QCoreApplication::translate("ToolDispatch", "Makes and checks fare data for the unario fare panel simulator.")
+        + u"\n\n" + QCoreApplication::translate("ToolDispatch", "subcommands:") + u'\n' + commandColumns(commands)
+        + u'\n'
+        + QCoreApplication::translate("ToolDispatch",
+                                      "Every subcommand writes UTF-8 and exits 0 on success, 2 on bad input and 1\n"
+                                      "where the simulator refuses a route. The manual page is unario-tool(1).")
+        + u'\n';
 }
 
 ToolResult toolMisuse(const QString &problem)
 {
-    return ToolResult::misuse(problem, ToolUsage + u" (unario-tool --help lists them)");
+    return ToolResult::misuse(problem, ToolUsage + u' '
+                                  + QCoreApplication::translate("ToolDispatch", "(unario-tool --help lists them)"));
 }
 
 // One line per action.
@@ -64,13 +71,17 @@ ToolResult helpOf(QStringView subcommand, std::span<const ToolAction> actions)
     QString usage;
     for (const ToolAction &action : actions) {
         commands.push_back(&action.command);
-        usage += CommandLine::wrapped(usage.isEmpty() ? u"usage:"_s : u"      "_s,
+        const QString lead = CommandLine::usageLead();
+        usage += CommandLine::wrapped(usage.isEmpty() ? lead : CommandLine::usageIndent(lead).chopped(1),
                                       u"unario-tool " + action.command.name + u' ' + action.command.synopsis)
             + u'\n';
     }
     ToolResult result;
-    result.output = QString(usage + u"\nactions:\n" + commandColumns(commands) + u"\n\"unario-tool "
-                            + subcommand + u" ACTION --help\" describes one.\n")
+    result.output = QString(usage + u'\n' + QCoreApplication::translate("ToolDispatch", "actions:") + u'\n'
+                            + commandColumns(commands) + u'\n'
+                            + QCoreApplication::translate("ToolDispatch", "\"unario-tool %1 ACTION --help\" describes one.")
+                                  .arg(subcommand)
+                            + u'\n')
                         .toUtf8();
     return result;
 }
@@ -89,7 +100,7 @@ QByteArray helperProgramOf(QByteArrayView name, std::span<const Subcommand> subc
 ToolResult runTool(const QStringList &arguments, std::span<const Subcommand> subcommands)
 {
     if (arguments.isEmpty())
-        return toolMisuse(u"no subcommand given"_s);
+        return toolMisuse(QCoreApplication::translate("ToolDispatch", "no subcommand given"));
     const QString &first = arguments.front();
     if (asksForHelp(first) || (first == u"help" && arguments.size() == 1)) {
         ToolResult result;
@@ -106,8 +117,8 @@ ToolResult runTool(const QStringList &arguments, std::span<const Subcommand> sub
             return subcommand.run(arguments.mid(1));
     }
     if (first.startsWith(u'-'))
-        return toolMisuse(u"unknown option \"" + first + u'"');
-    return toolMisuse(u"unknown subcommand \"" + first + u'"');
+        return toolMisuse(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(first));
+    return toolMisuse(QCoreApplication::translate("ToolDispatch", "unknown subcommand \"%1\"").arg(first));
 }
 
 ToolResult runAction(QStringView subcommand, std::span<const ToolAction> actions,
@@ -116,14 +127,17 @@ ToolResult runAction(QStringView subcommand, std::span<const ToolAction> actions
     if (!arguments.isEmpty() && asksForHelp(arguments.front()))
         return helpOf(subcommand, actions);
     QString names;
-    for (const ToolAction &action : actions)
-        names += (names.isEmpty() ? u"" : u" or ") + action.command.name.sliced(subcommand.size() + 1);
+    for (const ToolAction &action : actions) {
+        const QString name = action.command.name.sliced(subcommand.size() + 1).toString();
+        names = names.isEmpty() ? name : QCoreApplication::translate("ToolDispatch", "%1 or %2").arg(names, name);
+    }
     const QString usage = usageOf(actions);
     if (arguments.isEmpty())
-        return ToolResult::misuse(subcommand + u" needs " + names, usage);
+        return ToolResult::misuse(QCoreApplication::translate("ToolDispatch", "%1 needs %2").arg(subcommand, names), usage);
     for (const ToolAction &action : actions) {
         if (action.command.name.sliced(subcommand.size() + 1) == arguments.front())
             return action.run(arguments.mid(1));
     }
-    return ToolResult::misuse(u"unknown action \"" + arguments.front() + u"\" of " + subcommand, usage);
+    return ToolResult::misuse(
+        QCoreApplication::translate("ToolDispatch", "unknown action \"%1\" of %2").arg(arguments.front(), subcommand), usage);
 }

@@ -1,5 +1,6 @@
 #include "tools/tool_output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -39,8 +40,10 @@ int writeToolResult(const ToolResult &result)
     for (const QString &warning : result.warnings)
         standardError.write(QString(u"warning: " + warning + u'\n').toUtf8());
     if (standardOutput.write(result.output) != result.output.size() || !standardOutput.flush()) {
-        standardError.write(QString(u"error: cannot write the standard output: "
-                                    + standardOutput.errorString() + u'\n')
+        standardError.write(QString(u"error: "
+                                    + QCoreApplication::translate("ToolOutput", "cannot write the standard output: %1")
+                                          .arg(standardOutput.errorString())
+                                    + u'\n')
                                 .toUtf8());
         return 2;
     }

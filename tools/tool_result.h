@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,8 @@ struct ToolResult
     // joined by " | ", so the error stays one line.
     static ToolResult misuse(const QString &problem, const QString &usage)
     {
-        return failure(problem + u"; usage: " + QString(usage).replace(u'\n', QStringLiteral(" | ")));
+        return failure(QCoreApplication::translate("ToolResult", "%1; usage: %2")
+                           .arg(problem, QString(usage).replace(u'\n', QStringLiteral(" | "))));
     }
 
     static ToolResult refused(const QString &message)

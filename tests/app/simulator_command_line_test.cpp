@@ -1,5 +1,8 @@
 #include "app/simulator_command_line.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,37 @@ TEST(SimulatorCommandLine, AnswersBeforeAnyWindowAndLetsQtsOptionsThrough)
         EXPECT_TRUE(commandLine.text().startsWith(c.lineStart)) << c.name << ": " << commandLine.text().toStdString();
         if (c.action == Action::Misuse) {
             EXPECT_EQ(commandLine.text().count(u'\n'), 1) << c.name;
+        }
+    }
+}
+
+// Both manual pages, the English and the Japanese, describe every option --help lists.
+TEST(SimulatorCommandLine, ItsManualPagesNameEveryOptionOfItsHelp)
+{
+    const QStringList lines = SimulatorCommandLine::help().split(u'\n');
+    QStringList options;
+    for (qsizetype at = lines.indexOf(QStringLiteral("options:")) + 1; at > 0 && !lines.at(at).isEmpty(); ++at) {
+        for (const QString &name : lines.at(at).trimmed().section(QRegularExpression(QStringLiteral("  +")), 0, 0).split(
+                 QStringLiteral(", ")))
+            options.append(name);
+    }
+    ASSERT_EQ(options, (QStringList{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("--version")}));
+    const struct
+    {
+        const char *path;
+        const char *optionsHeading;
+    } pages[] = {{UNARIO_MANUAL_PAGE, ".SH OPTIONS"}, {UNARIO_MANUAL_PAGE_JA, ".SH オプション"}};
+    for (const auto &page : pages) {
+        QFile file(QString::fromUtf8(page.path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.path;
+        const QString text = QString::fromUtf8(file.readAll());
+        const qsizetype start = text.indexOf(QString::fromUtf8(page.optionsHeading));
+        ASSERT_GE(start, 0) << page.path;
+        const QString section = text.mid(start, text.indexOf(u"\n.SH ", start + 1) - start);
+        for (const QString &option : options) {
+            const QRegularExpression inPage(QRegularExpression::escape(QString(option).replace(u'-', QStringLiteral("\\-")))
+                                            + QStringLiteral("(?![a-z\\\\])"));
+            EXPECT_TRUE(inPage.match(section).hasMatch()) << page.path << ": " << option.toStdString();
         }
     }
 }

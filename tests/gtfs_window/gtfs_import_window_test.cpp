@@ -8,6 +8,7 @@
 #include "support/child_widget.h"
 #include "support/file_contents.h"
 #include "tools/gtfs_command.h"
+#include "translations/message_catalogue.h"
 
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -325,10 +326,12 @@ TEST_F(GtfsImportWindowTest, AFeedThatCannotBeReadSaysWhy)
     feed.files.remove(u"stops.txt"_s);
     const QString folder = feedFolder.filePath(u"broken"_s);
     ASSERT_TRUE(feed.writeFolder(folder));
+    // As the simulator starts, whatever the locale.
+    const std::unique_ptr<MessageCatalogue> catalogue(MessageCatalogue::installForWindows());
     const auto window = openWindow(folder);
     const QLabel *status = part<QLabel>(*window, u"status"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 10000));
-    EXPECT_EQ(status->text(), u"フィードを読み込めません: the feed has no stops.txt"_s);
+    EXPECT_EQ(status->text(), u"フィードを読み込めません: フィードに stops.txt がありません"_s);
     EXPECT_FALSE(part<QPushButton>(*window, u"importButton"_s)->isEnabled());
     EXPECT_TRUE(part<QPushButton>(*window, u"cancelButton"_s)->isEnabled());
 }

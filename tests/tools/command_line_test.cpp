@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ToolCommand Command{u"cell", u"VALUE [--keta N] [--text] -o FILE", u"light a cell"};
+constexpr ToolCommand Command{u"cell", u"VALUE [--keta N] [--text] -o FILE", "light a cell"};
 
 // The command's line, its options added.
 struct CellLine : CommandLine

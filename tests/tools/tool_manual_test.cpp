@@ -50,15 +50,26 @@ QString manualPage(const char *path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The ".SS" sections of the page's SUBCOMMANDS, by name, with their text.
-QMap<QString, QString> manualSections(const QString &page)
+// A manual page in one language, with the heading of its subcommands.
+struct ManualPage
 {
+    const char *path;
+    const char *subcommandsHeading;
+};
+
+const ManualPage ToolPages[] = {{UNARIO_TOOL_MANUAL_PAGE, ".SH SUBCOMMANDS"},
+                                {UNARIO_TOOL_MANUAL_PAGE_JA, ".SH サブコマンド"}};
+
+// The ".SS" sections of the page's subcommands, by name, with their text.
+QMap<QString, QString> manualSections(const ManualPage &manual)
+{
+    const QString page = manualPage(manual.path);
     QMap<QString, QString> sections;
     QString current;
     bool inSubcommands = false;
     for (const QString &line : page.split(u'\n')) {
         if (line.startsWith(u".SH ")) {
-            inSubcommands = line == u".SH SUBCOMMANDS";
+            inSubcommands = line == QString::fromUtf8(manual.subcommandsHeading);
             current.clear();
         } else if (inSubcommands && line.startsWith(u".SS ")) {
             current = line.sliced(4).remove(u'"');
@@ -87,13 +98,12 @@ TEST(ToolManual, HelpAndManualPageNameEveryDispatchedCommand)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(listedIn(QString::fromUtf8(help.standardOutput), u"subcommands:"_s), dispatched);
     expectNarrow(QString::fromUtf8(help.standardOutput));
-    const QMap<QString, QString> sections = manualSections(manualPage(UNARIO_TOOL_MANUAL_PAGE));
-    EXPECT_EQ(inOrderOfDispatch(sections, dispatched), dispatched);
+    for (const ManualPage &page : ToolPages)
+        EXPECT_EQ(inOrderOfDispatch(manualSections(page), dispatched), dispatched) << page.path;
 }
 
 TEST(ToolManual, EveryCommandAnswersHelpAndTheManualPageNamesItsOptions)
 {
-    const QMap<QString, QString> sections = manualSections(manualPage(UNARIO_TOOL_MANUAL_PAGE));
     for (const QString &name : dispatchedCommands()) {
         const ToolRun help = runUnarioTool(name.split(u' ') + QStringList{u"--help"_s});
         EXPECT_EQ(help.exitCode, 0) << name.toStdString();
@@ -110,8 +120,31 @@ TEST(ToolManual, EveryCommandAnswersHelpAndTheManualPageNamesItsOptions)
             // Written as groff writes a minus, and not as the start of a longer name.
             const QRegularExpression inPage(QRegularExpression::escape(QString(typed).replace(u"-"_s, u"\\-"_s))
                                             + u"(?![a-z\\\\])"_s);
-            EXPECT_TRUE(inPage.match(sections.value(name)).hasMatch())
-                << name.toStdString() << " " << typed.toStdString() << " is not in its section";
+            for (const ManualPage &page : ToolPages) {
+                EXPECT_TRUE(inPage.match(manualSections(page).value(name)).hasMatch())
+                    << page.path << ": " << name.toStdString() << " " << typed.toStdString()
+                    << " is not in its section";
+            }
+        }
+    }
+}
+
+// The Japanese help in a terminal's 80 columns too, a kana or kanji taking two.
+TEST(ToolManual, JapaneseHelpFitsATerminal)
+{
+    QList<QStringList> helps{{u"--help"_s}};
+    for (const QString &name : dispatchedCommands()) {
+        helps.append(name.split(u' ') + QStringList{u"--help"_s});
+        if (name.contains(u' '))
+            helps.append({name.section(u' ', 0, 0), u"--help"_s});
+    }
+    for (const QStringList &arguments : helps) {
+        const ToolRun help = runUnarioTool(arguments, u"ja_JP.UTF-8"_s);
+        EXPECT_EQ(help.exitCode, 0) << arguments.join(u' ').toStdString();
+        for (const QString &line : QString::fromUtf8(help.standardOutput).split(u'\n')) {
+            const qsizetype columns = line.size()
+                + std::count_if(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x1100; });
+            EXPECT_LE(columns, 80) << line.toStdString();
         }
     }
 }
@@ -121,11 +154,34 @@ TEST(ToolManual, PagesFormatWithoutWarnings)
     const QString groff = QStandardPaths::findExecutable(u"groff"_s);
     if (groff.isEmpty())
         GTEST_SKIP() << "groff is not installed";
-    for (const char *page : {UNARIO_TOOL_MANUAL_PAGE, UNARIO_MANUAL_PAGE}) {
+    for (const char *page : {UNARIO_TOOL_MANUAL_PAGE, UNARIO_MANUAL_PAGE, UNARIO_TOOL_MANUAL_PAGE_JA,
+                             UNARIO_MANUAL_PAGE_JA}) {
         QProcess process;
         process.start(groff, {u"-Kutf8"_s, u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s, QString::fromUtf8(page)});
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), 0) << page;
+        EXPECT_EQ(process.readAllStandardError(), QByteArray()) << page;
+    }
+}
+
+// As man itself renders them for a reader, with its warnings on: the Japanese pages break
+// their lines where groff finds no space.
+TEST(ToolManual, ManShowsEveryPageWithoutWarnings)
+{
+    const QString man = QStandardPaths::findExecutable(u"man"_s);
+    if (man.isEmpty())
+        GTEST_SKIP() << "man is not installed";
+    for (const char *page : {UNARIO_TOOL_MANUAL_PAGE, UNARIO_MANUAL_PAGE, UNARIO_TOOL_MANUAL_PAGE_JA,
+                             UNARIO_MANUAL_PAGE_JA}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"MANWIDTH"_s, u"80"_s);
+        environment.insert(u"MAN_KEEP_FORMATTING"_s, u"1"_s);
+        process.setProcessEnvironment(environment);
+        process.start(man, {u"--warnings"_s, u"-l"_s, QString::fromUtf8(page)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << page;
+        EXPECT_FALSE(process.readAllStandardOutput().isEmpty()) << page;
         EXPECT_EQ(process.readAllStandardError(), QByteArray()) << page;
     }
 }
