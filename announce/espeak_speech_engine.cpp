@@ -7,6 +7,7 @@
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(std::function<QString()> readingsPath,
@@ -16,12 +17,14 @@ std::unique_ptr<EspeakSpeechEngine> EspeakSpeechEngine::create(std::function<QSt
 {
     // Without the dictionary every kanji would be dropped: no announcements rather than wrong ones.
     if (!analyserDictionary.exists()) {
-        qWarning("announcements are unavailable: %s", qUtf8Printable(analyserDictionary.missingMessage()));
+        qWarning("%s", qUtf8Printable(QCoreApplication::translate("EspeakSpeechEngine", "announcements are unavailable: %1")
+                                          .arg(analyserDictionary.missingMessage())));
         return nullptr;
     }
     EspeakSynthesizer *synthesizer = EspeakSynthesizer::instance();
     if (!synthesizer) {
-        qWarning("announcements are unavailable: espeak-ng or its Japanese voice cannot be set up");
+        qWarning("%s", qUtf8Printable(QCoreApplication::translate(
+                           "EspeakSpeechEngine", "announcements are unavailable: espeak-ng or its Japanese voice cannot be set up")));
         return nullptr;
     }
     return std::unique_ptr<EspeakSpeechEngine>(

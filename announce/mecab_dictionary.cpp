@@ -1,5 +1,6 @@
 #include "announce/mecab_dictionary.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 MecabDictionary::MecabDictionary(QString folder, qsizetype pronunciationField, QString package)
@@ -22,6 +23,6 @@ bool MecabDictionary::exists() const
 
 QString MecabDictionary::missingMessage() const
 {
-    return u"the MeCab dictionary " + m_folder + u" is missing (install the package "
-        + m_package + u")";
+    return QCoreApplication::translate("MecabDictionary", "the MeCab dictionary %1 is missing (install the package %2)")
+        .arg(m_folder, m_package);
 }

@@ -3,6 +3,7 @@
 #include "platform/regular_file_reader.h"
 #include "text/csv_format.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -102,7 +103,7 @@ std::optional<QByteArray> merged(QByteArrayView existing,
     const bool whole = forEachLine(existing, [&](QByteArrayView line, int number) {
         const std::optional<QString> text = decodedLine(line, number == 1);
         if (!text) {
-            *error = u"line " + QString::number(number) + u" is not UTF-8 text";
+            *error = QCoreApplication::translate("EnglishNamesFile", "line %1 is not UTF-8 text").arg(number);
             return false;
         }
         const QString writing = writingOf(*text);
@@ -117,8 +118,9 @@ std::optional<QByteArray> merged(QByteArrayView existing,
     for (const auto &[writing, english] : names)
         bytes += Csv::formatRow({writing, english}).toUtf8();
     if (bytes.size() > MaxFileBytes) {
-        *error = u"the English names would come to " + QString::number(bytes.size())
-            + u" bytes; at most 4 MiB are read";
+        *error = QCoreApplication::translate("EnglishNamesFile",
+                                             "the English names would come to %1 bytes; at most 4 MiB are read")
+                     .arg(bytes.size());
         return std::nullopt;
     }
     return bytes;

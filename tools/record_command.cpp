@@ -371,8 +371,11 @@ private:
 void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
 {
     const double speed = wallMs > 0 ? double(videoTime) / 1000 / wallMs : 0;
-    std::fprintf(stderr, "\rrecord: frame %lld of %lld, %.1fx real time ", static_cast<long long>(done),
-        static_cast<long long>(total), speed);
+    const QString line = QCoreApplication::translate("RecordCommand", "record: frame %1 of %2, %3x real time")
+                             .arg(done)
+                             .arg(total)
+                             .arg(speed, 0, 'f', 1);
+    std::fprintf(stderr, "\r%s ", qUtf8Printable(line));
     std::fflush(stderr);
 }
 

@@ -10,7 +10,8 @@ const QString Japanese = u":/translations/unario_ja.qm"_s;
 
 // What the feed's reading, the route's import and their files' reading and writing say, which
 // the import window shows.
-const QStringList FeedContexts{u"GtfsFeed"_s, u"GtfsRouteImport"_s, u"InputFile"_s, u"FileReplacement"_s};
+const QStringList FeedContexts{u"GtfsFeed"_s, u"GtfsRouteImport"_s, u"InputFile"_s, u"FileReplacement"_s,
+                               u"EnglishNamesFile"_s};
 
 } // namespace
 

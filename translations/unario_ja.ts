@@ -530,6 +530,28 @@
     </message>
 </context>
 <context>
+    <name>EnglishNamesFile</name>
+    <message>
+        <source>line %1 is not UTF-8 text</source>
+        <translation>%1 行目が UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>the English names would come to %1 bytes; at most 4 MiB are read</source>
+        <translation>英語名が %1 バイトになります。読み込むのは 4 MiB までです</translation>
+    </message>
+</context>
+<context>
+    <name>EspeakSpeechEngine</name>
+    <message>
+        <source>announcements are unavailable: %1</source>
+        <translation>車内放送を使えません: %1</translation>
+    </message>
+    <message>
+        <source>announcements are unavailable: espeak-ng or its Japanese voice cannot be set up</source>
+        <translation>車内放送を使えません: espeak-ng かその日本語の声を準備できません</translation>
+    </message>
+</context>
+<context>
     <name>FileReplacement</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -877,6 +899,13 @@
     </message>
 </context>
 <context>
+    <name>MecabDictionary</name>
+    <message>
+        <source>the MeCab dictionary %1 is missing (install the package %2)</source>
+        <translation>MeCab の辞書 %1 がありません（パッケージ %2 をインストールしてください）</translation>
+    </message>
+</context>
+<context>
     <name>PanelRun</name>
     <message>
         <source>--stop needs a stop position from 1, not &quot;%1&quot;</source>
@@ -971,6 +1000,10 @@
     <message>
         <source>--lcd-settings &quot;%1&quot; is not a file</source>
         <translation>--lcd-settings の「%1」はファイルではありません</translation>
+    </message>
+    <message>
+        <source>record: frame %1 of %2, %3x real time</source>
+        <translation>record: %2 フレーム中 %1 フレーム、実時間の %3 倍</translation>
     </message>
 </context>
 <context>
