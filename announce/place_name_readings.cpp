@@ -1,10 +1,11 @@
 #include "announce/place_name_readings.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstring>
+#include <new>
 #include <type_traits>
 
 namespace {
@@ -12,6 +13,18 @@ namespace {
 constexpr int MaxPrefecture = 47;
 constexpr int MaxTellingPrefectures = 5;
 constexpr qsizetype MaxNameLength = 64;
+
+// "UPN1": the form of the image below; another means a table of another build.
+constexpr quint32 ImageMagic = 0x314E5055;
+
+struct ImageHeader
+{
+    quint32 magic;
+    quint32 readings;
+    quint32 names;
+    quint32 longestWriting;
+};
+static_assert(sizeof(ImageHeader) % alignof(PlaceNameReadings::Reading) == 0);
 
 bool isKatakana(QStringView text)
 {
@@ -23,9 +36,16 @@ bool isKatakana(QStringView text)
 
 PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
 {
-    PlaceNameReadings table;
-    table.m_text = QString::fromUtf8(utf8);
-    for (const QStringView line : QStringView(table.m_text).tokenize(u'\n', Qt::SkipEmptyParts)) {
+    struct Row
+    {
+        QStringView writing;
+        QStringView kana;
+        qint32 towns;
+        quint64 prefectures;
+    };
+    const QString text = QString::fromUtf8(utf8);
+    std::vector<Row> rows;
+    for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u'#'))
             continue;
         const qsizetype firstTab = line.indexOf(u'\t');
@@ -44,26 +64,68 @@ PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
             if (prefecture >= 1 && prefecture <= MaxPrefecture)
                 prefectures |= quint64(1) << prefecture;
         }
-        table.m_readings.push_back({line.left(firstTab), kana, towns, prefectures});
-        table.m_longestWriting = std::max(table.m_longestWriting, firstTab);
+        rows.push_back({line.left(firstTab), kana, towns, prefectures});
     }
-    std::stable_sort(table.m_readings.begin(), table.m_readings.end(), [](const Reading &a, const Reading &b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         const int order = a.writing.compare(b.writing);
         return order != 0 ? order < 0 : a.towns > b.towns;
     });
-    for (std::size_t i = 0; i < table.m_readings.size(); ++i) {
-        if (i == 0 || table.m_readings[i].writing != table.m_readings[i - 1].writing)
-            ++table.m_names;
+
+    // The header, the readings, then each name's writing once and each reading's kana.
+    ImageHeader header{ImageMagic, static_cast<quint32>(rows.size()), 0, 0};
+    qsizetype textUnits = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i].writing != rows[i - 1].writing) {
+            ++header.names;
+            textUnits += rows[i].writing.size();
+        }
+        textUnits += rows[i].kana.size();
+        header.longestWriting = std::max(header.longestWriting, static_cast<quint32>(rows[i].writing.size()));
     }
-    return table;
+    const qsizetype readingsBytes = static_cast<qsizetype>(rows.size() * sizeof(Reading));
+    const qsizetype imageBytes = qsizetype(sizeof(ImageHeader)) + readingsBytes + textUnits * 2;
+    PlaceNameReadings table;
+    table.m_ownImage.resize(static_cast<std::size_t>(imageBytes + 7) / 8);
+    char *const image = reinterpret_cast<char *>(table.m_ownImage.data());
+    std::memcpy(image, &header, sizeof header);
+    qsizetype textAt = qsizetype(sizeof(ImageHeader)) + readingsBytes;
+    const auto placeText = [&](QStringView text) {
+        std::memcpy(image + textAt, text.utf16(), static_cast<std::size_t>(text.size()) * 2);
+        textAt += text.size() * 2;
+        return textAt - text.size() * 2;
+    };
+    qsizetype writingAt = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const qsizetype readingAt = qsizetype(sizeof(ImageHeader)) + static_cast<qsizetype>(i * sizeof(Reading));
+        if (i == 0 || rows[i].writing != rows[i - 1].writing)
+            writingAt = placeText(rows[i].writing);
+        const qsizetype kanaAt = placeText(rows[i].kana);
+        new (image + readingAt) Reading{
+            TableText(static_cast<qint32>(writingAt - readingAt - qsizetype(offsetof(Reading, writing))),
+                      static_cast<qint32>(rows[i].writing.size())),
+            TableText(static_cast<qint32>(kanaAt - readingAt - qsizetype(offsetof(Reading, kana))),
+                      static_cast<qint32>(rows[i].kana.size())),
+            rows[i].towns, rows[i].prefectures};
+    }
+    PlaceNameReadings parsed = ofImage(QByteArrayView(image, imageBytes));
+    parsed.m_ownImage = std::move(table.m_ownImage);
+    return parsed;
 }
 
-const PlaceNameReadings &PlaceNameReadings::builtIn()
+PlaceNameReadings PlaceNameReadings::ofImage(QByteArrayView image)
 {
-    static const PlaceNameReadings table = [] {
-        QFile file(QStringLiteral(":/announce/place_readings.tsv"));
-        return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : PlaceNameReadings();
-    }();
+    PlaceNameReadings table;
+    ImageHeader header{};
+    if (image.size() < qsizetype(sizeof header) || reinterpret_cast<quintptr>(image.data()) % 8 != 0)
+        return table;
+    std::memcpy(&header, image.data(), sizeof header);
+    const auto readingsBytes = static_cast<qsizetype>(header.readings * sizeof(Reading));
+    if (header.magic != ImageMagic || image.size() < qsizetype(sizeof header) + readingsBytes)
+        return table;
+    table.m_image = image;
+    table.m_readings = {reinterpret_cast<const Reading *>(image.data() + sizeof header), header.readings};
+    table.m_names = header.names;
+    table.m_longestWriting = header.longestWriting;
     return table;
 }
 
@@ -73,9 +135,9 @@ std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStrin
         m_readings.begin(), m_readings.end(), writing,
         [](const auto &a, const auto &b) {
             if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Reading>)
-                return a.writing.compare(b) < 0;
+                return a.writing.view().compare(b) < 0;
             else
-                return a.compare(b.writing) < 0;
+                return a.compare(b.writing.view()) < 0;
         });
     return {first, last};
 }
