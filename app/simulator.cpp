@@ -87,6 +87,8 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
                 },
                 [this] { return m_route.stopNames(); });
         };
+    if (m_ownVoice)
+        m_services.speechReady = [this] { return m_engines && m_engines->isLoaded() && m_engines->voiceReady(); };
     if (!m_services.drawTicket)
         m_services.drawTicket = &drawTicketThroughPlugin;
     if (!m_services.saveSettings)
@@ -142,6 +144,8 @@ void Simulator::takeLoadedEngines()
         std::fputs(QString(executableBaseName() + u": error: " + m_engines->failure() + u'\n').toUtf8().constData(), stderr);
     if (!voice && m_ownVoice && m_operationPanel && m_operationPanel->speechAvailable())
         m_operationPanel->restartSpeech();
+    else if (voice && m_operationPanel)
+        m_operationPanel->showSpeechState();
     tellWhenNothingIsHeard();
 }
 

@@ -1,9 +1,11 @@
 // The processor time the simulator takes at rest: route 305 of the samples set, its lamp test
-// over, the display still and no sound playing, for ten seconds; every thread of the process
-// counts, the sound device's too. Also the wake-ups, as the process's voluntary context switches.
+// over, the display still and no sound playing, for ten seconds; then as long again while a
+// 16-cell name scrolls on the panel's strip. Every thread of the process counts, the sound
+// device's too. Also the wake-ups, as the process's voluntary context switches.
 //   usage: rest_cpu FARE_FOLDER [SECONDS]
 #include "app/simulator.h"
 #include "console/operation_panel.h"
+#include "controls/stop_name_strip.h"
 #include "resource_library/system_faces.h"
 #include "settings/current_settings.h"
 
@@ -72,14 +74,30 @@ int main(int argc, char **argv)
     // The lamp test takes 3000 ms.
     runFor(4000);
 
-    const Usage atStart = usageNow();
-    QElapsedTimer wall;
-    wall.start();
-    runFor(seconds * 1000);
-    const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    const Usage atEnd = usageNow();
-    std::printf("at rest with a route set for %.1f s: processor %.2f %% of one core, %.1f wake-ups a second\n",
-                wallSeconds, (atEnd.processorSeconds - atStart.processorSeconds) / wallSeconds * 100,
-                static_cast<double>(atEnd.contextSwitches - atStart.contextSwitches) / wallSeconds);
+    const auto measure = [seconds](const char *what) {
+        const Usage atStart = usageNow();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+        const Usage atEnd = usageNow();
+        std::printf("%s for %.1f s: processor %.2f %% of one core, %.1f wake-ups a second\n", what, wallSeconds,
+                    (atEnd.processorSeconds - atStart.processorSeconds) / wallSeconds * 100,
+                    static_cast<double>(atEnd.contextSwitches - atStart.contextSwitches) / wallSeconds);
+    };
+    measure("at rest with a route set");
+
+    StopNameStrip *strip = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!strip)
+            strip = window->findChild<StopNameStrip *>();
+    }
+    if (!strip) {
+        std::fprintf(stderr, "error: no stop-name strip on the panel\n");
+        return 1;
+    }
+    strip->setScrollStartWait(0);
+    strip->showName(QStringLiteral("市民病院前（東口）ﾊﾞｽﾀｰﾐﾅﾙ【降車専用】"));
+    measure("while a name scrolls");
     return 0;
 }

@@ -29,6 +29,9 @@ struct ConsoleServices
     std::function<void(int milliseconds)> lampTestWait;
     // The speech engine, made once at the panel's start; none when speech cannot be had here.
     std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
+    // Whether the engine made can speak yet: one set up beside the window is not at first, and
+    // OperationPanel::showSpeechState tells once it is. None: it can from the start.
+    std::function<bool()> speechReady;
     std::function<void()> saveSettings;
     // The ticket plug-in's drawing into the preview picture.
     std::function<void(const TicketDrawing &ticket, QImage &picture)> drawTicket;
