@@ -82,6 +82,16 @@ public:
     int likeliestPrefecture(const QStringList &names) const;
 
 private:
+    struct Row
+    {
+        QStringView writing;
+        QStringView kana;
+        qint32 towns;
+        quint64 prefectures;
+    };
+    // The image of rows sorted by writing, then the most towns first.
+    static PlaceNameReadings ofRows(const std::vector<Row> &rows);
+
     std::vector<quint64> m_ownImage; // a parsed table's; a mapped one is not owned
     QByteArrayView m_image;
     std::span<const Reading> m_readings; // by writing, then the most towns first
