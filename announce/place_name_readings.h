@@ -37,6 +37,8 @@ public:
         operator QStringView() const { return view(); }
         QString toString() const { return view().toString(); }
         qsizetype size() const { return m_length; }
+        friend bool operator==(const TableText &a, const TableText &b) { return a.view() == b.view(); }
+        friend bool operator==(const TableText &a, QStringView b) { return a.view() == b; }
 
     private:
         qint32 m_offset; // in bytes

@@ -41,6 +41,12 @@ TEST(PlaceNameReadings, KeepsWellFormedLinesTheCommonestReadingFirst)
     EXPECT_FALSE(honmachi.isIn(1));
     EXPECT_FALSE(honmachi.isIn(0));
     EXPECT_EQ(table.readingsOf(u"茨島").front().prefectures, quint64(1) << 5);
+    // The texts compare as the texts they view, wherever they lie.
+    const std::span<const PlaceNameReadings::Reading> honmachiReadings = table.readingsOf(u"本町");
+    EXPECT_TRUE(honmachiReadings[0].writing == honmachiReadings[1].writing);
+    EXPECT_TRUE(honmachiReadings[0].kana != honmachiReadings[1].kana);
+    EXPECT_TRUE(honmachi.kana == u"ホンマチ");
+    EXPECT_TRUE(u"ホンマチ"_qs == honmachi.kana);
 }
 
 struct PrefectureCase
