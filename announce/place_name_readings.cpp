@@ -1,7 +1,5 @@
 #include "announce/place_name_readings.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <type_traits>
 
@@ -19,9 +17,9 @@ bool isKatakana(QStringView text)
 
 PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
 {
-    PlaceNameReadings table;
-    table.m_text = QString::fromUtf8(utf8);
-    for (const QStringView line : QStringView(table.m_text).tokenize(u'\n', Qt::SkipEmptyParts)) {
+    const QString text = QString::fromUtf8(utf8);
+    std::vector<Row> rows;
+    for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u'#'))
             continue;
         const qsizetype firstTab = line.indexOf(u'\t');
@@ -40,27 +38,14 @@ PlaceNameReadings PlaceNameReadings::parse(QByteArrayView utf8)
             if (prefecture >= 1 && prefecture <= MaxPrefecture)
                 prefectures |= quint64(1) << prefecture;
         }
-        table.m_readings.push_back({line.left(firstTab), kana, towns, prefectures});
-        table.m_longestWriting = std::max(table.m_longestWriting, firstTab);
+        rows.push_back({line.left(firstTab), kana, towns, prefectures});
     }
-    std::stable_sort(table.m_readings.begin(), table.m_readings.end(), [](const Reading &a, const Reading &b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         const int order = a.writing.compare(b.writing);
         return order != 0 ? order < 0 : a.towns > b.towns;
     });
-    for (std::size_t i = 0; i < table.m_readings.size(); ++i) {
-        if (i == 0 || table.m_readings[i].writing != table.m_readings[i - 1].writing)
-            ++table.m_names;
-    }
-    return table;
-}
 
-const PlaceNameReadings &PlaceNameReadings::builtIn()
-{
-    static const PlaceNameReadings table = [] {
-        QFile file(QStringLiteral(":/announce/place_readings.tsv"));
-        return file.open(QIODevice::ReadOnly) ? parse(file.readAll()) : PlaceNameReadings();
-    }();
-    return table;
+    return ofRows(rows);
 }
 
 std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStringView writing) const
@@ -69,9 +54,9 @@ std::span<const PlaceNameReadings::Reading> PlaceNameReadings::readingsOf(QStrin
         m_readings.begin(), m_readings.end(), writing,
         [](const auto &a, const auto &b) {
             if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Reading>)
-                return a.writing.compare(b) < 0;
+                return a.writing.view().compare(b) < 0;
             else
-                return a.compare(b.writing) < 0;
+                return a.compare(b.writing.view()) < 0;
         });
     return {first, last};
 }

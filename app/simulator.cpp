@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 
@@ -44,6 +45,10 @@ struct Simulator::Sound
     std::unique_ptr<BackendCommands> commands;
     std::unique_ptr<SoundPlayer> player;
 };
+
+// Off unless asked for (QT_LOGGING_RULES="unario.startup.info=true"): the moments of start-up
+// that bench/voice_ready.sh times.
+Q_LOGGING_CATEGORY(startUpLog, "unario.startup", QtWarningMsg)
 
 namespace {
 
@@ -84,6 +89,8 @@ Simulator::Simulator(ConsoleServices services, CommandInterface *soundCommands)
                 },
                 [this] { return m_route.stopNames(); });
         };
+    if (m_ownVoice)
+        m_services.speechReady = [this] { return m_engines && m_engines->isLoaded() && m_engines->voiceReady(); };
     if (!m_services.drawTicket)
         m_services.drawTicket = &drawTicketThroughPlugin;
     if (!m_services.saveSettings)
@@ -128,6 +135,7 @@ void Simulator::loadEnginesAfterFirstPaint()
     // thread's own loading by a frame or more.
     auto *watch = new FirstPaintWatch(operationPanel());
     QObject::connect(watch, &FirstPaintWatch::painted, &operationPanel(), [this] {
+        qCInfo(startUpLog, "console painted");
         // A sound or the LCD window may have asked for the module already, and it may be there.
         const EngineModule &module = engineModule();
         if (module.isLoaded())
@@ -140,10 +148,13 @@ void Simulator::loadEnginesAfterFirstPaint()
 void Simulator::takeLoadedEngines()
 {
     const bool voice = m_engines->engines() && m_engines->voiceReady();
+    qCInfo(startUpLog, voice ? "voice ready" : "no voice");
     if (!m_engines->engines())
         std::fputs(QString(executableBaseName() + u": error: " + m_engines->failure() + u'\n').toUtf8().constData(), stderr);
     if (!voice && m_ownVoice && m_operationPanel && m_operationPanel->speechAvailable())
         m_operationPanel->restartSpeech();
+    else if (voice && m_operationPanel)
+        m_operationPanel->showSpeechState();
     tellWhenNothingIsHeard();
 }
 

@@ -29,6 +29,9 @@ struct ConsoleServices
     std::function<void(int milliseconds)> lampTestWait;
     // The speech engine, made once at the panel's start; none when speech cannot be had here.
     std::function<std::unique_ptr<SpeechEngine>()> createSpeechEngine;
+    // Whether the engine made can speak yet: one set up beside the window is not at first, and
+    // OperationPanel::showSpeechState tells once it is. None: it can from the start.
+    std::function<bool()> speechReady;
     std::function<void()> saveSettings;
     // What a recording is drawn with: the settings file once saved (empty without one), and
     // the LCD window's own, once the window has written it. Without them the recorder takes

@@ -132,7 +132,8 @@ void OperationPanel::restartSpeech()
 
 void OperationPanel::showSpeechState()
 {
-    m_announcementGroup->showSpeechAvailable(m_announcer.speechAvailable());
+    m_announcementGroup->showSpeechAvailable(m_announcer.speechAvailable()
+                                             && (!m_services.speechReady || m_services.speechReady()));
 }
 
 void OperationPanel::showNoSoundDevice()

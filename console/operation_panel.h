@@ -85,6 +85,8 @@ public:
     void showNoSoundDevice();
     // Makes the speech engine anew and shows whether there is speech.
     void restartSpeech();
+    // "音合使用可" only while the voice can speak: again once one set up beside it is ready.
+    void showSpeechState();
     // The panel picture and the ticket-number colour of backlight state 0..2.
     void applyBacklight(int state);
     // The options' look on the panel, then the chosen backlight (ON2 when none is chosen).
@@ -137,7 +139,6 @@ private:
     void startPanel();
 
     void playOnKeyChannel(SoundSlot slot);
-    void showSpeechState();
     void initSpeech();
     void onAnnounceNext();
     void onAnnouncePrevious();

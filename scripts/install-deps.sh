@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont fonts-dseg xfonts-shinonome pcf2bdf
     libsdl2-mixer-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm qt6-translations-l10n
-    libespeak-ng-dev espeak-ng-data libmecab-dev mecab-ipadic-utf8
+    libespeak-ng-dev espeak-ng-data espeak-ng libmecab-dev mecab-ipadic-utf8
     libzint-dev libzip-dev
     libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libfontconfig-dev libxcb-damage0-dev xvfb xfonts-utils

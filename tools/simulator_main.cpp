@@ -3,7 +3,6 @@
 #include "tools/offscreen_environment.h"
 #include "tools/render_command.h"
 #include "tools/render_scale.h"
-#include "tools/say_command.h"
 #include "tools/tool_dispatch.h"
 #include "tools/tool_output.h"
 #include "translations/message_catalogue.h"
@@ -12,14 +11,13 @@
 
 #include <csignal>
 
-// The helper of unario-tool for the subcommands that run the simulator's panel or its voice.
+// The helper of unario-tool for the subcommands that run the simulator's panel.
 
 namespace {
 
 constexpr Subcommand SimulatorSubcommands[] = {
     {u"cells", {&CellsCommand::Command, 1}, CellsCommand::run},
     {u"render", {&RenderCommand::Command, 1}, RenderCommand::run},
-    {u"say", {&SayCommand::Command, 1}, SayCommand::run},
 };
 
 } // namespace

@@ -18,6 +18,7 @@ namespace {
 
 constexpr QByteArrayView Drawing = UNARIO_DRAWING_HELPER;
 constexpr QByteArrayView Simulator = UNARIO_SIMULATOR_HELPER;
+constexpr QByteArrayView Voice = UNARIO_VOICE_HELPER;
 constexpr QByteArrayView Recorder = UNARIO_RECORDER_HELPER;
 
 // Only the commands of the helpers' subcommands are taken from their headers.
@@ -28,7 +29,7 @@ constexpr Subcommand Subcommands[] = {
     {u"cells", {&CellsCommand::Command, 1}, nullptr, Simulator},
     {u"render", {&RenderCommand::Command, 1}, nullptr, Simulator},
     {u"announce", AnnounceCommand::Commands, AnnounceCommand::run},
-    {u"say", {&SayCommand::Command, 1}, nullptr, Simulator},
+    {u"say", {&SayCommand::Command, 1}, nullptr, Voice},
     {u"readings", {&ReadingsCommand::Command, 1}, ReadingsCommand::run},
     {u"ticket", {&TicketCommand::Command, 1}, nullptr, Drawing},
     {u"settings", SettingsCommand::Commands, SettingsCommand::run},

@@ -1,7 +1,11 @@
 #include "announce/kana_reading.h"
 #include "announce/place_name_readings.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -37,6 +41,12 @@ TEST(PlaceNameReadings, KeepsWellFormedLinesTheCommonestReadingFirst)
     EXPECT_FALSE(honmachi.isIn(1));
     EXPECT_FALSE(honmachi.isIn(0));
     EXPECT_EQ(table.readingsOf(u"茨島").front().prefectures, quint64(1) << 5);
+    // The texts compare as the texts they view, wherever they lie.
+    const std::span<const PlaceNameReadings::Reading> honmachiReadings = table.readingsOf(u"本町");
+    EXPECT_TRUE(honmachiReadings[0].writing == honmachiReadings[1].writing);
+    EXPECT_TRUE(honmachiReadings[0].kana != honmachiReadings[1].kana);
+    EXPECT_TRUE(honmachi.kana == u"ホンマチ");
+    EXPECT_TRUE(u"ホンマチ"_qs == honmachi.kana);
 }
 
 // The analyser (ipadic) reads 勝平 as the given name ショウヘイ, 新屋 in 新屋駅 as アタラシヤ,
@@ -127,6 +137,57 @@ TEST(PlaceNames, TheTableBuiltInHoldsTheCountrysTowns)
     const KanaReading reading(ReadingDictionary(), MecabDictionary::installed(), table, 5);
     ASSERT_TRUE(reading.hasAnalyser());
     EXPECT_EQ(reading.toKana(u"茨島三丁目"_qs), u"バラジマサンチョーメ"_qs);
+}
+
+// The image built with the program holds every well-formed row of the text table it was made
+// of, with its kana, towns and prefectures, each name's readings the commonest first.
+TEST(PlaceNames, TheBuiltImageHoldsEveryRowOfTheTextTable)
+{
+    QFile file(QStringLiteral(UNARIO_SOURCE_DIR "/announce/place_readings.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const PlaceNameReadings &table = PlaceNameReadings::builtIn();
+    std::set<QString> writings;
+    qsizetype rows = 0;
+    qsizetype longest = 0;
+    for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QList<QStringView> fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 4) << line.toString().toStdString();
+        quint64 prefectures = 0;
+        for (const QStringView code : fields[3].split(u','))
+            prefectures |= quint64(1) << code.toInt();
+        const std::span<const PlaceNameReadings::Reading> readings = table.readingsOf(fields[0]);
+        const auto found = std::find_if(readings.begin(), readings.end(), [&](const PlaceNameReadings::Reading &reading) {
+            return reading.kana.view() == fields[1] && reading.towns == fields[2].toInt()
+                && reading.prefectures == prefectures && reading.writing.view() == fields[0];
+        });
+        ASSERT_NE(found, readings.end()) << line.toString().toStdString();
+        ASSERT_TRUE(std::is_sorted(readings.begin(), readings.end(), [](const auto &a, const auto &b) {
+            return a.towns > b.towns;
+        })) << line.toString().toStdString();
+        writings.insert(fields[0].toString());
+        longest = std::max(longest, fields[0].size());
+        ++rows;
+    }
+    EXPECT_GT(rows, 120000);
+    EXPECT_EQ(table.size(), qsizetype(writings.size()));
+    EXPECT_EQ(table.longestWriting(), longest);
+}
+
+TEST(PlaceNames, AnImageOfAnotherFormOrCutShortIsAnEmptyTable)
+{
+    const PlaceNameReadings parsed = PlaceNameReadings::parse("本町\tホンマチ\t354\t05,47\n");
+    const QByteArray image = parsed.image().toByteArray();
+    ASSERT_EQ(PlaceNameReadings::ofImage(image).size(), 1);
+    EXPECT_EQ(PlaceNameReadings::ofImage(image).readingsOf(u"本町").front().kana.view(), u"ホンマチ");
+    QByteArray otherForm = image;
+    otherForm[0] = 'X';
+    EXPECT_EQ(PlaceNameReadings::ofImage(otherForm).size(), 0);
+    EXPECT_TRUE(PlaceNameReadings::ofImage(otherForm).readingsOf(u"本町").empty());
+    EXPECT_EQ(PlaceNameReadings::ofImage(image.left(20)).size(), 0);
+    EXPECT_EQ(PlaceNameReadings::ofImage(QByteArray()).size(), 0);
 }
 
 } // namespace

@@ -143,6 +143,16 @@ TEST_F(AnnouncementTest, ARouteWithoutAnnouncementsKeepsTheGroupDisabled)
     EXPECT_TRUE(group()->isEnabled());
 }
 
+TEST_F(AnnouncementTest, TheTitleSaysTheVoiceIsThereOnlyOnceItIsReady)
+{
+    speechReady = false;
+    operationPanel.showSpeechState();
+    EXPECT_EQ(group()->title(), QStringLiteral("音合使用不可"));
+    speechReady = true;
+    operationPanel.showSpeechState();
+    EXPECT_EQ(group()->title(), QStringLiteral("音合使用可"));
+}
+
 TEST_F(OperationPanelTest, WithoutSpeechTheGroupStaysDisabledWhateverIsLoaded)
 {
     setAnnouncementFolder(m_dir.path());

@@ -166,6 +166,7 @@ protected:
             speech = engine.get();
             return engine;
         };
+        given.speechReady = [this] { return speechReady; };
         given.saveSettings = [this] { log << QStringLiteral("SaveIni"); };
         given.savedSettingsFile = [this] {
             log << QStringLiteral("SaveIni");
@@ -197,6 +198,7 @@ protected:
     std::function<QDateTime()> clock = &QDateTime::currentDateTime;
     std::function<void()> duringPause;
     FakeSpeechEngine *speech = nullptr;
+    bool speechReady = true;
     OperationPanel operationPanel{panelWindow, settings, route, sound, services()};
 };
 

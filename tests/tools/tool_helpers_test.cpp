@@ -121,7 +121,8 @@ protected:
         const QString folder = m_dir.filePath(QStringLiteral("bin/" UNARIO_HELPERS_FROM_EXECUTABLE));
         EXPECT_TRUE(QDir().mkpath(folder));
         for (const QString &helper : {QStringLiteral(UNARIO_DRAWING_HELPER_PATH),
-                                     QStringLiteral(UNARIO_SIMULATOR_HELPER_PATH)})
+                                     QStringLiteral(UNARIO_SIMULATOR_HELPER_PATH),
+                                     QStringLiteral(UNARIO_VOICE_HELPER_PATH)})
             EXPECT_TRUE(QFile::link(helper, folder + u'/' + QFileInfo(helper).fileName()));
     }
 
