@@ -2,8 +2,8 @@
 
 #include "announce/stop_reading_check.h"
 #include "fare/route_data.h"
-#include "platform/input_file.h"
 #include "tools/command_line.h"
+#include "tools/readings_list.h"
 
 #include <QCoreApplication>
 
@@ -39,18 +39,15 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
                                           : loaded.description));
     }
     // A list the voice would skip is an error here: the author is checking it.
+    ToolResult result;
     ReadingDictionary readings;
     if (readingsFile) {
         QString problem;
-        const std::optional<QByteArray> bytes =
-            readInputFile(*readingsFile, ReadingDictionary::MaxFileBytes, u"4 MiB"_s, &problem);
-        if (!bytes)
+        std::optional<ReadingDictionary> loaded = ReadingsList::load(*readingsFile, &result.warnings, &problem);
+        if (!loaded)
             return ToolResult::failure(problem);
-        readings = ReadingDictionary::parse(*bytes);
+        readings = std::move(*loaded);
     }
-    ToolResult result;
-    for (const QString &problem : readings.problems())
-        result.warnings.append(QCoreApplication::translate("ReadingsCommand", "%1: %2, skipped").arg(*readingsFile, problem));
 
     const StopReadingCheck check(route.stopNames(), readings, analyserDictionary);
     if (!check.hasAnalyser())

@@ -6,10 +6,10 @@
 #include "announce/voice_settings.h"
 #include "fare/route_data.h"
 #include "platform/file_replacement.h"
-#include "platform/input_file.h"
 #include "sound/memory_pcm_source.h"
 #include "sound/pcm_channel.h"
 #include "tools/command_line.h"
+#include "tools/readings_list.h"
 
 #include <QThread>
 #include <QtEndian>
@@ -92,19 +92,15 @@ ToolResult run(const QStringList &arguments, const MecabDictionary &analyserDict
             return line.misuse(QCoreApplication::translate("SayCommand", "%1 needs a file name").arg(CommandLine::typed(name)));
     }
     // Read as the voice reads it, but a list that cannot be read is an error here, not a silence.
+    ToolResult result;
     ReadingDictionary dictionary;
     if (readings) {
         QString problem;
-        const std::optional<QByteArray> bytes =
-            readInputFile(*readings, ReadingDictionary::MaxFileBytes, QStringLiteral("4 MiB"), &problem);
-        if (!bytes)
+        std::optional<ReadingDictionary> loaded = ReadingsList::load(*readings, &result.warnings, &problem);
+        if (!loaded)
             return ToolResult::failure(problem);
-        dictionary = ReadingDictionary::parse(*bytes);
+        dictionary = std::move(*loaded);
     }
-
-    ToolResult result;
-    for (const QString &problem : dictionary.problems())
-        result.warnings.append(QCoreApplication::translate("SayCommand", "%1: %2, skipped").arg(*readings, problem));
     // As the console reads with a route set: place names as in the prefecture its stops lie in.
     int prefecture = 0;
     if (routeFile) {

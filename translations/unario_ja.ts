@@ -934,6 +934,9 @@
         <source>no such file</source>
         <translation>ファイルがありません</translation>
     </message>
+</context>
+<context>
+    <name>ReadingsList</name>
     <message>
         <source>%1: %2, skipped</source>
         <translation>%1: %2。この行は使いません</translation>
@@ -1053,10 +1056,6 @@
     <message>
         <source>%1 needs a file name</source>
         <translation>%1 にはファイル名が必要です</translation>
-    </message>
-    <message>
-        <source>%1: %2, skipped</source>
-        <translation>%1: %2。この行は使いません</translation>
     </message>
     <message>
         <source>espeak-ng or its Japanese voice cannot be set up</source>
