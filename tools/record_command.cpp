@@ -1,19 +1,9 @@
 #include "tools/record_command.h"
 
-#include "announce/announcement_list.h"
-#include "announce/espeak_synthesizer.h"
-#include "announce/kana_reading.h"
-#include "announce/region_finder.h"
+#include "announce/announcement_entry.h"
 #include "announce/romanization.h"
-#include "announce/voice_settings.h"
 #include "fare/route_number.h"
-#include "lcd_display/lcd_display_state.h"
-#include "lcd_display/lcd_name_source.h"
-#include "lcd_display/lcd_paint_cache.h"
-#include "lcd_display/lcd_painter.h"
-#include "lcd_display/lcd_turns.h"
-#include "lcd_display/fare_paging.h"
-#include "lcd_display/written_kana.h"
+#include "lcd_display/lcd_settings.h"
 #include "platform/termination_signals.h"
 #include "recorder/frame_clock.h"
 #include "recorder/manual_scroll_clock.h"
@@ -23,19 +13,16 @@
 #include "recorder/video_encoder.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
-#include "ride/ride_guidance.h"
 #include "ride/ride_route.h"
-#include "sound/stop_request_chime.h"
 #include "tools/command_line.h"
 #include "tools/panel_run.h"
+#include "tools/ride_video.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPainter>
 #include <QTemporaryFile>
-#include <QTime>
 
 #include <algorithm>
 #include <cerrno>
@@ -183,191 +170,6 @@ std::optional<Ride> makeRide(const Request &request, std::vector<AnnouncementEnt
     return Ride::make(std::move(setup), error);
 }
 
-// An event and when the bus is due at each stop once it has happened, as the LCD shows them.
-struct RecordedEvent {
-    RideEvent event;
-    std::vector<qint64> arrivals;
-};
-
-// The ride's voice: what each event says, read as the console's voice reads it.
-class Voice {
-public:
-    explicit Voice(const QStringList &stopNames)
-        : m_reading(ReadingDictionary(), MecabDictionary::installed(), PlaceNameReadings::builtIn(),
-            RegionFinder(PlaceNameReadings::builtIn()).prefectureOf(stopNames))
-        , m_synthesizer(m_reading.hasAnalyser() ? EspeakSynthesizer::instance() : nullptr)
-        , m_settings(VoiceSettings::load(VoiceSettings::defaultPath()))
-    {
-    }
-
-    bool works() const { return m_synthesizer != nullptr; }
-    std::vector<qint16> say(const RideEvent &event) const
-    {
-        if (!m_synthesizer || (event.japanese.isEmpty() && event.english.isEmpty()))
-            return {};
-        const std::atomic_bool never = false;
-        return m_synthesizer->synthesizeWithEnglish(
-            m_reading.toKana(event.japanese.join(u'、')), event.english, m_settings, never);
-    }
-
-private:
-    KanaReading m_reading;
-    EspeakSynthesizer *m_synthesizer;
-    VoiceSettings m_settings;
-};
-
-// The video's frames and sound, from the ride's events as they come.
-class Recording {
-public:
-    Recording(const Request &request, Ride &ride, PanelRun &run, ManualScrollClock &strip, SoundMix &mix,
-        SoundCueRecorder &cues, qint64 &now, std::vector<AnnouncementEntry> announcements)
-        : m_request(request)
-        , m_ride(ride)
-        , m_run(run)
-        , m_strip(strip)
-        , m_mix(mix)
-        , m_cues(cues)
-        , m_now(now)
-        , m_announcements(std::move(announcements))
-        , m_voice(run.displayState().stopNames)
-        , m_places(RecordLayout::places(
-              request.layout, request.size, run.panel().size(), LcdPainter::aspect(request.lcd.twoScreens)))
-        , m_names(LcdNameSource::namesOf(run.displayState().stopNames,
-              LcdNameSource::folderOf(run.settings().announcementFolder(), run.settings().fareFolder()), &writtenKana))
-    {
-    }
-
-    bool voiceWorks() const { return m_voice.works(); }
-
-    // The video time of a simulated time.
-    qint64 videoTime(qint64 simulated) const { return (simulated - m_ride.startTime()) * 1000 / m_request.speed; }
-
-    void moveTo(qint64 videoTime)
-    {
-        m_strip.moveTo(std::chrono::microseconds(videoTime));
-        m_now = videoTime;
-    }
-
-    // The ride as the LCD shows it before its first event.
-    void begin(std::vector<qint64> arrivals)
-    {
-        m_ridePart.simulatedTime = m_ride.startTime();
-        m_ridePart.speed = m_request.speed;
-        m_ridePart.arrivals = std::move(arrivals);
-        m_run.routeSession().setRide(m_ridePart);
-    }
-
-    void apply(const RecordedEvent &recorded)
-    {
-        const RideEvent &event = recorded.event;
-        RouteSession &session = m_run.routeSession();
-        const RouteData &route = m_run.route();
-        if (event.kind == RideEvent::Kind::Departure) {
-            while (route.CurrentStop < event.shownStop && route.CurrentStop + 1 < route.StopCount)
-                session.step(Step::Forward);
-            session.showPendingStripName();
-        }
-        m_ridePart.guidance = RideGuidance::after(m_ridePart.guidance, event.kind);
-        m_ridePart.simulatedTime = event.time;
-        m_ridePart.speed = m_request.speed;
-        m_ridePart.arrivals = recorded.arrivals;
-        session.setRide(m_ridePart);
-        if (event.kind == RideEvent::Kind::StopRequest)
-            m_run.sound().playSoundFile(
-                StopRequestChime::path(m_request.fareFolder), QString::fromUtf16(StopRequestChime::AliasSuffix), 0, 0);
-        qint64 voiceAt = m_now;
-        const AnnouncementSoundRule rule = m_run.settings().announcementSoundRule();
-        for (const int number : event.announcementEntries) {
-            const std::optional<int> slot = soundSlotForNext(!rule.bySoundFlag, soundFlagOf(number));
-            if (!slot)
-                continue;
-            m_run.sound().playSoundFile(m_run.settings().soundPath(static_cast<SoundSlot>(*slot)), u"S3"_s, 0, 0);
-            if (rule.waitForEnd)
-                voiceAt = m_now + m_cues.lastLength();
-        }
-        if (const std::vector<qint16> speech = m_voice.say(event); !speech.empty())
-            m_mix.add(speech, EspeakSynthesizer::SampleRate, 1, SoundMix::sampleAt(voiceAt));
-    }
-
-    // The picture at a time, none when it is the last one's: the panel is grabbed at its own
-    // small size and the LCD compared by what it shows, so that a frame that stands still
-    // costs neither the scaling nor the codec's conversion. The LCD's pages and names turn on
-    // the video's time since its stop was shown, as the window's timers turn them.
-    const QImage *frame(qint64 videoTime, qint64 simulated)
-    {
-        bool changed = m_picture.isNull();
-        if (!m_places.panel.isEmpty()) {
-            QImage panel = m_run.panel().grab().toImage();
-            if (panel != m_panel) {
-                m_panel = std::move(panel);
-                changed = true;
-            }
-        }
-        if (!m_places.lcd.isEmpty()) {
-            LcdDisplayState state = LcdDisplayState::of(m_run.displayState(), m_names);
-            if (state.shownStop != m_lcdState.shownStop)
-                m_lcdStopShownAt = videoTime;
-            const qint64 sinceShown = (videoTime - m_lcdStopShownAt) / 1000;
-            FarePaging paging;
-            paging.setLayout(state.ticketCount(),
-                LcdPainter::fareGrid(state.ticketCount(), m_places.lcd.size(), m_request.lcd).perPage());
-            const QTime clock = QTime::fromMSecsSinceStartOfDay(static_cast<int>(simulated % 86'400'000));
-            const LcdMoment moment{LcdTurns::pageAt(sinceShown, m_request.lcd.pageSeconds, paging.pageCount()),
-                LcdTurns::nameTurnAt(sinceShown), QTime(clock.hour(), clock.minute())};
-            if (state != m_lcdState || moment.page != m_lcdMoment.page || moment.nameTurn != m_lcdMoment.nameTurn
-                || moment.clock != m_lcdMoment.clock) {
-                m_lcdState = std::move(state);
-                m_lcdMoment = moment;
-                changed = true;
-            }
-        }
-        if (!changed)
-            return nullptr;
-        if (m_picture.isNull()) {
-            m_picture = QImage(m_request.size, QImage::Format_RGB32);
-            m_picture.fill(Qt::black);
-        }
-        QPainter painter(&m_picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (!m_places.panel.isEmpty()) {
-            painter.fillRect(m_places.panel, Qt::black);
-            painter.drawImage(m_places.panel, m_panel);
-        }
-        if (!m_places.lcd.isEmpty()) {
-            painter.fillRect(m_places.lcd, Qt::black);
-            painter.translate(m_places.lcd.topLeft());
-            LcdPainter::paint(painter, m_places.lcd.size(), m_lcdState, m_request.lcd, m_lcdMoment, m_lcdCache);
-        }
-        return &m_picture;
-    }
-
-private:
-    qint16 soundFlagOf(int number) const
-    {
-        return number >= 1 && size_t(number) <= m_announcements.size() ? m_announcements[size_t(number) - 1].SoundFlag
-                                                                       : qint16(0);
-    }
-
-    const Request &m_request;
-    Ride &m_ride;
-    PanelRun &m_run;
-    ManualScrollClock &m_strip;
-    SoundMix &m_mix;
-    SoundCueRecorder &m_cues;
-    qint64 &m_now;
-    std::vector<AnnouncementEntry> m_announcements;
-    DisplayState::RidePart m_ridePart;
-    Voice m_voice;
-    RecordLayout::Places m_places;
-    std::vector<LcdStopName> m_names;
-    LcdPaintCache m_lcdCache;
-    QImage m_picture;
-    QImage m_panel;
-    LcdDisplayState m_lcdState;
-    LcdMoment m_lcdMoment;
-    qint64 m_lcdStopShownAt = 0; // µs of video
-};
-
 void showProgress(qint64 done, qint64 total, qint64 videoTime, qint64 wallMs)
 {
     const double speed = wallMs > 0 ? double(videoTime) / 1000 / wallMs : 0;
@@ -434,7 +236,7 @@ ToolResult run(const QStringList &arguments)
 
     // The events to the end, and the end: the departure from --to, else the ride's end.
     const std::vector<qint64> firstArrivals = ride->dueArrivals();
-    std::vector<RecordedEvent> events;
+    std::vector<RideVideo::Event> events;
     qint64 endTime = ride->startTime();
     for (size_t requested = 0; const std::optional<qint64> next = ride->nextEventTime();) {
         const qint64 requestTime = requested < request.stopRequestTimes.size()
@@ -459,7 +261,8 @@ ToolResult run(const QStringList &arguments)
         if (last)
             break;
     }
-    Recording recording(request, *ride, run, strip, mix, cues, now, std::move(announcements));
+    RideVideo recording({request.fareFolder, request.speed, request.layout, request.size, request.lcd}, *ride, run,
+                        strip, mix, cues, now, std::move(announcements));
     recording.begin(firstArrivals);
     if (!recording.voiceWorks())
         result.warnings.append(QCoreApplication::translate("RecordCommand", "no voice: the analyser's dictionary or espeak-ng's Japanese voice is missing"));
