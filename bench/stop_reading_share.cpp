@@ -196,6 +196,7 @@ struct Region
 const Region Regions[] = {
     {"akita_stops.csv", "Akita (秋田中央交通)", 5, false},
     {"okayama_stops.csv", "Okayama (宇野バス)", 33, false},
+    {"kurashiki_stops.csv", "Okayama (下津井電鉄バス)", 33, false},
     {"kyoto_stops.csv", "Kyoto (京都市交通局)", 26, true},
     {"fukui_stops.csv", "Fukui (鯖江市つつじバス)", 18, true},
     {"chiba_stops.csv", "Chiba (市川市コミュニティバス)", 12, true},
