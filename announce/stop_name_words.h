@@ -24,4 +24,10 @@ public:
     // character alone, to be read apart from the rest; empty where it stays in its word.
     static QString finalReading(const std::vector<AnalysedWord> &words);
     static QString firstReading(const std::vector<AnalysedWord> &words);
+    // kana, the reading of words, with a final gate's 前 read マエ where something stands before
+    // the gate (福田公園北門前 …キタモンマエ, not the town's キタモンゼン).
+    // The reading of words[i] where it starts with a temple's 寺 after its name in its Chinese
+    // reading (大悲寺前 ダイヒジマエ, 宗入寺 ソウニュウジ), not テラ; empty elsewhere.
+    static QString templeReading(const std::vector<AnalysedWord> &words, std::size_t i);
+    static QString withGateFront(const std::vector<AnalysedWord> &words, QString kana);
 };
