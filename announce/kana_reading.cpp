@@ -321,8 +321,10 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
             }
             continue;
         }
-        if (trace)
+        if (trace) {
             trace->townsDiffer = trace->townsDiffer || townsDiffer(word);
+            trace->oneKanjiWords += word.is(u"名詞") && word.surface.size() == 1 && !isKana(word.surface.at(0));
+        }
         kana += inContext(words, i, word.features.at(m_pronunciationField));
     }
     return StopNameWords::withGateFront(words, kana);
