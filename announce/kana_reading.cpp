@@ -90,7 +90,8 @@ const ReadingDictionary &builtInReadings()
         // The words stop names are built from, as their operators read them.
         "大通り,おおどおり\n大通,おおどおり\n電停,でんてい\n四ツ角,よつかど\n四つ角,よつかど\n十字街,じゅうじがい\n新道,しんどう\n"
         "集会所,しゅうかいじょ\n停留所,ていりゅうじょ\n"
-        "案内所,あんないじょ\n診療所,しんりょうじょ\n休憩所,きゅうけいじょ\n中学校,ちゅうがっこう\n中区,なかく\n");
+        "案内所,あんないじょ\n診療所,しんりょうじょ\n休憩所,きゅうけいじょ\n中学校,ちゅうがっこう\n中区,なかく\n"
+        "城跡,じょうあと\n団地口,だんちぐち\n");
     return readings;
 }
 
@@ -276,6 +277,11 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
         // A blank before a word separates words for the voice too.
         if (word.blankBefore)
             kana += u' ';
+        if (const QString temple = StopNameWords::templeReading(words, i); !temple.isEmpty()) {
+            kana += temple;
+            afterPlace = false;
+            continue;
+        }
         if (const PlaceRun place = placeRunAt(words, i, m_places, m_pronunciationField, m_prefecture,
                                               PlaceRun::Form::Heard);
             place.words > 0) {
@@ -315,11 +321,13 @@ QString KanaReading::analysedKana(const QString &text, bool afterCount, ReadingT
             }
             continue;
         }
-        if (trace)
+        if (trace) {
             trace->townsDiffer = trace->townsDiffer || townsDiffer(word);
+            trace->oneKanjiWords += word.is(u"名詞") && word.surface.size() == 1 && !isKana(word.surface.at(0));
+        }
         kana += inContext(words, i, word.features.at(m_pronunciationField));
     }
-    return kana;
+    return StopNameWords::withGateFront(words, kana);
 }
 
 bool KanaReading::readElsewhere(const std::vector<AnalysedWord> &words, std::size_t first, std::size_t count) const

@@ -101,7 +101,11 @@ PlaceRun placeRunAt(const std::vector<AnalysedWord> &words, std::size_t first, c
         QString analysed;
         for (std::size_t i = first; i < last; ++i) {
             const QStringList &features = words[i].features;
-            analysed += features.size() > readingField ? features.at(readingField) : QString();
+            // A bridge after its name is a バシ in the name too (昭和橋 ショウワバシ, not ショウワキョウ).
+            if (i > first && words[i].surface == u"橋" && isSuffix(words[i]))
+                analysed += QStringLiteral("バシ");
+            else
+                analysed += features.size() > readingField ? features.at(readingField) : QString();
         }
         const QString given = form == PlaceRun::Form::Heard ? LongVowels::marked(analysed) : analysed;
         return {last - first, placeReading(readings, given, prefecture, form)};

@@ -9,7 +9,10 @@ struct ReadingTrace
     bool unknownWord = false;   // a word the analyser does not know, read a character at a time
     bool townsDiffer = false;   // towns so written read otherwise than the analyser
     bool readElsewhere = false; // a place read in several ways, none of them the route's region's
-    bool regional = false;      // read otherwise outside the route's region
+    bool regional = false;      // a town's 町 read as only the route's region reads it
+    // Words of one kanji the analyser read apart: from two on, a name it pieced together.
+    int oneKanjiWords = 0;
 
-    bool isUnsure() const { return unknownWord || townsDiffer || readElsewhere || regional; }
+    bool isPieced() const { return oneKanjiWords >= 2; }
+    bool isUnsure() const { return unknownWord || townsDiffer || readElsewhere || regional || isPieced(); }
 };

@@ -39,6 +39,14 @@ qsizetype nameLengthBefore(const std::vector<AnalysedWord> &words, std::size_t i
     return length;
 }
 
+// What one stands under rather than below of: a road, a shrine, a bridge, a station, a slope
+// (高速道下 コウソクドウシタ, 祇園神社下 ギオンジンジャシタ), where a place's lower part is シモ.
+bool isStructureEnd(QStringView text)
+{
+    static const QStringView Ends = u"道路社宮寺橋駅線堤架坂段ド";
+    return !text.isEmpty() && Ends.contains(text.back());
+}
+
 } // namespace
 
 QString StopNameWords::readingAt(const std::vector<AnalysedWord> &words, std::size_t i, bool afterPlace,
@@ -47,11 +55,20 @@ QString StopNameWords::readingAt(const std::vector<AnalysedWord> &words, std::si
     const AnalysedWord &word = words[i];
     const AnalysedWord *previous = i > 0 && !word.blankBefore ? &words[i - 1] : nullptr;
     const QString &surface = word.surface;
-    if (surface == u"前" && word.is(u"接頭詞") && !afterCount && (!previous || !previous->is(u"名詞")))
+    // 前 before a word is a place in front of something in a stop name (前新町, 駅前広場), not ゼン.
+    if (surface == u"前" && word.is(u"接頭詞") && !afterCount)
         return QStringLiteral("マエ");
     const bool counted = afterCount && i == 0;
+    // A name's leading 上 or 下 as a word of its own, before a place or its の, is the upper or
+    // lower part of it (上名田 カミナダ, 下の原 シモノハラ), not ウエ or シタ.
+    if (i == 0 && !afterCount && (surface == u"上" || surface == u"下") && words.size() > 1 && !words[1].blankBefore
+        && (words[1].is(u"名詞") || words[1].surface == u"の" || words[1].surface == u"之" || words[1].surface == u"ノ"))
+        return surface == u"上" ? QStringLiteral("カミ") : QStringLiteral("シモ");
     if (!previous && !counted)
         return {};
+    // A bridge after a count (二丁目橋): ニチョウメバシ.
+    if (surface == u"橋" && counted)
+        return QStringLiteral("バシ");
     // A street after its name, without the り of 通り (堀川通, 千本通), not the given name トオル.
     if (surface == u"通" && ((previous && previous->is(u"名詞")) || (afterCount && i == 0)))
         return QStringLiteral("ドオリ");
@@ -69,7 +86,8 @@ QString StopNameWords::readingAt(const std::vector<AnalysedWord> &words, std::si
     if (surface == u"上")
         return QStringLiteral("カミ");
     if (surface == u"下")
-        return QStringLiteral("シモ");
+        return isStructureEnd(previous ? QStringView(previous->surface) : QStringView()) ? QStringLiteral("シタ")
+                                                                                        : QStringLiteral("シモ");
     // チュウ after a common noun is "during" (期間中); a place's or an estate's middle is ナカ.
     if (surface == u"中"
         && (counted || afterPlace || featureAt(*previous, 1) == u"固有名詞" || previous->surface.endsWith(u"団地")
@@ -107,6 +125,8 @@ QString StopNameWords::finalReading(const std::vector<AnalysedWord> &words)
         before.chop(1);
         return before.endsWith(u"団地") || before.endsWith(u"住宅") ? QStringLiteral("ナカ") : QString();
     }
+    if (last.surface.back() == u'下' && isStructureEnd(QStringView(last.surface).chopped(1)))
+        return QStringLiteral("シタ");
     return positionalKana(last.surface.back());
 }
 
@@ -128,4 +148,28 @@ QString StopNameWords::firstReading(const std::vector<AnalysedWord> &words)
         ? reading.startsWith(u"ジョウ") || reading.startsWith(u"ショウ")
         : reading.startsWith(u"ゲ") || reading.startsWith(u"カ");
     return kana.isEmpty() || !chinese ? QString() : kana;
+}
+
+QString StopNameWords::withGateFront(const std::vector<AnalysedWord> &words, QString kana)
+{
+    if (words.size() < 2 || !words.back().surface.endsWith(u"門前") || !kana.endsWith(u"モンゼン"))
+        return kana;
+    kana.chop(2);
+    return kana + QStringLiteral("マエ");
+}
+
+QString StopNameWords::templeReading(const std::vector<AnalysedWord> &words, std::size_t i)
+{
+    if (i == 0 || words[i].blankBefore || !words[i].surface.startsWith(u'寺'))
+        return {};
+    const QStringView heard = featureAt(words[i], 8);
+    const AnalysedWord &name = words[i - 1];
+    // A family's or a place's name before it is read in its own reading, and so is the temple
+    // (山田寺 ヤマダデラ is rare but a guess either way); a common word or a prefix is Chinese.
+    const bool chinese = name.is(u"接頭詞")
+        || (name.is(u"名詞") && (featureAt(name, 1) == u"一般" || featureAt(name, 1) == u"サ変接続")
+            && name.surface.size() >= 2);
+    if (!heard.startsWith(u"テラ") || !chinese)
+        return {};
+    return u'ジ' + heard.mid(2);
 }

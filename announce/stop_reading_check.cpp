@@ -20,7 +20,9 @@ std::vector<StopReadingCheck::Line> StopReadingCheck::lines() const
     for (const QString &name : m_names) {
         Line line{name, {}, Source::Analyser, {}};
         line.kana = m_reading.toKana(name, &line.trace);
-        line.trace.regional = m_readingAnywhere && m_readingAnywhere->toKana(name) != line.kana;
+        // Elsewhere the region mostly picks the right town; its 町 is マチ in some prefectures,
+        // チョウ in others, and often wrong either way.
+        line.trace.regional = name.contains(u'町') && m_readingAnywhere && m_readingAnywhere->toKana(name) != line.kana;
         // The list's reading is the author's own; a place's is the postal data's.
         if (line.trace.fromList)
             line.source = Source::List;
@@ -55,5 +57,7 @@ QString StopReadingCheck::doubts(const ReadingTrace &trace)
         why.append(QStringLiteral("read otherwise elsewhere"));
     if (trace.regional)
         why.append(QStringLiteral("regional"));
+    if (trace.isPieced())
+        why.append(QStringLiteral("pieced together"));
     return why.join(QStringLiteral(", "));
 }

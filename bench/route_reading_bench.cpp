@@ -21,7 +21,7 @@ constexpr int Runs = 15;
 QStringList routeNames()
 {
     QStringList all;
-    for (const char *region : {"akita", "okayama", "kyoto", "fukui", "chiba"}) {
+    for (const char *region : {"akita", "okayama", "kurashiki", "kyoto", "fukui", "chiba"}) {
         QFile file(QStringLiteral(UNARIO_SOURCE_DIR "/bench/fixtures/stop_readings/") + QString::fromUtf8(region)
                    + QStringLiteral("_stops.csv"));
         if (!file.open(QIODevice::ReadOnly))

@@ -4,7 +4,7 @@
 // misses sorted by kind; for the pinned one without the place names' table, with it, and with
 // it read as in the prefecture the fixture's stops lie in, and in routes of 30 stops cut from
 // the fixture, each in the prefecture its stops point to. Long vowels and ぢ/づ are compared
-// loosely.
+// loosely; a letter in an official reading is heard by its name.
 //
 // Without a fixture: every region's share, read alone and in routes of 30 stops, the regions the
 // readings were tuned on apart from those kept aside, with how well the unsure marks pick out
@@ -13,6 +13,7 @@
 //
 // stop_reading_share [FIXTURE.csv]
 #include "announce/kana_reading.h"
+#include "announce/latin_letter_reading.h"
 #include "announce/region_finder.h"
 #include "announce/stop_reading_check.h"
 
@@ -69,7 +70,21 @@ QString loose(const QString &kana)
         }
         return -1;
     };
-    QString plain = ReadingDictionary::toKatakana(kana);
+    // Letters in a reading (ＪＲこじまえき) are heard by their names, as the voice spells them.
+    QString plain;
+    const QString folded = kana.normalized(QString::NormalizationForm_KC);
+    for (qsizetype i = 0; i < folded.size();) {
+        qsizetype end = i;
+        while (end < folded.size() && LatinLetterReading::isLetter(folded.at(end)))
+            ++end;
+        if (end > i) {
+            plain += LatinLetterReading::spell(QStringView(folded).sliced(i, end - i));
+            i = end;
+        } else {
+            plain += folded.at(i++);
+        }
+    }
+    plain = ReadingDictionary::toKatakana(plain);
     // Marks and brackets are not heard: a reading's bracketed part is heard as the rest.
     for (const QChar mark : {u'・', u' ', u'\u3000', u'（', u'）', u'(', u')'})
         plain.remove(mark);
@@ -196,6 +211,7 @@ struct Region
 const Region Regions[] = {
     {"akita_stops.csv", "Akita (秋田中央交通)", 5, false},
     {"okayama_stops.csv", "Okayama (宇野バス)", 33, false},
+    {"kurashiki_stops.csv", "Okayama (下津井電鉄バス)", 33, false},
     {"kyoto_stops.csv", "Kyoto (京都市交通局)", 26, true},
     {"fukui_stops.csv", "Fukui (鯖江市つつじバス)", 18, true},
     {"chiba_stops.csv", "Chiba (市川市コミュニティバス)", 12, true},

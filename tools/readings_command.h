@@ -10,7 +10,7 @@
 // its number, its name, the kana the voice reads it with, where that reading comes from
 // (readings list, place table, analyser) and, for a reading to check first, why it is doubtful
 // ("? unknown word", "? towns read it otherwise",
-// "? read otherwise elsewhere", "? regional"). Nothing is spoken.
+// "? read otherwise elsewhere", "? regional", "? pieced together"). Nothing is spoken.
 namespace ReadingsCommand {
 
 inline constexpr ToolCommand Command{u"readings", u"FILE.hy3 [--readings FILE]",

@@ -72,7 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         StopNameCase{"AStreetAfterANumber", "一番通", "イチバンドオリ"},
         StopNameCase{"TheMainStreet", "大通中丁", "オオドオリナカチョー"},
         StopNameCase{"TheMainStreetWithItsRi", "大通り", "オオドオリ"},
-        StopNameCase{"TrafficIsAWord", "交通局前", "コーツーキョクマエ"}),
+        StopNameCase{"TrafficIsAWord", "交通局前", "コーツーキョクマエ"},
+        // A leading 上 or 下 of its own before a place: the place's upper or lower part.
+        StopNameCase{"LeadingLowerBeforeAPlace", "下撫川", "シモナツカワ"},
+        StopNameCase{"LeadingUpperBeforeAPlace", "上名田", "カミナダ"},
+        StopNameCase{"LeadingLowerBeforeASuffix", "下電ホテル前", "シモデンホテルマエ"},
+        // What one stands under is シタ, a place's lower part シモ (軽部下 above).
+        StopNameCase{"UnderARoadOutOfAWord", "高速道下", "コーソクドーシタ"},
+        StopNameCase{"UnderAShrine", "祇園神社下", "ギオンジンジャシタ"},
+        StopNameCase{"InFrontOfTheStation", "外旭川駅前広場", "ソトアサヒカワエキマエヒロバ"},
+        StopNameCase{"InFrontOfAGate", "福田公園北門前", "フクダコーエンキタモンマエ"},
+        StopNameCase{"AGatesFrontAloneIsAWord", "門前", "モンゼン"},
+        StopNameCase{"ATempleInItsChineseReading", "大悲寺前", "ダイヒジマエ"},
+        StopNameCase{"AMountainTempleIsAWord", "山寺", "ヤマデラ"},
+        StopNameCase{"ACastlesRuins", "下津井城跡入口", "シモツイジョーアトイリグチ"},
+        StopNameCase{"AnEstatesEntrance", "旭化成団地口", "アサヒカセイダンチグチ"}),
     [](const ::testing::TestParamInfo<StopNameCase> &info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopNameCase{"ABottleCountStaysHon", "2本", "ニホン"},
         StopNameCase{"FourBlocksAsYon", "四丁目", "ヨンチョーメ"},
         StopNameCase{"FourthStreetKeepsShi", "四条", "シジョー"},
-        StopNameCase{"PlatformNumber", "山陽団地西４番", "サンヨーダンチニシヨンバン"}),
+        StopNameCase{"PlatformNumber", "山陽団地西４番", "サンヨーダンチニシヨンバン"},
+        StopNameCase{"ABridgeAfterACount", "二丁目橋", "ニチョーメバシ"}),
     [](const ::testing::TestParamInfo<StopNameCase> &info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         StopNameCase{"CapitalsOfAWordAreInitialsToo", "PARK", "ピーエーアールケー"},
         StopNameCase{"AnUnknownWordIsSpelled", "Xyz", "エックスワイゼット"}),
     [](const ::testing::TestParamInfo<StopNameCase> &info) { return info.param.name; });
+
+// A town's reading where the analyser's, with its bridge voiced as after any name, is the town's:
+// 昭和橋 ショウワバシ, as the one town so written reads it, not the analyser's ショウワキョウ.
+TEST(StopNameReading, ABridgeInAPlacesNameIsVoicedAsAfterAnyName)
+{
+    const KanaReading reading(ReadingDictionary(), MecabDictionary::installed(), PlaceNameReadings::builtIn());
+    ASSERT_TRUE(reading.hasAnalyser());
+    EXPECT_EQ(reading.toKana(u"昭和橋"_qs), u"ショーワバシ"_qs);
+}
 
 struct TownCase
 {

@@ -43,6 +43,7 @@ using Source = StopReadingCheck::Source;
 INSTANTIATE_TEST_SUITE_P(
     Cases, StopReadingMarks,
     ::testing::Values(
+        // 前 is a word of one kanji; one alone does not make a name pieced together.
         CheckCase{"ACommonWordIsSure", "市役所前", "", Source::Analyser, ""},
         CheckCase{"APlaceOfOneReadingIsSure", "茨島", "", Source::Places, ""},
         CheckCase{"TheListsReadingIsTheAuthors", "住吉町", "住吉町,すみよしまち\n", Source::List, ""},
@@ -50,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AReadingOnlyTheRegionGivesIsDoubtful", "住吉町", "", Source::Places, "regional"},
         // The analyser's コクフ; the towns so written are クニトミ.
         CheckCase{"TheTownsReadTheWordOtherwise", "国富", "", Source::Analyser, "towns read it otherwise"},
-        CheckCase{"AnUnknownWord", "彁彁", "", Source::Analyser, "unknown word"}),
+        CheckCase{"AnUnknownWord", "彁彁", "", Source::Analyser, "unknown word"},
+        // 舟 and 廻 read apart, as フネマワリ (the operator's センマル).
+        CheckCase{"ANamePiecedTogetherFromOneKanjiWords", "舟廻", "", Source::Analyser, "pieced together"}),
     [](const ::testing::TestParamInfo<CheckCase> &info) { return info.param.name; });
 
 TEST(StopReadingCheck, ReadsEveryStopInTheRoutesOrderWithoutARegionWhereNoneStandsOut)
