@@ -6,7 +6,6 @@
 #include "sound/resting_device.h"
 
 #include <atomic>
-#include <cstring>
 #include <mutex>
 
 #include <dlfcn.h>
@@ -106,21 +105,22 @@ private:
 
 struct SharedMixerDevice
 {
-    SharedMixerDevice(const SDL_AudioSpec &format, bool withoutSoundDevice)
+    SharedMixerDevice(const SDL_AudioSpec &format, QByteArray driver)
         : format(format)
-        , withoutSoundDevice(withoutSoundDevice)
+        , driver(std::move(driver))
         , channels(Mix_AllocateChannels(-1))
-        , driver(format)
-        , rest(driver, Linger)
+        , sdl(format)
+        , rest(sdl, Linger)
     {
     }
 
     const SDL_AudioSpec format;
-    const bool withoutSoundDevice;
+    // The one that opened, SDL's silent one when the asked one did not.
+    const QByteArray driver;
     int users = 1;
     // Handed out so far; SDL_mixer forgets them when the device closes.
     std::atomic_int channels;
-    SdlDriver driver;
+    SdlDriver sdl;
     RestingDevice rest;
 };
 
@@ -141,23 +141,22 @@ std::unique_ptr<MixerDevice> MixerDevice::open(const QByteArray &driver)
     std::unique_ptr<SharedMixerDevice> &shared = sharedDevice();
     if (shared) {
         ++shared->users;
-        return std::unique_ptr<MixerDevice>(new MixerDevice(*shared));
+        return std::unique_ptr<MixerDevice>(new MixerDevice(*shared, driver));
     }
     keepAlsaQuiet();
     // No sound device here: keep the sounds working, silently.
     if (!openOn(driver) && !openOn(QByteArrayLiteral("dummy")))
         return nullptr;
-    const char *opened = SDL_GetCurrentAudioDriver();
-    const bool silent = driver != "dummy" && opened && std::strcmp(opened, "dummy") == 0;
-    shared = std::make_unique<SharedMixerDevice>(openedFormat(), silent);
-    return std::unique_ptr<MixerDevice>(new MixerDevice(*shared));
+    shared = std::make_unique<SharedMixerDevice>(openedFormat(), QByteArray(SDL_GetCurrentAudioDriver()));
+    return std::unique_ptr<MixerDevice>(new MixerDevice(*shared, driver));
 }
 
-MixerDevice::MixerDevice(SharedMixerDevice &shared)
+MixerDevice::MixerDevice(SharedMixerDevice &shared, const QByteArray &askedDriver)
     : m_shared(shared)
     , m_format(shared.format)
     , m_silence(4096, shared.format.silence)
-    , m_withoutSoundDevice(shared.withoutSoundDevice)
+    // Also when an earlier user fell back to it: this one joined that device.
+    , m_withoutSoundDevice(askedDriver != "dummy" && shared.driver == "dummy")
 {
     m_silentChunk.abuf = m_silence.data();
     m_silentChunk.alen = static_cast<Uint32>(m_silence.size());

@@ -49,7 +49,7 @@ public:
     static void noteSounding();
 
 private:
-    explicit MixerDevice(SharedMixerDevice &shared);
+    MixerDevice(SharedMixerDevice &shared, const QByteArray &askedDriver);
 
     SharedMixerDevice &m_shared;
     const SDL_AudioSpec m_format;
