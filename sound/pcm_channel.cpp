@@ -24,7 +24,7 @@ PcmChannel::~PcmChannel()
 {
     if (!isReady())
         return;
-    Mix_HaltChannel(m_number);
+    m_device->halt(m_number);
     m_sound.reset();
     m_stopped.clear();
 }
@@ -46,9 +46,12 @@ bool PcmChannel::play(Producer producer)
         return producer();
     };
     m_sound = std::make_unique<StreamedSound>(QString(), opener, m_device->format());
-    if (Mix_RegisterEffect(m_number, mixStreamedSound, nullptr, m_sound.get()) == 0)
-        return false;
-    return Mix_PlayChannel(m_number, m_device->silentChunk(), -1) != -1;
+    // Stopping takes the start back, so the sound outlives it.
+    m_device->start(m_number, [number = m_number, sound = m_sound.get(), chunk = m_device->silentChunk()] {
+        if (Mix_RegisterEffect(number, mixStreamedSound, nullptr, sound) != 0)
+            Mix_PlayChannel(number, chunk, -1);
+    });
+    return true;
 }
 
 void PcmChannel::stop()
@@ -56,7 +59,7 @@ void PcmChannel::stop()
     if (!m_sound)
         return;
     // Halting takes the effect off the channel under the audio lock, so the sound is mixed no more.
-    Mix_HaltChannel(m_number);
+    m_device->halt(m_number);
     m_sound->cancel();
     m_stopped.push_back(std::move(m_sound));
 }

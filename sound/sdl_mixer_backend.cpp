@@ -45,7 +45,7 @@ SdlMixerBackend::~SdlMixerBackend()
         return;
     // Only this backend's channels: another user of the device may be playing on its own.
     for (const auto &[alias, channel] : m_channels)
-        Mix_HaltChannel(channel.number);
+        m_device->halt(channel.number);
     m_channels.clear();
     m_closing.clear();
 }
@@ -86,18 +86,23 @@ bool SdlMixerBackend::play(const QString &alias)
         return false;
     // Halting first takes the old effect off the channel, so nothing mixes the sound while it
     // starts again.
-    Mix_HaltChannel(found->second.number);
-    found->second.sound->rewind();
-    if (Mix_RegisterEffect(found->second.number, mixStreamedSound, nullptr, found->second.sound.get()) == 0)
-        return false;
-    return Mix_PlayChannel(found->second.number, m_device->silentChunk(), -1) != -1;
+    const int number = found->second.number;
+    m_device->halt(number);
+    StreamedSound *sound = found->second.sound.get();
+    sound->rewind();
+    // Halting or closing the channel takes the start back, so the sound outlives it.
+    m_device->start(number, [number, sound, chunk = m_device->silentChunk()] {
+        if (Mix_RegisterEffect(number, mixStreamedSound, nullptr, sound) != 0)
+            Mix_PlayChannel(number, chunk, -1);
+    });
+    return true;
 }
 
 void SdlMixerBackend::stop(const QString &alias)
 {
     const auto found = m_channels.find(alias);
     if (found != m_channels.end())
-        Mix_HaltChannel(found->second.number);
+        m_device->halt(found->second.number);
 }
 
 void SdlMixerBackend::close(const QString &alias)
@@ -105,7 +110,7 @@ void SdlMixerBackend::close(const QString &alias)
     const auto found = m_channels.find(alias);
     if (found == m_channels.end() || !found->second.sound)
         return;
-    Mix_HaltChannel(found->second.number);
+    m_device->halt(found->second.number);
     found->second.sound->cancel();
     m_closing.push_back(std::move(found->second.sound));
 }

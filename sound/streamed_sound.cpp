@@ -39,7 +39,7 @@ void StreamedSound::rewind()
     m_wake.notify_one();
 }
 
-void StreamedSound::mix(Uint8 *stream, int length)
+bool StreamedSound::mix(Uint8 *stream, int length)
 {
     const std::lock_guard lock(m_mutex);
     auto wanted = static_cast<std::size_t>(length);
@@ -55,6 +55,7 @@ void StreamedSound::mix(Uint8 *stream, int length)
     m_mixed += copied;
     if (copied > 0)
         m_wake.notify_one();
+    return copied > 0 || !m_decodedAll || m_buffered > 0;
 }
 
 bool StreamedSound::hasEnded() const

@@ -29,8 +29,9 @@ public:
 
     // Starts the sound again from its beginning, unless nothing of it has been mixed yet.
     void rewind();
-    // On the audio thread: the next length bytes of the sound, silence where there are none yet.
-    void mix(Uint8 *stream, int length);
+    // On the audio thread: the next length bytes of the sound, silence where there are none yet;
+    // false once the sound has ended, so that what it mixes is silence only.
+    bool mix(Uint8 *stream, int length);
     // Decoded to the end and mixed to the end; also true for a file that cannot be decoded.
     bool hasEnded() const;
     // Asks the decoding thread to finish without waiting for it.

@@ -116,9 +116,12 @@ all_dark=$(printf '.%.0s' {1..60})
 
 # --- Sound --------------------------------------------------------------------------------
 
-audio_length() { stat -c %s "$audio" 2> /dev/null || echo 0; }
-silent_before() { (($(head -c "$1" "$audio" 2> /dev/null | tr -d '\000' | wc -c) == 0)); }
-sound_after() { (($(tail -c +$(($1 + 1)) "$audio" 2> /dev/null | tr -d '\000' | wc -c) > 0)); }
+silent_so_far() { (($(tr -d '\000' < "$audio" 2> /dev/null | wc -c) == 0)); }
+# The device rests between sounds and the disk driver starts its file afresh when it opens
+# again, so the file is emptied here rather than read from an offset; while the device is open
+# it goes on writing where it was, which leaves zeros, silence, before that.
+from_now_on() { : > "$audio"; }
+sound_since() { (($(tr -d '\000' < "$audio" 2> /dev/null | wc -c) > 0)); }
 
 # --- The first run: no settings file yet --------------------------------------------------
 
@@ -161,10 +164,10 @@ wait_for 10 "stop 4 again after 表示消去 off" panel_shows "$(cells_with_fare
 
 # The announcement's "送り": no sound is chosen for keys or steps on a first run, so the first
 # sound the disk driver writes is the announcement.
-quiet=$(audio_length)
-silent_before "$quiet" || fail "sound was written before the announcement"
+silent_so_far || fail "sound was written before the announcement"
+from_now_on
 click "$console" 225 57
-wait_for 20 "sound after the announcement's 送り" sound_after "$quiet"
+wait_for 20 "sound after the announcement's 送り" sound_since
 
 # "≫" at the first run's place in the bottom-right corner: the console widens to the left, so
 # the ticket preview is on the screen too.
@@ -313,9 +316,9 @@ wait_for 10 "stop 1 after the lamp test" panel_shows "$(cells_with_fares 1 1)" d
 
 type_keys Next Next Next
 wait_for 10 "stop 4 after PageDown three times" panel_shows "$(cells_with_fares 4 1)" dots
-quiet=$(audio_length)
+from_now_on
 type_keys space
-wait_for 20 "sound after Space" sound_after "$quiet"
+wait_for 20 "sound after Space" sound_since
 
 # "設定..." by its key; Esc ends the options as "OK" does, and the next opening is where the
 # last one was, not a title bar lower.

@@ -1,4 +1,5 @@
 #include "sound/memory_pcm_source.h"
+#include "sound/mixer_device.h"
 #include "sound/pcm_channel.h"
 #include "sound/sdl_mixer_backend.h"
 
@@ -253,6 +254,33 @@ TEST_F(SharedDeviceOnDisk, TheDeviceStaysOpenUntilItsLastUserGoes)
         // A second of tone at 44.1 kHz, nearly all of it far from silence.
         EXPECT_GT(loudFrames(), 35000);
     }
+}
+
+// Once nothing sounds the device closes, so its thread stops waking; the next sound opens it
+// again and plays whole (the disk driver starts its file afresh with each opening), and a
+// channel stopped meanwhile plays nothing.
+TEST_F(SharedDeviceOnDisk, ASoundAfterTheDeviceRestedPlaysWhole)
+{
+    SdlMixerBackend player([](const QString &, int) { return tone(1); });
+    PcmChannel speech;
+    ASSERT_TRUE(player.isReady());
+    ASSERT_TRUE(speech.isReady());
+    waitWhile([] { return MixerDevice::isAwake(); });
+    ASSERT_FALSE(MixerDevice::isAwake());
+    const QString alias = QStringLiteral("unarioS1");
+    ASSERT_TRUE(player.open(alias, m_anyFile));
+    ASSERT_TRUE(speech.play([] { return tone(2); }));
+    speech.stop();
+    ASSERT_TRUE(player.play(alias));
+    EXPECT_TRUE(player.isPlaying(alias));
+    waitWhile([&] { return player.isPlaying(alias); });
+    EXPECT_TRUE(MixerDevice::isAwake());
+    // The player's second of tone, without the speech's two.
+    const qint64 loud = loudFrames();
+    EXPECT_GT(loud, 35000);
+    EXPECT_LT(loud, 50000);
+    waitWhile([] { return MixerDevice::isAwake(); });
+    EXPECT_FALSE(MixerDevice::isAwake());
 }
 
 // The disk driver opens its output file with the device; a pipe nobody reads yet holds the
