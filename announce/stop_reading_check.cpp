@@ -46,18 +46,43 @@ QString StopReadingCheck::sourceName(Source source)
     return QStringLiteral("analyser");
 }
 
-QString StopReadingCheck::doubts(const ReadingTrace &trace)
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DoubtWords
+{
+    bool ReadingTrace::*flag; // null for the pieced-together name, which the trace works out
+    const char16_t *english;
+    const char16_t *japanese;
+};
+
+constexpr DoubtWords Doubts[] = {
+    {&ReadingTrace::unknownWord, u"unknown word", u"辞書にない語"},
+    {&ReadingTrace::townsDiffer, u"towns read it otherwise", u"町域の読みと違う"},
+    {&ReadingTrace::readElsewhere, u"read otherwise elsewhere", u"土地により読みが違う"},
+    {&ReadingTrace::regional, u"regional", u"この地域だけの読み"},
+    {nullptr, u"pieced together", u"一字ずつの読みの継ぎ合わせ"},
+};
+
+QString doubtsIn(const ReadingTrace &trace, bool japanese)
 {
     QStringList why;
-    if (trace.unknownWord)
-        why.append(QStringLiteral("unknown word"));
-    if (trace.townsDiffer)
-        why.append(QStringLiteral("towns read it otherwise"));
-    if (trace.readElsewhere)
-        why.append(QStringLiteral("read otherwise elsewhere"));
-    if (trace.regional)
-        why.append(QStringLiteral("regional"));
-    if (trace.isPieced())
-        why.append(QStringLiteral("pieced together"));
-    return why.join(QStringLiteral(", "));
+    for (const DoubtWords &doubt : Doubts) {
+        if (doubt.flag ? trace.*doubt.flag : trace.isPieced())
+            why.append(QString::fromUtf16(japanese ? doubt.japanese : doubt.english));
+    }
+    return why.join(japanese ? u"、"_s : u", "_s);
+}
+
+} // namespace
+
+QString StopReadingCheck::doubts(const ReadingTrace &trace)
+{
+    return doubtsIn(trace, false);
+}
+
+QString StopReadingCheck::doubtsInJapanese(const ReadingTrace &trace)
+{
+    return doubtsIn(trace, true);
 }

@@ -37,6 +37,8 @@ public:
     static QString sourceName(Source source);
     // Why a reading is doubtful, "unknown word, regional"; empty when it is not.
     static QString doubts(const ReadingTrace &trace);
+    // The same in the import window's words: "辞書にない語、この地域の読み".
+    static QString doubtsInJapanese(const ReadingTrace &trace);
 
 private:
     QStringList m_names;

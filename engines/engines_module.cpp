@@ -44,7 +44,7 @@ public:
         const StopReadingCheck check(names, ReadingDictionary::parse(list.toUtf8()));
         QStringList doubts;
         for (const StopReadingCheck::Line &line : check.lines())
-            doubts.append(StopReadingCheck::doubts(line.trace));
+            doubts.append(StopReadingCheck::doubtsInJapanese(line.trace));
         return doubts;
     }
 };

@@ -69,3 +69,37 @@ TEST(StopReadingCheck, ReadsEveryStopInTheRoutesOrderWithoutARegionWhereNoneStan
 }
 
 } // namespace
+
+namespace {
+
+TEST(StopReadingCheckWords, EveryDoubtHasItsWordsInBothLanguages)
+{
+    struct Case
+    {
+        void (*mark)(ReadingTrace &);
+        const char16_t *english;
+        const char16_t *japanese;
+    };
+    const Case cases[] = {
+        {[](ReadingTrace &) {}, u"", u""},
+        {[](ReadingTrace &t) { t.unknownWord = true; }, u"unknown word", u"辞書にない語"},
+        {[](ReadingTrace &t) { t.townsDiffer = true; }, u"towns read it otherwise", u"町域の読みと違う"},
+        {[](ReadingTrace &t) { t.readElsewhere = true; }, u"read otherwise elsewhere", u"土地により読みが違う"},
+        {[](ReadingTrace &t) { t.regional = true; }, u"regional", u"この地域だけの読み"},
+        {[](ReadingTrace &t) { t.oneKanjiWords = 1; }, u"", u""},
+        {[](ReadingTrace &t) { t.oneKanjiWords = 2; }, u"pieced together", u"一字ずつの読みの継ぎ合わせ"},
+        {[](ReadingTrace &t) {
+             t.unknownWord = true;
+             t.regional = true;
+         },
+         u"unknown word, regional", u"辞書にない語、この地域だけの読み"},
+    };
+    for (const Case &c : cases) {
+        ReadingTrace trace;
+        c.mark(trace);
+        EXPECT_EQ(StopReadingCheck::doubts(trace), QString::fromUtf16(c.english));
+        EXPECT_EQ(StopReadingCheck::doubtsInJapanese(trace), QString::fromUtf16(c.japanese));
+    }
+}
+
+} // namespace
