@@ -10,13 +10,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Route 11 of the published feed's cut, imported as a data author imports it.
+ToolRun importRoute11(const QString &folder)
+{
+    return runUnarioTool({u"gtfs"_s, u"import"_s, QStringLiteral(UNARIO_GIFU_FEED), u"--route"_s, u"11"_s,
+                          u"--route-number"_s, u"11"_s, u"-o"_s, folder});
+}
+
 // A cut of a published feed, imported and ridden the way a data author checks it.
 TEST(RideCommand, RidesATripImportedFromAFeed)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"route"_s);
-    const ToolRun imported = runUnarioTool({u"gtfs"_s, u"import"_s, QStringLiteral(UNARIO_GIFU_FEED),
-                                            u"--route"_s, u"11"_s, u"--route-number"_s, u"11"_s, u"-o"_s, folder});
+    const ToolRun imported = importRoute11(folder);
     ASSERT_EQ(imported.exitCode, 0) << imported.standardError.toStdString();
     ASSERT_TRUE(QDir(folder).exists(u"11trips.csv"_s));
 
@@ -47,10 +53,7 @@ TEST(RideCommand, AStopWithoutAnEnglishNameIsSaidInLatinLettersOfItsReading)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"route"_s);
-    ASSERT_EQ(runUnarioTool({u"gtfs"_s, u"import"_s, QStringLiteral(UNARIO_GIFU_FEED), u"--route"_s, u"11"_s,
-                             u"--route-number"_s, u"11"_s, u"-o"_s, folder})
-                  .exitCode,
-              0);
+    ASSERT_EQ(importRoute11(folder).exitCode, 0);
     ASSERT_TRUE(QFile::remove(folder + u"/english_names.csv"_s));
     const QStringList ride{u"ride"_s, u"--fare-folder"_s, folder, u"--route"_s, u"11"_s};
     const struct
@@ -73,10 +76,7 @@ TEST(RideCommand, PacedRideGivesTheSameEvents)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"route"_s);
-    ASSERT_EQ(runUnarioTool({u"gtfs"_s, u"import"_s, QStringLiteral(UNARIO_GIFU_FEED), u"--route"_s, u"11"_s,
-                             u"--route-number"_s, u"11"_s, u"-o"_s, folder})
-                  .exitCode,
-              0);
+    ASSERT_EQ(importRoute11(folder).exitCode, 0);
     // Without the timetable, three stops a second apart at ×60.
     ASSERT_TRUE(QFile::remove(folder + u"/11trips.csv"_s));
     const QStringList common{u"ride"_s, u"--fare-folder"_s, folder, u"--route"_s, u"11"_s,
